@@ -1,0 +1,1 @@
+#include "geodesy/arithmetic_error.h"

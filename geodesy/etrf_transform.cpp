@@ -1,0 +1,1 @@
+#include "geodesy/etrf_transform.h"

@@ -1,0 +1,1 @@
+#include "geodesy/field_conversion.h"

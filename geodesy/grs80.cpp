@@ -1,0 +1,1 @@
+#include "geodesy/grs80.h"

@@ -1,0 +1,1 @@
+#include "geodesy/number_format.h"

@@ -1,0 +1,30 @@
+#pragma once
+// Writing values into result lines: right-aligned in a fixed width, "." as decimal point
+// whatever the locale; a wider text is written whole. Each routine appends to `line`
+// so that a run builds one line in one reused buffer without allocating per value.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace geodesy {
+
+// Decimal digits, "-" for negative values, spaces in front up to `width`.
+void FormatInteger(std::int32_t value, int width, std::string& line);
+
+// `value` rounded first to 18 significant digits (17 decimals below 10), then to
+// `decimals` decimals with halves away from zero on that digit string; "-" whenever the
+// sign bit is set (so -0.04 at one decimal gives "-0.0"); spaces in front up to `width`.
+// Magnitudes of 1e36 or more are written in scientific notation.
+// A NaN or infinity never reaches here (the core throws before); it raises
+// ArithmeticError if it does.
+void FormatFixed(long double value, int width, int decimals, std::string& line);
+
+// `text` preceded by (width - length) spaces when shorter than width, else whole.
+void FormatText(std::string_view text, int width, std::string& line);
+
+// Conveniences for tests and tools: the same texts as new strings.
+std::string FormatInteger(std::int32_t value, int width);
+std::string FormatFixed(long double value, int width, int decimals);
+std::string FormatText(std::string_view text, int width);
+
+}  // namespace geodesy

@@ -1,0 +1,1 @@
+#include "geodesy/puw1992.h"

@@ -1,0 +1,1 @@
+#include "platform/list_io.h"

@@ -1,0 +1,1 @@
+#include "platform/windows1250.h"

@@ -1,1 +1,25 @@
 #include "geodesy/arithmetic_error.h"
+
+#include <cfenv>
+#include <string>
+
+namespace geodesy {
+
+namespace {
+constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+}
+
+FloatingPointGuard::FloatingPointGuard() noexcept { std::feclearexcept(kFaultFlags); }
+
+void FloatingPointGuard::Check(const char* operation) const {
+    const int raised = std::fetestexcept(kFaultFlags);
+    if (raised == 0) return;
+    std::feclearexcept(kFaultFlags);
+    std::string what = std::string(operation) + ": ";
+    if (raised & FE_INVALID) what += "invalid operation";
+    else if (raised & FE_DIVBYZERO) what += "division by zero";
+    else what += "overflow";
+    throw ArithmeticError(what);
+}
+
+}  // namespace geodesy

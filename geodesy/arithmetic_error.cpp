@@ -9,11 +9,16 @@ namespace {
 constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 }
 
-FloatingPointGuard::FloatingPointGuard() noexcept { std::feclearexcept(kFaultFlags); }
+FloatingPointGuard::FloatingPointGuard() noexcept : saved_(std::fetestexcept(kFaultFlags)) {
+    std::feclearexcept(kFaultFlags);
+}
 
 void FloatingPointGuard::Check(const char* operation) const {
     const int raised = std::fetestexcept(kFaultFlags);
-    if (raised == 0) return;
+    if (raised == 0) {
+        if (saved_ != 0) std::feraiseexcept(saved_);
+        return;
+    }
     std::feclearexcept(kFaultFlags);
     std::string what = std::string(operation) + ": ";
     if (raised & FE_INVALID) what += "invalid operation";

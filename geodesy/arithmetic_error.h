@@ -14,14 +14,17 @@ public:
     explicit ArithmeticError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// Clears the floating-point exception flags on construction; Check() throws
-// ArithmeticError naming `operation` when FE_INVALID, FE_DIVBYZERO or FE_OVERFLOW was
-// raised since then. Use one per core routine:
+// Saves and clears the fault flags on construction; Check() throws ArithmeticError
+// naming `operation` when FE_INVALID, FE_DIVBYZERO or FE_OVERFLOW was raised since then,
+// and otherwise puts back the flags an enclosing guard may still have to see, so guards
+// nest. Use one per core routine:
 //     FloatingPointGuard guard;  ... compute ...;  guard.Check("CartesianToGeodetic");
 class FloatingPointGuard {
 public:
     FloatingPointGuard() noexcept;
     void Check(const char* operation) const;
+private:
+    int saved_;  // fault flags raised before construction
 };
 
 }  // namespace geodesy

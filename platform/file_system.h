@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// Folder of the running executable, without a trailing separator.
+// Folder of the running executable, without a trailing separator (the root alone keeps its
+// separator). Throws std::system_error when the system cannot tell the executable's path.
 std::string ExecutableFolder();
 
 // True when `path` names an existing regular file (a folder does not count; a symlink
@@ -14,13 +15,16 @@ std::string ExecutableFolder();
 bool FileExists(const std::string& path);
 
 // Path of the list `name` inside `folder`. An existing entry whose name equals `name`
-// ignoring ASCII letter case is returned (exact spelling preferred when several match);
-// otherwise folder + separator + name, the spelling the caller uses. `name` is a plain
-// file name: one with a separator, "." or ".." is refused with std::invalid_argument,
-// so the lookup never leaves the folder.
+// ignoring ASCII letter case is returned, whatever it is (a folder of that name is returned
+// too, so that opening it fails with a clear reason); the exact spelling is preferred when
+// several match, otherwise the smallest in byte order. With no such entry: JoinPath(folder,
+// name), the spelling the caller uses, so a new list gets that spelling. `name` is a plain
+// file name: an empty one, "." or "..", or one with '/', '\\' or a NUL byte is refused with
+// std::invalid_argument, so the lookup never leaves the folder.
 std::string ResolveListPath(const std::string& folder, std::string_view name);
 
-// folder + the platform's separator + name, with no lookup.
+// folder + the platform's separator + name, with no lookup; a folder that already ends with
+// the separator (the root) does not get a second one.
 std::string JoinPath(const std::string& folder, std::string_view name);
 
 }  // namespace platform

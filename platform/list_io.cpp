@@ -1,1 +1,250 @@
 #include "platform/list_io.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// ---- System calls (POSIX). Each returns what the system returned and leaves errno set, so a
+// port only replaces this block. Binary mode everywhere: a list's bytes are never translated.
+// The descriptors are not inherited by programs started later. ----
+
+#ifdef O_BINARY
+constexpr int kBinaryMode = O_BINARY;
+#else
+constexpr int kBinaryMode = 0;
+#endif
+#ifdef O_CLOEXEC
+constexpr int kNotInherited = O_CLOEXEC;
+#else
+constexpr int kNotInherited = 0;
+#endif
+
+int OpenForReading(const std::string& path) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | kBinaryMode | kNotInherited);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Creates or empties; the permissions are the user's default (0666 less the umask).
+int CreateForWriting(const std::string& path) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kBinaryMode | kNotInherited,
+                    0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Reading a folder fails on some systems only at the first read, with a vaguer reason.
+bool IsFolder(int fd) {
+    struct stat status;
+    return ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// Bytes read, 0 at the end of the file, -1 on failure.
+long ReadSome(int fd, char* into, std::size_t count) {
+    ssize_t got;
+    do {
+        got = ::read(fd, into, count);
+    } while (got < 0 && errno == EINTR);
+    return static_cast<long>(got);
+}
+
+// Bytes written (possibly fewer than asked), -1 on failure.
+long WriteSome(int fd, const char* from, std::size_t count) {
+    ssize_t put;
+    do {
+        put = ::write(fd, from, count);
+    } while (put < 0 && errno == EINTR);
+    return static_cast<long>(put);
+}
+
+// 0 or -1. close() is never repeated: the descriptor is released even when it reports
+// EINTR, and on Linux EINTR then means no data was lost.
+int CloseDescriptor(int fd) {
+    if (::close(fd) == 0 || errno == EINTR) return 0;
+    return -1;
+}
+
+// ---- Helpers ----
+
+std::string SystemReason(int error) { return std::generic_category().message(error); }
+
+const char* Describe(ListOperation operation) {
+    switch (operation) {
+        case ListOperation::Open: return "cannot open";
+        case ListOperation::Read: return "cannot read";
+        case ListOperation::Create: return "cannot create";
+        case ListOperation::Write: return "cannot write";
+        case ListOperation::Close: return "cannot close";
+    }
+    return "cannot use";
+}
+
+// A NUL byte would silently cut the path short at the system call.
+bool HasNul(const std::string& path) { return path.find('\0') != std::string::npos; }
+
+// Appends [from, to) without CR: a CR is either part of a CR LF line end or a lone CR, and
+// both are dropped. Lines rarely hold a CR except the one before LF, so this is one memchr.
+void AppendWithoutCr(std::string& line, const char* from, const char* to) {
+    while (from < to) {
+        const void* cr = std::memchr(from, '\r', static_cast<std::size_t>(to - from));
+        const char* stop = cr != nullptr ? static_cast<const char*>(cr) : to;
+        line.append(from, stop);
+        from = stop + 1;
+    }
+}
+
+constexpr char kEndOfList = '\x1A';
+
+}  // namespace
+
+ListIoError::ListIoError(ListOperation operation, std::string path, std::string reason)
+    : std::runtime_error(std::string(Describe(operation)) + " list \"" + path + "\": " + reason),
+      operation_(operation),
+      path_(std::move(path)),
+      reason_(std::move(reason)) {}
+
+// ---- ListReader ----
+
+ListReader::ListReader(const std::string& path) : path_(path) {
+    if (HasNul(path_)) throw ListIoError(ListOperation::Open, path_, SystemReason(EINVAL));
+    buffer_.resize(kListBufferBytes);
+    fd_ = OpenForReading(path_);
+    if (fd_ < 0) throw ListIoError(ListOperation::Open, path_, SystemReason(errno));
+    if (IsFolder(fd_)) {
+        Close();
+        throw ListIoError(ListOperation::Open, path_, SystemReason(EISDIR));
+    }
+}
+
+ListReader::~ListReader() { Close(); }
+
+void ListReader::Close() noexcept {
+    if (fd_ >= 0) CloseDescriptor(fd_);  // a reader has nothing to lose at close
+    fd_ = -1;
+    begin_ = end_ = 0;
+    ended_ = false;  // a read after Close() reports the closed descriptor, not an end
+}
+
+bool ListReader::Fill() {
+    begin_ = end_ = 0;
+    if (fd_ < 0) throw ListIoError(ListOperation::Read, path_, SystemReason(EBADF));
+    const long got = ReadSome(fd_, buffer_.data(), buffer_.size());
+    if (got < 0) throw ListIoError(ListOperation::Read, path_, SystemReason(errno));
+    end_ = static_cast<std::size_t>(got);
+    if (got == 0) {
+        ended_ = true;
+        return false;
+    }
+    // The list ends at 0x1A: cut the buffer there once, so lines never meet it.
+    if (const void* marker = std::memchr(buffer_.data(), kEndOfList, end_)) {
+        end_ = static_cast<std::size_t>(static_cast<const char*>(marker) - buffer_.data());
+        ended_ = true;
+    }
+    return end_ > 0;
+}
+
+bool ListReader::ReadLine(std::string& line) {
+    line.clear();
+    bool started = false;  // a byte of this line, even a dropped CR, has been taken
+    for (;;) {
+        if (begin_ == end_ && (ended_ || !Fill())) return started;
+        started = true;
+        const char* from = buffer_.data() + begin_;
+        const char* to = buffer_.data() + end_;
+        const void* lf = std::memchr(from, '\n', end_ - begin_);
+        if (lf != nullptr) {
+            const char* line_end = static_cast<const char*>(lf);
+            AppendWithoutCr(line, from, line_end);
+            begin_ += static_cast<std::size_t>(line_end - from) + 1;
+            return true;
+        }
+        AppendWithoutCr(line, from, to);  // the line goes on in the next buffer
+        begin_ = end_;
+    }
+}
+
+// ---- ListWriter ----
+
+ListWriter::ListWriter(const std::string& path) : path_(path) {
+    if (HasNul(path_)) throw ListIoError(ListOperation::Create, path_, SystemReason(EINVAL));
+    buffer_.resize(kListBufferBytes);
+    fd_ = CreateForWriting(path_);
+    if (fd_ < 0) throw ListIoError(ListOperation::Create, path_, SystemReason(errno));
+}
+
+ListWriter::~ListWriter() {
+    // Unwinding from a failed run still leaves the lines written so far in the list.
+    try {
+        Close();
+    } catch (const ListIoError&) {
+    }
+}
+
+void ListWriter::WriteAll(const char* from, std::size_t count) {
+    while (count > 0) {
+        const long put = WriteSome(fd_, from, count);
+        // A short write is followed by another try, which tells why (a full disk: ENOSPC).
+        if (put <= 0) {
+            failure_ = SystemReason(put < 0 ? errno : EIO);
+            throw ListIoError(ListOperation::Write, path_, failure_);
+        }
+        from += put;
+        count -= static_cast<std::size_t>(put);
+    }
+}
+
+void ListWriter::Flush() {
+    const std::size_t count = used_;
+    used_ = 0;
+    WriteAll(buffer_.data(), count);
+}
+
+// A list that lost lines stays failed: later lines would leave a silent gap.
+void ListWriter::ThrowIfFailed() const {
+    if (!failure_.empty()) throw ListIoError(ListOperation::Write, path_, failure_);
+}
+
+void ListWriter::WriteLine(std::string_view line) {
+    if (fd_ < 0) throw ListIoError(ListOperation::Write, path_, SystemReason(EBADF));
+    ThrowIfFailed();
+    const std::size_t needed = line.size() + 2;
+    if (needed > buffer_.size() - used_) {
+        Flush();
+        if (needed > buffer_.size()) {  // longer than the buffer: straight through
+            WriteAll(line.data(), line.size());
+            line = {};
+        }
+    }
+    if (!line.empty()) std::memcpy(buffer_.data() + used_, line.data(), line.size());
+    used_ += line.size();
+    buffer_[used_++] = '\r';
+    buffer_[used_++] = '\n';
+}
+
+void ListWriter::Close() {
+    if (fd_ < 0) return;
+    try {
+        ThrowIfFailed();
+        Flush();
+    } catch (...) {
+        CloseDescriptor(fd_);  // the write failure is the one worth telling
+        fd_ = -1;
+        throw;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (CloseDescriptor(fd) != 0) throw ListIoError(ListOperation::Close, path_, SystemReason(errno));
+}
+
+}  // namespace platform

@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// Size of the read and write buffers: a line longer than this is still read and written whole.
+inline constexpr std::size_t kListBufferBytes = 64 * 1024;
+
 enum class ListOperation { Open, Read, Create, Write, Close };
 
 class ListIoError : public std::runtime_error {
@@ -24,8 +27,9 @@ private:
 };
 
 // Reads a list line by line. A line ends at LF or CR LF (dropped); a CR not followed by
-// LF is dropped from the line; a byte 0x1A ends the list; every other byte passes
-// unchanged; a last line without a line end counts.
+// LF is dropped from the line; a byte 0x1A ends the list; every other byte (NUL too) passes
+// unchanged; a last line without a line end counts, and so does one holding only a dropped CR.
+// An empty list gives no lines. Opening a folder fails at once (EISDIR).
 class ListReader {
 public:
     explicit ListReader(const std::string& path);  // throws ListIoError(Open)
@@ -33,42 +37,48 @@ public:
     ListReader(const ListReader&) = delete;
     ListReader& operator=(const ListReader&) = delete;
 
-    // Next line into `line` (replacing its content). False at the end of the list.
-    // Throws ListIoError(Read).
+    // Next line into `line` (replacing its content, reusing its storage). False at the end
+    // of the list. Throws ListIoError(Read), also when called after Close().
     bool ReadLine(std::string& line);
     const std::string& path() const noexcept { return path_; }
     void Close() noexcept;
 
 private:
-    bool Fill();
+    bool Fill();  // false when no byte is left before the end of the list
     std::string path_;
     int fd_ = -1;
     std::vector<char> buffer_;
-    std::size_t begin_ = 0;
+    std::size_t begin_ = 0;  // unread bytes are [begin_, end_)
     std::size_t end_ = 0;
-    bool ended_ = false;   // end of file or 0x1A seen
+    bool ended_ = false;     // nothing more to read: end of file, or 0x1A seen (end_ stops there)
 };
 
-// Writes a list; every line is ended with CR LF. Creating empties an existing file.
+// Writes a list; every line is ended with CR LF. Creating empties an existing file, a new
+// one gets the user's default permissions. After a failed write every later WriteLine and
+// Close throws again, so a list with lost lines never looks complete.
 class ListWriter {
 public:
     explicit ListWriter(const std::string& path);  // throws ListIoError(Create)
-    ~ListWriter();                                  // closes; errors then are lost: call Close()
+    ~ListWriter();  // flushes and closes; errors then are lost: call Close()
     ListWriter(const ListWriter&) = delete;
     ListWriter& operator=(const ListWriter&) = delete;
 
     // Appends `line` and CR LF. Throws ListIoError(Write).
     void WriteLine(std::string_view line);
-    // Flushes and closes; throws ListIoError(Write or Close). Safe to call twice.
+    // Flushes and closes; throws ListIoError(Write or Close), the file being closed anyway.
+    // A second call does nothing.
     void Close();
     const std::string& path() const noexcept { return path_; }
 
 private:
     void Flush();
+    void WriteAll(const char* from, std::size_t count);
+    void ThrowIfFailed() const;
     std::string path_;
     int fd_ = -1;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
+    std::string failure_;  // the system's reason of the first failed write
 };
 
 }  // namespace platform

@@ -1,0 +1,113 @@
+// Executable folder, file-exists test and list names matched without regard to letter case.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/tests/scratch_folder.h"
+
+namespace {
+
+using platform::FileExists;
+using platform::JoinPath;
+using platform::ResolveListPath;
+using platform_test::ScratchFolder;
+namespace fs = std::filesystem;
+
+TEST(ExecutableFolder, HoldsThisTestProgram) {
+    const std::string folder = platform::ExecutableFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_NE(folder.back(), '/');
+    EXPECT_TRUE(FileExists(folder + "/platform_tests")) << folder;
+}
+
+TEST(FileExists, OnlyRegularFilesCount) {
+    ScratchFolder folder;
+    folder.Put("bl", "a\r\n");
+    fs::create_directory(folder / "blh_e");
+    fs::create_symlink(folder / "bl", folder / "link_to_file");
+    fs::create_symlink(folder / "blh_e", folder / "link_to_folder");
+    fs::create_symlink(folder / "missing", folder / "dangling");
+    const struct {
+        const char* name;
+        bool exists;
+    } cases[] = {
+        {"bl", true},
+        {"blh_e", false},
+        {"missing", false},
+        {"link_to_file", true},
+        {"link_to_folder", false},
+        {"dangling", false},
+        {"bl/inner", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileExists(folder / c.name), c.exists) << c.name;
+}
+
+TEST(JoinPath, AddsOneSeparator) {
+    EXPECT_EQ(JoinPath("/work", "bl"), "/work/bl");
+    EXPECT_EQ(JoinPath("/", "bl"), "/bl");
+}
+
+TEST(ResolveListPath, FindsAnExistingEntryWhateverItsSpelling) {
+    ScratchFolder folder;
+    for (const char* name : {"blh_n.1", "XYZ_1989", "Blh_1989", "xy92_2000", "\xB3" "a"}) {
+        folder.Put(name, "");
+    }
+    const struct {
+        const char* asked;
+        const char* found;  // name of the entry expected, or the caller's own spelling
+    } cases[] = {
+        {"BLH_n.1", "blh_n.1"},
+        {"BLH_N.1", "blh_n.1"},
+        {"blh_n.1", "blh_n.1"},
+        {"xyz_1989", "XYZ_1989"},
+        {"BLH_1989", "Blh_1989"},
+        {"blh_1989", "Blh_1989"},
+        {"XY92_2000", "xy92_2000"},
+        {"blh_n_1", "blh_n_1"},     // '.' and '_' are different characters
+        {"blh_n.1 ", "blh_n.1 "},   // a trailing space is part of the name
+        {"XYZ_1989.1", "XYZ_1989.1"},  // a new list keeps the run's spelling
+        {"\xA3" "a", "\xA3" "a"},   // only ASCII letters are folded
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ResolveListPath(folder.path(), c.asked), folder / c.found) << c.asked;
+    }
+}
+
+TEST(ResolveListPath, PrefersTheExactSpellingAmongSeveral) {
+    ScratchFolder folder;
+    for (const char* name : {"bl", "BL", "bL"}) folder.Put(name, "");
+    EXPECT_EQ(ResolveListPath(folder.path(), "bl"), folder / "bl");
+    EXPECT_EQ(ResolveListPath(folder.path(), "BL"), folder / "BL");
+    EXPECT_EQ(ResolveListPath(folder.path(), "bL"), folder / "bL");
+    // No exact match: always the same one, the smallest in byte order.
+    EXPECT_EQ(ResolveListPath(folder.path(), "Bl"), folder / "BL");
+}
+
+TEST(ResolveListPath, ReturnsEntriesThatAreNotFiles) {
+    // A folder named like the list is returned, so that opening it reports why it fails.
+    ScratchFolder folder;
+    fs::create_directory(folder / "BLN");
+    EXPECT_EQ(ResolveListPath(folder.path(), "bln"), folder / "BLN");
+}
+
+TEST(ResolveListPath, MissingFolderGivesTheJoinedPath) {
+    ScratchFolder folder;
+    EXPECT_EQ(ResolveListPath(folder / "absent", "bl"), folder / "absent/bl");
+}
+
+TEST(ResolveListPath, RefusesNamesThatLeaveTheFolder) {
+    ScratchFolder folder;
+    folder.Put("bl", "");
+    const std::vector<std::string> refused = {
+        "", ".", "..", "../bl", "a/bl", "/bl", "a\\bl", "..\\bl", std::string("bl\0x", 4),
+    };
+    for (const std::string& name : refused) {
+        EXPECT_THROW(ResolveListPath(folder.path(), name), std::invalid_argument) << name;
+    }
+}
+
+}  // namespace

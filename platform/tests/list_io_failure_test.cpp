@@ -1,0 +1,172 @@
+// Failures of list input and output: each one is a ListIoError naming the operation, the
+// file and the system's reason. Tests run as root too, so the failures used here are ones
+// that permission bits do not decide, except in the child that gives up root.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/file_system.h"
+#include "platform/list_io.h"
+#include "platform/tests/scratch_folder.h"
+
+namespace {
+
+using platform::kListBufferBytes;
+using platform::ListIoError;
+using platform::ListOperation;
+using platform::ListReader;
+using platform::ListWriter;
+using platform_test::ScratchFolder;
+namespace fs = std::filesystem;
+
+// Runs `action`, which must throw ListIoError, and checks what it tells.
+void ExpectListIoError(const std::function<void()>& action, ListOperation operation,
+                       const std::string& path, const std::string& reason,
+                       const std::string& label) {
+    try {
+        action();
+        ADD_FAILURE() << label << ": no ListIoError";
+    } catch (const ListIoError& error) {
+        EXPECT_EQ(error.operation(), operation) << label;
+        EXPECT_EQ(error.path(), path) << label;
+        EXPECT_EQ(error.reason(), reason) << label;
+        const std::string message = error.what();
+        EXPECT_NE(message.find(path), std::string::npos) << label << ": " << message;
+        EXPECT_NE(message.find(reason), std::string::npos) << label << ": " << message;
+    }
+}
+
+TEST(ListIoFailures, OpeningAndCreating) {
+    ScratchFolder folder;
+    folder.Put("plain_file", "a\r\n");
+    fs::create_directory(folder / "bl");
+    const struct {
+        const char* label;
+        bool create;  // ListWriter, else ListReader
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {"read a missing list", false, folder / "blh_e", "No such file or directory"},
+        {"read a folder named like the list", false, folder / "bl", "Is a directory"},
+        {"read below a regular file", false, folder / "plain_file/bl", "Not a directory"},
+        {"create in a missing folder", true, folder / "absent/bln", "No such file or directory"},
+        {"create over a folder", true, folder / "bl", "Is a directory"},
+        {"create below a regular file", true, folder / "plain_file/bln", "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = c.path;
+        if (c.create) {
+            ExpectListIoError([&] { ListWriter writer(path); }, ListOperation::Create, path,
+                              c.reason, c.label);
+        } else {
+            ExpectListIoError([&] { ListReader reader(path); }, ListOperation::Open, path,
+                              c.reason, c.label);
+        }
+    }
+}
+
+TEST(ListIoFailures, FolderFoundByCaseInsensitiveLookupIsRefusedClearly) {
+    ScratchFolder folder;
+    fs::create_directory(folder / "BL");
+    const std::string path = platform::ResolveListPath(folder.path(), "bl");
+    ExpectListIoError([&] { ListReader reader(path); }, ListOperation::Open, folder / "BL",
+                      "Is a directory", "folder BL for list bl");
+}
+
+TEST(ListIoFailures, FullDeviceFailsAtClose) {
+    // A short line stays in the buffer; the full device is found when Close() flushes.
+    ScratchFolder folder;
+    fs::create_symlink("/dev/full", folder / "XYZ_1989.1");
+    const std::string path = platform::ResolveListPath(folder.path(), "xyz_1989.1");
+    ASSERT_EQ(path, folder / "XYZ_1989.1");
+    ListWriter writer(path);
+    writer.WriteLine("point 1");
+    ExpectListIoError([&] { writer.Close(); }, ListOperation::Write, path,
+                      "No space left on device", "Close");
+}
+
+TEST(ListIoFailures, FullDeviceFailsAtWriteLineAndStaysFailed) {
+    ScratchFolder folder;
+    fs::create_symlink("/dev/full", folder / "bln");
+    const std::string path = folder / "bln";
+    ListWriter writer(path);
+    const std::string long_line(kListBufferBytes + 1, '7');
+    ExpectListIoError([&] { writer.WriteLine(long_line); }, ListOperation::Write, path,
+                      "No space left on device", "first WriteLine");
+    // Later lines would leave a gap: they fail too, and so does Close().
+    ExpectListIoError([&] { writer.WriteLine("short"); }, ListOperation::Write, path,
+                      "No space left on device", "WriteLine after the failure");
+    ExpectListIoError([&] { writer.Close(); }, ListOperation::Write, path,
+                      "No space left on device", "Close after the failure");
+    EXPECT_NO_THROW(writer.Close());
+}
+
+TEST(ListIoFailures, ReadErrorIsReported) {
+    // Offset 0 of a process's memory is unmapped, so reading there fails with EIO.
+    const std::string path = "/proc/self/mem";
+    std::unique_ptr<ListReader> reader;
+    try {
+        reader = std::make_unique<ListReader>(path);
+    } catch (const ListIoError& error) {
+        GTEST_SKIP() << "cannot open " << path << ": " << error.reason();
+    }
+    std::string line;
+    ExpectListIoError([&] { reader->ReadLine(line); }, ListOperation::Read, path,
+                      "Input/output error", "ReadLine");
+}
+
+// Exit codes of the child below.
+enum ChildResult { kChildPassed = 0, kChildWrongError = 1, kChildNoError = 2, kChildCannotDrop = 77 };
+
+// In a child process without root rights: a folder the user may not write, and a list the
+// user may not read.
+ChildResult TryWithoutRoot(const std::string& folder) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return kChildCannotDrop;
+    try {
+        ListWriter writer(folder + "/bln");
+        return kChildNoError;
+    } catch (const ListIoError& error) {
+        if (error.operation() != ListOperation::Create || error.reason() != "Permission denied") {
+            return kChildWrongError;
+        }
+    }
+    try {
+        ListReader reader(folder + "/bl");
+        return kChildNoError;
+    } catch (const ListIoError& error) {
+        if (error.operation() != ListOperation::Open || error.reason() != "Permission denied") {
+            return kChildWrongError;
+        }
+    }
+    return kChildPassed;
+}
+
+TEST(ListIoFailures, PermissionDeniedWithoutRootRights) {
+    ScratchFolder scratch;
+    const std::string folder = scratch / "read_only";
+    fs::create_directory(folder);
+    scratch.Put("read_only/bl", "a\r\n");
+    ASSERT_EQ(::chmod(scratch.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    ASSERT_EQ(::chmod((folder + "/bl").c_str(), 0000), 0);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(TryWithoutRoot(folder));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::chmod(folder.c_str(), 0755);  // so that the scratch folder can be removed
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kChildCannotDrop) GTEST_SKIP() << "cannot give up root here";
+    EXPECT_EQ(WEXITSTATUS(status), kChildPassed)
+        << "1: wrong operation or reason, 2: no error at all";
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// ListWriter's bytes on disk: CR LF after every line, nothing translated, nothing lost.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "platform/list_io.h"
+#include "platform/tests/scratch_folder.h"
+
+namespace {
+
+using platform::kListBufferBytes;
+using platform::ListWriter;
+using platform_test::FileBytes;
+using platform_test::ScratchFolder;
+
+struct WriteCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string bytes;
+};
+
+TEST(ListWriterBytes, EveryLineEndsWithCrLf) {
+    const std::string x(kListBufferBytes, 'x');
+    const std::vector<WriteCase> cases = {
+        {"no lines", {}, ""},
+        {"one empty line", {""}, "\r\n"},
+        {"two lines", {"a b", "c"}, "a b\r\nc\r\n"},
+        {"bytes kept as given", {std::string("\0\xB3\x1A\n", 4)}, std::string("\0\xB3\x1A\n\r\n", 6)},
+        {"line filling the buffer with its CR LF", {"a", x.substr(3), "b"},
+         "a\r\n" + x.substr(3) + "\r\nb\r\n"},
+        {"line longer than the buffer", {"a", x + x + "y", "b"}, "a\r\n" + x + x + "y\r\nb\r\n"},
+    };
+    ScratchFolder folder;
+    for (const WriteCase& c : cases) {
+        ListWriter writer(folder / "bln");
+        for (const std::string& line : c.lines) writer.WriteLine(line);
+        writer.Close();
+        EXPECT_EQ(FileBytes(folder / "bln"), c.bytes) << c.name;
+    }
+}
+
+TEST(ListWriterBytes, ManyLinesAcrossBuffers) {
+    ScratchFolder folder;
+    std::string expected;
+    {
+        ListWriter writer(folder / "bln");
+        for (int i = 0; i < 30000; ++i) {
+            const std::string line = "point " + std::to_string(i);
+            writer.WriteLine(line);
+            expected += line + "\r\n";
+        }
+        writer.Close();
+    }
+    EXPECT_EQ(FileBytes(folder / "bln"), expected);
+}
+
+TEST(ListWriterBytes, CreatingEmptiesAnExistingList) {
+    ScratchFolder folder;
+    const std::string path = folder.Put("bln", "an older and much longer result\r\n");
+    ListWriter writer(path);
+    writer.WriteLine("new");
+    writer.Close();
+    EXPECT_EQ(FileBytes(path), "new\r\n");
+}
+
+TEST(ListWriterBytes, DestructorKeepsTheLinesWritten) {
+    // A run that fails half-way unwinds without Close(): the lines before the failure stay.
+    ScratchFolder folder;
+    {
+        ListWriter writer(folder / "bln");
+        writer.WriteLine("first");
+    }
+    EXPECT_EQ(FileBytes(folder / "bln"), "first\r\n");
+}
+
+TEST(ListWriterBytes, NewListGetsTheUsersDefaultPermissions) {
+    ScratchFolder folder;
+    const mode_t previous = ::umask(027);
+    {
+        ListWriter writer(folder / "bln");
+        writer.Close();
+    }
+    ::umask(previous);
+    struct stat status {};
+    ASSERT_EQ(::stat((folder / "bln").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+}
+
+TEST(ListWriterClose, SecondCloseDoesNothingAndLaterLinesFail) {
+    ScratchFolder folder;
+    ListWriter writer(folder / "bln");
+    writer.WriteLine("a");
+    writer.Close();
+    EXPECT_NO_THROW(writer.Close());
+    EXPECT_THROW(writer.WriteLine("b"), platform::ListIoError);
+    EXPECT_EQ(FileBytes(folder / "bln"), "a\r\n");
+}
+
+}  // namespace

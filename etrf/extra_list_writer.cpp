@@ -1,0 +1,67 @@
+#include "etrf/extra_list_writer.h"
+
+#include "etrf/frame_lists.h"
+#include "platform/file_system.h"
+
+namespace etrf {
+
+namespace {
+std::unique_ptr<platform::ListWriter> CreateWithHeading(const std::string& workFolder,
+                                                        std::string_view name,
+                                                        const std::string_view (&heading)[3]) {
+    auto list = std::make_unique<platform::ListWriter>(platform::ResolveListPath(workFolder, name));
+    for (std::string_view line : heading) list->WriteLine(line);
+    return list;
+}
+}  // namespace
+
+ExtraListWriter::ExtraListWriter() = default;
+ExtraListWriter::~ExtraListWriter() = default;
+
+void ExtraListWriter::Open(const std::string& workFolder, ReferenceFrame input,
+                           ReferenceFrame output, int outputDecimals, ExtraLists extra) {
+    const FrameLists& lists = ListsOfFrame(output);
+    formatter_ = std::make_unique<ExtraLineFormatter>(input, output, outputDecimals);
+    if (extra == ExtraLists::Blh || extra == ExtraLists::Both) {
+        blh_ = CreateWithHeading(workFolder, lists.blhList, kBlhHeading);
+    }
+    if (extra == ExtraLists::Puw || extra == ExtraLists::Both) {
+        puw_ = CreateWithHeading(workFolder, lists.puwList, kPuwHeading);
+    }
+}
+
+void ExtraListWriter::WritePoint(std::string_view pointName, geodesy::Cartesian point) {
+    if (!formatter_ || (!blh_ && !puw_)) return;
+    blhLine_.clear();
+    puwLine_.clear();
+    formatter_->FormatPoint(pointName, point, blh_ ? &blhLine_ : nullptr,
+                            puw_ ? &puwLine_ : nullptr);
+    if (blh_) blh_->WriteLine(blhLine_);
+    if (puw_) puw_->WriteLine(puwLine_);
+}
+
+void ExtraListWriter::WriteLines(const LineBatch& blh, const LineBatch& puw) {
+    if (blh_) {
+        for (std::size_t i = 0; i < blh.Count(); ++i) blh_->WriteLine(blh.Line(i));
+    }
+    if (puw_) {
+        for (std::size_t i = 0; i < puw.Count(); ++i) puw_->WriteLine(puw.Line(i));
+    }
+}
+
+void ExtraListWriter::Close() {
+    // Both lists are closed even when the first fails; the first failure is reported.
+    auto blh = std::move(blh_);
+    auto puw = std::move(puw_);
+    try {
+        if (blh) blh->Close();
+    } catch (...) {
+        if (puw) {
+            try { puw->Close(); } catch (...) {}
+        }
+        throw;
+    }
+    if (puw) puw->Close();
+}
+
+}  // namespace etrf

@@ -1,0 +1,48 @@
+#pragma once
+// The additional lists of one run: creates them with their headings, writes each point's
+// lines, closes them. Lists are named after the output frame ("blh_2000", "xy92_2000");
+// an existing list of the same name in another letter case is the one replaced.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "etrf/extra_lines.h"
+#include "etrf/line_batch.h"
+#include "etrf/run_types.h"
+#include "platform/list_io.h"
+
+namespace etrf {
+
+class ExtraListWriter {
+public:
+    ExtraListWriter();
+    ~ExtraListWriter();  // closes what is still open; errors then are lost: call Close()
+
+    // Creates (empties) the BLH list when `extra` is Blh or Both and writes its heading,
+    // then the PUW 1992 list when Puw or Both. Throws platform::ListIoError; a list
+    // created before the failure stays open until Close() or destruction.
+    void Open(const std::string& workFolder, ReferenceFrame input, ReferenceFrame output,
+              int outputDecimals, ExtraLists extra);
+
+    // One point, X, Y, Z in metres in the output frame: at most one line in each open list.
+    void WritePoint(std::string_view pointName, geodesy::Cartesian point);
+
+    // Lines already made by an ExtraLineFormatter with the same settings, in order.
+    void WriteLines(const LineBatch& blh, const LineBatch& puw);
+
+    // Closes the BLH list, then the PUW 1992 list. Throws platform::ListIoError; the other
+    // list is still closed.
+    void Close();
+
+    bool BlhOpen() const noexcept { return blh_ != nullptr; }
+    bool PuwOpen() const noexcept { return puw_ != nullptr; }
+
+private:
+    std::unique_ptr<platform::ListWriter> blh_;
+    std::unique_ptr<platform::ListWriter> puw_;
+    std::unique_ptr<ExtraLineFormatter> formatter_;
+    std::string blhLine_;
+    std::string puwLine_;
+};
+
+}  // namespace etrf

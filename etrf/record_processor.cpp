@@ -1,0 +1,103 @@
+#include "etrf/record_processor.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "etrf/frame_chain.h"
+#include "etrf/frame_lists.h"
+#include "geodesy/arithmetic_error.h"
+#include "geodesy/field_conversion.h"
+#include "geodesy/number_format.h"
+
+namespace etrf {
+
+namespace {
+constexpr std::size_t kNameBytes = 16;
+constexpr int kNameWidth = 16;
+constexpr int kCoordinateWidth = 15;
+constexpr std::string_view kDefect = " *** defekt rekordu danych";
+// A real point of the Earth lies farther than this from the geocentre, metres.
+constexpr long double kMinimumRadius = 1000000.0L;
+
+bool PlausibleDistance(long double X, long double Y, long double Z) {
+    try {
+        geodesy::FloatingPointGuard guard;
+        const long double radius = std::sqrt(X * X + Y * Y + Z * Z);
+        guard.Check("plausibility test");
+        return radius > kMinimumRadius;
+    } catch (const geodesy::ArithmeticError&) {
+        return false;  // a square beyond the 80-bit range: no real list holds such a point
+    }
+}
+}  // namespace
+
+RecordProcessor::RecordProcessor(const RunSettings& settings)
+    : input_(settings.InputFrame),
+      output_(settings.OutputFrame),
+      decimals_(settings.OutputDecimals),
+      writeBlh_(settings.Extra == ExtraLists::Blh || settings.Extra == ExtraLists::Both),
+      writePuw_(settings.Extra == ExtraLists::Puw || settings.Extra == ExtraLists::Both),
+      inputLabel_(ListsOfFrame(settings.InputFrame).label),
+      outputLabel_(ListsOfFrame(settings.OutputFrame).label),
+      extras_(settings.InputFrame, settings.OutputFrame, settings.OutputDecimals) {
+    if (decimals_ < 3 || decimals_ > 5) {
+        throw std::invalid_argument("OutputDecimals must be 3, 4 or 5");
+    }
+}
+
+void RecordProcessor::AppendDefectLine(std::string_view name, LineBatch& result) const {
+    std::string& line = result.Text();
+    geodesy::FormatText(name, kNameWidth, line);
+    line += ' ';
+    line += kDefect;
+    result.Commit();
+}
+
+void RecordProcessor::Process(std::string_view line, geodesy::LineFields& fields,
+                              OutputBatches& out) const {
+    if (geodesy::SplitListLine(line, fields) < 4) return;
+
+    const std::string_view name = fields.Field(1).substr(0, kNameBytes);
+    geodesy::Cartesian read{};
+    if (!geodesy::TryFieldToReal(fields.Field(2), read.X) ||
+        !geodesy::TryFieldToReal(fields.Field(3), read.Y) ||
+        !geodesy::TryFieldToReal(fields.Field(4), read.Z) ||
+        !PlausibleDistance(read.X, read.Y, read.Z)) {
+        AppendDefectLine(name, out.result);
+        return;
+    }
+
+    try {
+        const geodesy::Cartesian point = TransformBetweenFrames(input_, output_, read);
+
+        std::string& text = out.result.Text();
+        geodesy::FormatText(name, kNameWidth, text);
+        text += ' ';
+        geodesy::FormatFixed(point.X, kCoordinateWidth, decimals_, text);
+        text += ' ';
+        geodesy::FormatFixed(point.Y, kCoordinateWidth, decimals_, text);
+        text += ' ';
+        geodesy::FormatFixed(point.Z, kCoordinateWidth, decimals_, text);
+        text += ' ';
+        text += inputLabel_;
+        text += outputLabel_;
+
+        if (writeBlh_ || writePuw_) {
+            extras_.FormatPoint(name, point, writeBlh_ ? &out.blh.Text() : nullptr,
+                                writePuw_ ? &out.puw.Text() : nullptr);
+        }
+    } catch (const geodesy::ArithmeticError&) {
+        // Cannot happen for a point that passed the test above; should it, the record is
+        // defective and no half-made line may reach a list.
+        out.result.Discard();
+        out.blh.Discard();
+        out.puw.Discard();
+        AppendDefectLine(name, out.result);
+        return;
+    }
+    out.result.Commit();
+    if (writeBlh_) out.blh.Commit();
+    if (writePuw_) out.puw.Commit();
+}
+
+}  // namespace etrf

@@ -1,0 +1,47 @@
+#include "etrf/run_messages.h"
+
+namespace etrf {
+
+namespace {
+const char* const kNoInputFrame = " *** ALE OKREŚL NAJPIERW ZBIÓR DANYCH ";
+const char* const kNoOutputFrame = " *** ALE OKREŚL NAJPIERW ZBIÓR WYNIKOWY ";
+const char* const kNoInputList = " *** BRAK ZBIORU DANYCH";
+const char* const kCompleted = " KONIEC OBLICZEŃ";
+
+std::string ListName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FailureMessage(const ListFailure& failure) {
+    std::string text;
+    switch (failure.operation) {
+        case platform::ListOperation::Open: text = " *** NIE MOŻNA OTWORZYĆ ZBIORU "; break;
+        case platform::ListOperation::Read: text = " *** BŁĄD ODCZYTU ZBIORU "; break;
+        case platform::ListOperation::Create: text = " *** NIE MOŻNA UTWORZYĆ ZBIORU "; break;
+        case platform::ListOperation::Write:
+        case platform::ListOperation::Close: text = " *** BŁĄD ZAPISU ZBIORU "; break;
+    }
+    text += ListName(failure.path);
+    text += " (";
+    text += failure.reason;
+    text += ") - OBLICZENIA PRZERWANE";
+    return text;
+}
+}  // namespace
+
+std::vector<std::string> OutcomeMessages(const RunOutcome& outcome) {
+    switch (outcome.status) {
+        case Status::MissingInputFrame: return {kNoInputFrame};
+        case Status::MissingOutputFrame: return {kNoOutputFrame};
+        case Status::MissingBothFrames: return {kNoInputFrame, kNoOutputFrame};
+        case Status::MissingInputList: return {kNoInputList};
+        case Status::Completed: return {kCompleted};
+        case Status::ListFailure:
+            if (outcome.failure) return {FailureMessage(*outcome.failure)};
+            return {" *** BŁĄD ZBIORU - OBLICZENIA PRZERWANE"};
+    }
+    return {};
+}
+
+}  // namespace etrf

@@ -1,0 +1,14 @@
+#pragma once
+// The texts a caller shows for a run's outcome, one message box (or line) each, in order.
+#include <string>
+#include <vector>
+
+#include "etrf/run_types.h"
+
+namespace etrf {
+
+// UTF-8. Completed: " KONIEC OBLICZEŃ"; a missing frame or input list: the fixed notices;
+// ListFailure: one message naming the list, what failed and the system's reason.
+std::vector<std::string> OutcomeMessages(const RunOutcome& outcome);
+
+}  // namespace etrf

@@ -1,0 +1,56 @@
+#pragma once
+// What a transformation run is given and what it gives back. The window, the command-line
+// tool and the tests all drive the run through these types only.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "geodesy/reference_frame.h"
+#include "platform/list_io.h"
+
+namespace etrf {
+
+using geodesy::ReferenceFrame;
+
+// The additional lists a run writes beside the result list (the window's second combo box).
+enum class ExtraLists : int { None = 0, Blh = 1, Puw = 2, Both = 3 };
+
+struct RunSettings {
+    std::string WorkFolder;                          // no trailing separator
+    ReferenceFrame InputFrame = ReferenceFrame::None;
+    ReferenceFrame OutputFrame = ReferenceFrame::None;
+    int OutputDecimals = 4;                          // 3, 4 or 5 decimals of a metre
+    ExtraLists Extra = ExtraLists::None;
+};
+
+enum class Status {
+    MissingInputFrame,
+    MissingOutputFrame,
+    MissingBothFrames,
+    MissingInputList,
+    Completed,
+    ListFailure,  // a list could not be opened, read, created or written; see RunOutcome::failure
+};
+
+// Which of the six lists existed as files when the run began, before it created anything.
+// Index order: XYZ_1989, XYZ_2005, XYZ_2000, XYZ_1989.1, XYZ_2005.1, XYZ_2000.1.
+struct ListPresence {
+    std::array<bool, 6> present{};
+    bool InputList(ReferenceFrame frame) const { return present.at(static_cast<int>(frame) - 1); }
+    bool ResultList(ReferenceFrame frame) const { return present.at(static_cast<int>(frame) + 2); }
+};
+
+// The list that stopped a run, and why.
+struct ListFailure {
+    platform::ListOperation operation;
+    std::string path;     // full path of the list
+    std::string reason;   // the system's text, e.g. "No space left on device"
+};
+
+struct RunOutcome {
+    Status status = Status::Completed;
+    std::optional<ListPresence> presence;  // set for MissingInputList, Completed and ListFailure
+    std::optional<ListFailure> failure;    // set for ListFailure only
+};
+
+}  // namespace etrf

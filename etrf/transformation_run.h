@@ -1,0 +1,20 @@
+#pragma once
+// The transformation run: the input list of one frame to the result list of another,
+// with the additional BLH and PUW 1992 lists on request. No window: the main window, the
+// command-line tool and the tests all call this.
+#include "etrf/record_stream.h"
+#include "etrf/run_types.h"
+
+namespace etrf {
+
+// Checks the frames (nothing is looked at when one is missing), notes which lists exist,
+// checks that the input list exists (nothing is opened when it does not), then replaces the
+// result list and the requested additional lists and streams the input list into them.
+// A list that cannot be opened, read, created or written stops the run at once: the lists
+// opened so far are closed and the outcome is ListFailure with the list's path and the
+// system's reason. OutputDecimals outside 3..5 raises std::invalid_argument.
+// `plan` only decides how the work is spread over threads; the lists written do not
+// depend on it.
+RunOutcome RunTransformation(const RunSettings& settings, const StreamPlan& plan = {});
+
+}  // namespace etrf

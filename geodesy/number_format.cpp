@@ -1,1 +1,269 @@
 #include "geodesy/number_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "geodesy/arithmetic_error.h"
+
+namespace geodesy {
+
+namespace {
+
+__extension__ typedef unsigned __int128 u128;  // GCC: exact 128-bit products
+
+constexpr std::uint64_t kPowerOfTen[20] = {
+    1ull,
+    10ull,
+    100ull,
+    1000ull,
+    10000ull,
+    100000ull,
+    1000000ull,
+    10000000ull,
+    100000000ull,
+    1000000000ull,
+    10000000000ull,
+    100000000000ull,
+    1000000000000ull,
+    10000000000000ull,
+    100000000000000ull,
+    1000000000000000ull,
+    10000000000000000ull,
+    100000000000000000ull,
+    1000000000000000000ull,
+    10000000000000000000ull};
+
+// Significant digits kept before the rounding to the asked decimals; below 10 the first
+// rounding is to this many minus one decimal places.
+constexpr int kSignificantDigits = 18;
+constexpr int kDecimalsBelowTen = kSignificantDigits - 1;
+
+void AppendPadding(std::size_t length, int width, std::string& line) {
+    if (width > 0 && length < static_cast<std::size_t>(width))
+        line.append(static_cast<std::size_t>(width) - length, ' ');
+}
+
+// |value| = mantissa * 2^exponent, read from the 80-bit pattern: 64-bit mantissa with its
+// explicit integer bit, 15-bit biased exponent.
+struct BinaryMagnitude {
+    std::uint64_t mantissa;
+    int exponent;
+};
+
+BinaryMagnitude Decompose(long double value) noexcept {
+    std::uint64_t mantissa;
+    std::uint16_t signAndExponent;
+    std::memcpy(&mantissa, &value, sizeof mantissa);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8, sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7FFF;
+    return {mantissa, (biased == 0 ? 1 : biased) - 16383 - 63};
+}
+
+int DecimalDigitCount(std::uint64_t n) noexcept {
+    int count = 1;
+    while (count < 20 && n >= kPowerOfTen[count]) ++count;
+    return count;
+}
+
+int DecimalDigitCount(u128 n) noexcept {
+    if ((n >> 64) == 0) return DecimalDigitCount(static_cast<std::uint64_t>(n));
+    return 19 + DecimalDigitCount(static_cast<std::uint64_t>(n / kPowerOfTen[19]));  // n < 2^128 < 10^39
+}
+
+// numerator / denominator rounded to nearest, ties to even.
+u128 DivideRoundingToEven(u128 numerator, u128 denominator) noexcept {
+    u128 quotient = numerator / denominator;
+    const u128 remainder = numerator % denominator;
+    const u128 rest = denominator - remainder;
+    if (remainder > rest || (remainder == rest && (quotient & 1) != 0)) ++quotient;
+    return quotient;
+}
+
+// numerator / 2^shift (1 <= shift <= 127) rounded to nearest, ties to even.
+u128 ShiftRoundingToEven(u128 numerator, int shift) noexcept {
+    u128 quotient = numerator >> shift;
+    const u128 remainder = numerator & ((static_cast<u128>(1) << shift) - 1);
+    const u128 half = static_cast<u128>(1) << (shift - 1);
+    if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++quotient;
+    return quotient;
+}
+
+// A decimal digit string standing for digits * 10^-scale.
+struct ScaledDecimal {
+    std::uint64_t digits;
+    int scale;
+};
+
+// floor(|value|) for magnitudes below 2^127 (binary exponent below 64).
+u128 IntegerPart(BinaryMagnitude magnitude) noexcept {
+    if (magnitude.exponent >= 0) return static_cast<u128>(magnitude.mantissa) << magnitude.exponent;
+    if (magnitude.exponent > -64) return magnitude.mantissa >> -magnitude.exponent;
+    return 0;
+}
+
+constexpr u128 kTenToThe36 = static_cast<u128>(kPowerOfTen[18]) * kPowerOfTen[18];
+
+// The exact binary value rounded (to nearest, ties to even) to 18 significant digits, or
+// to 17 decimals below 10. Exact; for magnitudes below 10^36 (integerPart = floor(|value|)).
+ScaledDecimal RoundToSignificantDigits(BinaryMagnitude magnitude, u128 integerPart) noexcept {
+    const std::uint64_t mantissa = magnitude.mantissa;
+    const int exponent = magnitude.exponent;
+    if (mantissa == 0) return {0, kDecimalsBelowTen};
+
+    const int scale = integerPart < 10
+                          ? kDecimalsBelowTen
+                          : kSignificantDigits - DecimalDigitCount(integerPart);
+    if (scale >= 0) {
+        // |value| < 10^18 < 2^60, so the binary exponent is -4 or less.
+        const u128 product = static_cast<u128>(mantissa) * kPowerOfTen[scale];  // < 2^121
+        const int shift = -exponent;
+        if (shift >= 128) return {0, scale};  // product / 2^shift < 2^-7
+        return {static_cast<std::uint64_t>(ShiftRoundingToEven(product, shift)), scale};
+    }
+    // 10^18 <= |value| < 10^36: 1 to 18 decimal places to drop, 4 binary ones at most
+    // (the binary exponent is at least -4).
+    const u128 numerator = static_cast<u128>(mantissa) << (exponent > 0 ? exponent : 0);
+    const u128 denominator = static_cast<u128>(kPowerOfTen[-scale]) << (exponent < 0 ? -exponent : 0);
+    return {static_cast<std::uint64_t>(DivideRoundingToEven(numerator, denominator)), scale};
+}
+
+// The digit string rounded to `decimals` places, halves away from zero (on the magnitude).
+ScaledDecimal RoundToDecimals(ScaledDecimal number, int decimals) noexcept {
+    if (decimals >= number.scale) return number;
+    const std::uint64_t divisor = kPowerOfTen[number.scale - decimals];
+    std::uint64_t digits = number.digits / divisor;
+    const std::uint64_t remainder = number.digits % divisor;
+    if (remainder >= divisor - remainder) ++digits;
+    return {digits, decimals};
+}
+
+void AppendFixed(bool negative, ScaledDecimal number, int width, int decimals, std::string& line) {
+    char digits[24];
+    const int digitCount =
+        static_cast<int>(std::to_chars(digits, digits + sizeof digits, number.digits).ptr - digits);
+    // Integer part: the digits left of the scale (at least "0"), then zeros for a negative scale.
+    const int integerDigits = number.scale <= 0 ? digitCount
+                              : number.scale >= digitCount ? 0
+                                                           : digitCount - number.scale;
+    const int integerZeros = number.scale < 0 ? -number.scale : 0;
+    const int fractionLeadingZeros = number.scale > digitCount ? number.scale - digitCount : 0;
+    const int fractionDigits = number.scale > 0 ? number.scale - fractionLeadingZeros : 0;
+    const int fractionTrailingZeros = decimals - (number.scale > 0 ? number.scale : 0);
+
+    const std::size_t length = (negative ? 1 : 0) +
+                               static_cast<std::size_t>(integerDigits == 0 ? 1 : integerDigits + integerZeros) +
+                               (decimals > 0 ? 1 + static_cast<std::size_t>(decimals) : 0);
+    AppendPadding(length, width, line);
+    if (negative) line.push_back('-');
+    if (integerDigits == 0) {
+        line.push_back('0');
+    } else {
+        line.append(digits, static_cast<std::size_t>(integerDigits));
+        line.append(static_cast<std::size_t>(integerZeros), '0');
+    }
+    if (decimals > 0) {
+        line.push_back('.');
+        line.append(static_cast<std::size_t>(fractionLeadingZeros), '0');
+        line.append(digits + integerDigits, static_cast<std::size_t>(fractionDigits));
+        line.append(static_cast<std::size_t>(fractionTrailingZeros), '0');
+    }
+}
+
+// Magnitudes of 1e36 and more: "d.dddE+nn", the 18 significant digits rounded to
+// `decimals` places of the mantissa, halves away from zero; at least two exponent digits.
+void AppendScientific(long double value, int width, int decimals, std::string& line) {
+    // glibc writes the exact value correctly rounded (ties to even); only its digits and
+    // exponent are taken, so whatever decimal point the locale names never shows.
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "%.*Le", kSignificantDigits - 1, std::fabs(value));
+    char digits[kSignificantDigits + 1];
+    int count = 0;
+    const char* p = printed;
+    for (; *p != 'e' && *p != '\0'; ++p)
+        if (*p >= '0' && *p <= '9' && count < kSignificantDigits) digits[count++] = *p;
+    int exponent = 0;
+    if (*p == 'e') std::from_chars(p + (p[1] == '+' ? 2 : 1), printed + sizeof printed, exponent);
+
+    const int kept = 1 + (decimals < kSignificantDigits - 1 ? decimals : kSignificantDigits - 1);
+    if (kept < count && digits[kept] >= '5') {
+        int i = kept - 1;
+        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits[0] = '1';  // 9.99..95E+n became 10.0E+n
+            ++exponent;
+        }
+    }
+
+    char exponentText[16];
+    char* exponentEnd = std::to_chars(exponentText, exponentText + sizeof exponentText, exponent).ptr;
+    int exponentDigits = static_cast<int>(exponentEnd - exponentText);
+    const std::size_t length = (std::signbit(value) ? 1 : 0) + 1 +
+                               (decimals > 0 ? 1 + static_cast<std::size_t>(decimals) : 0) + 2 +
+                               static_cast<std::size_t>(exponentDigits < 2 ? 2 : exponentDigits);
+    AppendPadding(length, width, line);
+    if (std::signbit(value)) line.push_back('-');
+    line.push_back(digits[0]);
+    if (decimals > 0) {
+        line.push_back('.');
+        line.append(digits + 1, static_cast<std::size_t>(kept - 1));
+        line.append(static_cast<std::size_t>(decimals - (kept - 1)), '0');
+    }
+    line.append("E+");
+    if (exponentDigits < 2) line.push_back('0');
+    line.append(exponentText, static_cast<std::size_t>(exponentDigits));
+}
+
+}  // namespace
+
+void FormatInteger(std::int32_t value, int width, std::string& line) {
+    char text[16];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    const std::size_t length = static_cast<std::size_t>(end - text);
+    AppendPadding(length, width, line);
+    line.append(text, length);
+}
+
+void FormatFixed(long double value, int width, int decimals, std::string& line) {
+    if (!std::isfinite(value)) throw ArithmeticError("FormatFixed: value is not a finite number");
+    if (decimals < 0) decimals = 0;
+    const BinaryMagnitude magnitude = Decompose(value);
+    // Below 2^127 the magnitude is compared with 10^36 exactly; 2^127 is far above it.
+    if (magnitude.exponent < 64) {
+        const u128 integerPart = IntegerPart(magnitude);
+        if (integerPart < kTenToThe36) {
+            const ScaledDecimal rounded = RoundToSignificantDigits(magnitude, integerPart);
+            AppendFixed(std::signbit(value), RoundToDecimals(rounded, decimals), width, decimals, line);
+            return;
+        }
+    }
+    AppendScientific(value, width, decimals, line);
+}
+
+void FormatText(std::string_view text, int width, std::string& line) {
+    AppendPadding(text.size(), width, line);
+    line.append(text);
+}
+
+std::string FormatInteger(std::int32_t value, int width) {
+    std::string text;
+    FormatInteger(value, width, text);
+    return text;
+}
+
+std::string FormatFixed(long double value, int width, int decimals) {
+    std::string text;
+    FormatFixed(value, width, decimals, text);
+    return text;
+}
+
+std::string FormatText(std::string_view text, int width) {
+    std::string line;
+    FormatText(text, width, line);
+    return line;
+}
+
+}  // namespace geodesy

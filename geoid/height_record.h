@@ -1,0 +1,42 @@
+#pragma once
+// One input line of a height task turned into the line its result list receives.
+#include <string>
+#include <string_view>
+
+#include "geodesy/list_fields.h"
+#include "geodesy/reference_frame.h"
+#include "geoid/height_task.h"
+#include "geoid/model_grid.h"
+
+namespace geoid {
+
+// Fields: 1 name (first 16 bytes used), 2-4 B (deg, min: integers; sec: real),
+// 5-7 L likewise, 8 H in metres (tasks 2 and 3). Later fields are ignored.
+// One processor per thread: it owns the LineFields it reuses for every line.
+class HeightRecordProcessor {
+public:
+    HeightRecordProcessor(HeightTask task, geodesy::ReferenceFrame frame, const ModelGrid& grid);
+
+    // Appends the result line for `line` (Windows-1250 bytes, no line end) to `out`, without
+    // a line end, and returns true; returns false, appending nothing, for a line that is
+    // skipped (fewer than two fields, or first field "0"). A field that does not convert and
+    // an arithmetic fault (such as degrees whose seconds of arc overflow 32 bits) give the
+    // bad-record line; a point outside the model gives the outside line.
+    bool Process(std::string_view line, std::string& out);
+
+private:
+    HeightTask task_;
+    geodesy::ReferenceFrame frame_;
+    std::string_view frameLabel_;
+    const ModelGrid& grid_;
+    geodesy::LineFields fields_;
+};
+
+// Prefix of a bad-record line, in Windows-1250: "*** Błędny rekord: " in task 1,
+// "*** Błedny rekord: " (plain e) in tasks 2 and 3.
+std::string_view BadRecordPrefix(HeightTask task) noexcept;
+
+// Text after the name in an outside line: " *** punkt poza obszarem dopuszczalnym (k)".
+std::string_view OutsideSuffix(HeightTask task) noexcept;
+
+}  // namespace geoid

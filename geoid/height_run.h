@@ -1,0 +1,36 @@
+#pragma once
+// A run of the height tasks: load the model, check for input lists, prepare the ticked
+// tasks, stream each input list into its result list, report the end.
+#include <string>
+
+#include "geodesy/reference_frame.h"
+#include "geoid/height_run_host.h"
+#include "geoid/model_grid.h"
+
+namespace geoid {
+
+struct HeightRunSettings {
+    std::string workFolder;  // holds the lists; no trailing separator
+    geodesy::ReferenceFrame frame = geodesy::ReferenceFrame::None;  // must be chosen
+    std::string modelPath;   // the model file
+    std::string modelName = kModelFileName;  // as the missing-file message names it
+    int threads = 2;         // 1 or 2; the lists come out the same
+};
+
+enum class HeightRunOutcome {
+    Completed,     // " koniec obliczeń " was shown
+    ModelMissing,  // "*** Brak pliku: ..." was shown; no list touched
+    ModelUnusable, // the model file has the wrong length or cannot be read; no list touched
+    NoInputList,   // "*** Brak zbioru danych " was shown; no list touched
+    ListFailure,   // a list could not be opened, read, created, written or closed
+};
+
+// Carries out the run on the process's ModelGrid. Every list it opens is closed before it
+// returns, whatever happens. Throws std::invalid_argument when no frame is chosen.
+HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost& host);
+
+// The same on another grid (tests and tools that keep their own).
+HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost& host,
+                                ModelGrid& grid);
+
+}  // namespace geoid

@@ -1,0 +1,160 @@
+#include "geoid/height_stream.h"
+
+#include <exception>
+#include <semaphore>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "geoid/height_record.h"
+
+namespace geoid {
+
+namespace {
+
+// A run of input lines and the result lines made from them, each kept in one buffer.
+struct LineBlock {
+    std::string inputBytes;
+    std::vector<std::size_t> inputEnds;
+    std::string outputBytes;
+    std::vector<std::size_t> outputEnds;
+    std::exception_ptr readFailure;  // raised after the lines before it are written
+    bool listEnded = false;
+
+    bool Empty() const noexcept { return inputEnds.empty(); }
+};
+
+void ReadBlock(platform::ListReader& input, std::size_t lines, std::string& scratch,
+               LineBlock& block) {
+    block.inputBytes.clear();
+    block.inputEnds.clear();
+    block.readFailure = nullptr;
+    block.listEnded = false;
+    try {
+        while (block.inputEnds.size() < lines) {
+            if (!input.ReadLine(scratch)) {
+                block.listEnded = true;
+                return;
+            }
+            block.inputBytes += scratch;
+            block.inputEnds.push_back(block.inputBytes.size());
+        }
+    } catch (const platform::ListIoError&) {
+        block.readFailure = std::current_exception();
+    }
+}
+
+void ProcessBlock(HeightRecordProcessor& processor, LineBlock& block) {
+    block.outputBytes.clear();
+    block.outputEnds.clear();
+    std::size_t begin = 0;
+    const std::string_view bytes = block.inputBytes;
+    for (const std::size_t end : block.inputEnds) {
+        if (processor.Process(bytes.substr(begin, end - begin), block.outputBytes)) {
+            block.outputEnds.push_back(block.outputBytes.size());
+        }
+        begin = end;
+    }
+}
+
+void WriteBlock(const LineBlock& block, platform::ListWriter& output) {
+    std::size_t begin = 0;
+    const std::string_view bytes = block.outputBytes;
+    for (const std::size_t end : block.outputEnds) {
+        output.WriteLine(bytes.substr(begin, end - begin));
+        begin = end;
+    }
+}
+
+// A second thread that processes one block at a time on request.
+class BlockWorker {
+public:
+    BlockWorker(HeightTask task, geodesy::ReferenceFrame frame, const ModelGrid& grid)
+        : processor_(task, frame, grid), thread_([this] { Loop(); }) {}
+
+    ~BlockWorker() {
+        if (busy_) done_.acquire();  // this thread is unwinding: let the block finish
+        block_ = nullptr;
+        start_.release();
+        thread_.join();
+    }
+
+    void Start(LineBlock& block) {
+        block_ = &block;
+        busy_ = true;
+        start_.release();
+    }
+
+    // Waits for the block given to Start; rethrows what processing it threw.
+    void Finish() {
+        done_.acquire();
+        busy_ = false;
+        if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+    }
+
+private:
+    void Loop() {
+        for (;;) {
+            start_.acquire();
+            if (block_ == nullptr) return;
+            try {
+                ProcessBlock(processor_, *block_);
+            } catch (...) {
+                failure_ = std::current_exception();
+            }
+            done_.release();
+        }
+    }
+
+    HeightRecordProcessor processor_;
+    LineBlock* block_ = nullptr;
+    bool busy_ = false;  // a block was started and not yet finished (caller's side only)
+    std::exception_ptr failure_;
+    std::binary_semaphore start_{0};
+    std::binary_semaphore done_{0};
+    std::thread thread_;
+};
+
+}  // namespace
+
+void StreamHeightTask(platform::ListReader& input, platform::ListWriter& output,
+                      HeightTask task, geodesy::ReferenceFrame frame, const ModelGrid& grid,
+                      const HeightStreamOptions& options) {
+    const std::size_t lines = options.linesPerBlock > 0 ? options.linesPerBlock : 1;
+    HeightRecordProcessor processor(task, frame, grid);
+    std::string scratch;
+    LineBlock first;
+    LineBlock second;
+
+    if (options.threads < 2) {
+        do {
+            ReadBlock(input, lines, scratch, first);
+            ProcessBlock(processor, first);
+            WriteBlock(first, output);
+            if (first.readFailure) std::rethrow_exception(first.readFailure);
+        } while (!first.listEnded);
+        return;
+    }
+
+    // The worker computes the first block of each pair while this thread reads and
+    // computes the second; both are then written in order.
+    BlockWorker worker(task, frame, grid);
+    for (;;) {
+        ReadBlock(input, lines, scratch, first);
+        worker.Start(first);
+        const bool more = !first.listEnded && !first.readFailure;
+        if (more) ReadBlock(input, lines, scratch, second);
+        if (more) ProcessBlock(processor, second);
+        worker.Finish();
+        WriteBlock(first, output);
+        if (first.readFailure) std::rethrow_exception(first.readFailure);
+        if (!more) return;
+        WriteBlock(second, output);
+        if (second.readFailure) std::rethrow_exception(second.readFailure);
+        if (second.listEnded) return;
+    }
+}
+
+}  // namespace geoid

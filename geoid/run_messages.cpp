@@ -1,0 +1,85 @@
+#include "geoid/run_messages.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "geoid/model_grid.h"
+
+namespace geoid {
+
+namespace {
+
+struct ReasonText {
+    int error;
+    const char* polish;
+};
+
+constexpr ReasonText kPolishReasons[] = {
+    {ENOENT, "nie ma takiego pliku ani folderu"},
+    {EACCES, "brak uprawnie\xC5\x84"},
+    {EPERM, "operacja niedozwolona"},
+    {ENOSPC, "brak miejsca na dysku"},
+    {EDQUOT, "przekroczony przydzia\xC5\x82 miejsca na dysku"},
+    {EROFS, "system plik\xC3\xB3w tylko do odczytu"},
+    {EISDIR, "to jest folder, nie plik"},
+    {ENOTDIR, "element \xC5\x9B" "cie\xC5\xBCki nie jest folderem"},
+    {EIO, "b\xC5\x82\xC4\x85" "d wej\xC5\x9B" "cia/wyj\xC5\x9B" "cia"},
+    {EFBIG, "plik zbyt du\xC5\xBCy"},
+    {EMFILE, "zbyt wiele otwartych plik\xC3\xB3w"},
+    {ENFILE, "zbyt wiele otwartych plik\xC3\xB3w w systemie"},
+    {ENAMETOOLONG, "zbyt d\xC5\x82uga nazwa pliku"},
+    {EBUSY, "plik zaj\xC4\x99ty"},
+    {ETXTBSY, "plik zaj\xC4\x99ty"},
+};
+
+std::string_view OperationText(platform::ListOperation operation) {
+    switch (operation) {
+        case platform::ListOperation::Open: return "Nie mo\xC5\xBCna otworzy\xC4\x87 listy";
+        case platform::ListOperation::Read: return "B\xC5\x82\xC4\x85" "d odczytu listy";
+        case platform::ListOperation::Create: return "Nie mo\xC5\xBCna utworzy\xC4\x87 listy";
+        case platform::ListOperation::Write: return "B\xC5\x82\xC4\x85" "d zapisu listy";
+        case platform::ListOperation::Close: return "B\xC5\x82\xC4\x85" "d zamkni\xC4\x99" "cia listy";
+    }
+    return "B\xC5\x82\xC4\x85" "d listy";
+}
+
+constexpr std::string_view kRunStopped = "Obliczenia przerwane.";
+
+}  // namespace
+
+std::string PolishReason(std::string_view systemReason) {
+    for (const ReasonText& entry : kPolishReasons) {
+        if (systemReason == std::strerror(entry.error)) return entry.polish;
+    }
+    return std::string(systemReason);
+}
+
+std::string ModelMissingMessage(std::string_view modelName) {
+    return "*** Brak pliku: " + std::string(modelName);
+}
+
+std::string ModelWrongSizeMessage(const std::string& path, std::uintmax_t bytes) {
+    return "*** Niew\xC5\x82" "a\xC5\x9B" "ciwa d\xC5\x82ugo\xC5\x9B\xC4\x87 pliku modelu: " +
+           path + "\nplik ma " + std::to_string(bytes) + " bajt\xC3\xB3w, powinien mie\xC4\x87 " +
+           std::to_string(kModelFileBytes) + " (801 \xC3\x97 1201 liczb po 4 bajty).\n" +
+           std::string(kRunStopped);
+}
+
+std::string ModelReadFailureMessage(const std::string& path, std::string_view reason) {
+    return "*** B\xC5\x82\xC4\x85" "d odczytu pliku modelu: " + path + "\n(" +
+           PolishReason(reason) + ").\n" + std::string(kRunStopped);
+}
+
+std::string ListFailureMessage(const platform::ListIoError& failure) {
+    return "*** " + std::string(OperationText(failure.operation())) + ": " + failure.path() +
+           "\n(" + PolishReason(failure.reason()) + ").\n" + std::string(kRunStopped);
+}
+
+std::string TaskListsMessage(std::string_view inputPath, std::string_view resultPath) {
+    std::string text(inputPath);
+    text += "->";
+    text += resultPath;
+    return text;
+}
+
+}  // namespace geoid

@@ -1,0 +1,32 @@
+#pragma once
+// Texts of the messages a run of the height tasks shows (UTF-8).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/list_io.h"
+
+namespace geoid {
+
+inline constexpr std::string_view kEndOfRunMessage = " koniec oblicze\xC5\x84 ";
+inline constexpr std::string_view kNoInputListMessage = "*** Brak zbioru danych ";
+
+// "*** Brak pliku: " and the model's name.
+std::string ModelMissingMessage(std::string_view modelName);
+
+// The model file is not 4 x 801 x 1201 bytes long.
+std::string ModelWrongSizeMessage(const std::string& path, std::uintmax_t bytes);
+
+// The model file could not be opened or read.
+std::string ModelReadFailureMessage(const std::string& path, std::string_view reason);
+
+// A list failed: names the list, what failed and why, and that the run stopped.
+std::string ListFailureMessage(const platform::ListIoError& failure);
+
+// The system's reason in Polish where it is a common one, else as the system gave it.
+std::string PolishReason(std::string_view systemReason);
+
+// The message shown before a task: input path, "->", result path.
+std::string TaskListsMessage(std::string_view inputPath, std::string_view resultPath);
+
+}  // namespace geoid

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Sample job of quasimod_2008R: a fresh copy of samples/geoid in <workdir>/quasimod, the
+# three height tasks in frame ETRF2000 with the default model build/bin/quasimod_2008R.bin,
+# then the three result lists (Windows-1250, shown in UTF-8).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+if [ $# -ne 1 ]; then
+  echo "usage: bash scripts/samples/quasimod.sh <workdir>" >&2
+  exit 2
+fi
+work="$1/quasimod"
+batch="$root/build/bin/quasimod-batch"
+model="$root/build/bin/quasimod_2008R.bin"
+for needed in "$batch" "$model"; do
+  if [ ! -e "$needed" ]; then
+    echo "missing $needed: build first (bash scripts/setup.sh)" >&2
+    exit 1
+  fi
+done
+
+rm -rf "$work"
+mkdir -p "$work"
+cp "$root"/samples/geoid/bl "$root"/samples/geoid/blh_e "$root"/samples/geoid/blh_n "$work"/
+
+echo "== quasimod_2008R: $work (model: global EGM96 grid, a few decimetres off the national model)"
+"$batch" --folder "$work" --frame 2000 --model "$model"
+for list in bln blh_n.1 blh_e.1; do
+  echo "-- $list"
+  iconv -f CP1250 -t UTF-8 "$work/$list" | tr -d '\r'
+done

@@ -17,12 +17,20 @@ struct Geodetic {
     long double H;  // metres above the ellipsoid
 };
 
-// Forward conversion (e = 0.08181919104281576, e2 = e*e). Never fails for |B| <= 90 deg.
+// Forward conversion (e = 0.08181919104281576, e2 = e*e).
+// B, L in seconds of arc, H in metres -> X, Y, Z in metres.
+// Never fails for |B| <= 90 deg; ArithmeticError only on overflow of absurd inputs.
+// Against PROJ (+proj=cart +ellps=GRS80), 45..60 N, 10..30 E, H -50..2500 m: within 1.7e-9 m.
 Cartesian GeodeticToCartesian(long double B, long double L, long double H);
 
-// Inverse of the quasi-geoid program: Newton on the foot point's distance from the axis.
-// Domain: Y >= 0, Z > 0, 0 < p < a. Outside it raises ArithmeticError (steps are bounded).
-// L in 0..180 deg (arccos of X/p).
+// Inverse of the quasi-geoid program: Newton on the foot point's distance t from the axis,
+// stopping when t changes by at most 5e-5 m (one to three steps near the surface); the
+// last iterate is the result. X, Y, Z in metres -> B, L in seconds of arc, H in metres
+// (negative inside the ellipsoid). L in 0..180 deg (arccos of X/p).
+// Domain: Y >= 0, Z > 0, 0 < p = sqrt(X^2 + Y^2) < a. Outside it raises ArithmeticError and
+// never returns: Y < 0 or Z <= 0 are refused up front, p >= a fails in the square root,
+// the polar axis p = 0 in arccos(0/0), and a foot point not settled in 50 steps is an error.
+// Against PROJ, 45..60 N, 10..30 E, H -50..2500 m: B, L within 1.9e-9", H within 7e-8 m.
 Geodetic CartesianToGeodetic(long double X, long double Y, long double Z);
 
 enum class NewtonStatus : std::int32_t {
@@ -31,8 +39,15 @@ enum class NewtonStatus : std::int32_t {
     NotSettled = 2,  // no convergence within 19 steps
 };
 
-// Inverse of the transformation program: Newton on the geodetic latitude, at most 19 steps.
-// `result` is written only when the status is Computed. L in [0, 360) deg.
+// Inverse of the transformation program: Newton on the geodetic latitude from the
+// geocentric one, at most 19 steps, stopping when N * |change of B| <= 5e-6 m (three steps
+// over Poland); the last iterate is the result. X, Y, Z in metres -> B in seconds of arc
+// (-90..90 deg), L in seconds of arc east, 0 up to 360 deg from the quadrant of X, Y, H in
+// metres. Any point but the centre is in the domain; the polar axis gives B = +-90 deg,
+// L = 0. `result` is written only when the status is Computed: Centre for X = Y = Z = 0,
+// NotSettled for points deep inside the earth (tens of km from the centre) where several
+// normals meet. Overflow raises ArithmeticError.
+// Against PROJ, 45..60 N, 10..30 E, H -50..2500 m: B, L within 1.9e-9", H within 7e-8 m.
 NewtonStatus CartesianToGeodeticNewton(long double X, long double Y, long double Z,
                                        Geodetic& result);
 

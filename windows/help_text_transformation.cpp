@@ -1,0 +1,4 @@
+#include "windows/help_texts.h"
+namespace windows {
+QStringList TransformationHelpText() { return {QString()}; }
+}

@@ -26,6 +26,8 @@ long double DmsToArcSeconds(std::int32_t degrees, std::int32_t minutes, long dou
 Dms ArcSecondsToDms(long double arcSeconds) {
     if (std::isnan(arcSeconds) || std::isinf(arcSeconds))
         throw ArithmeticError("ArcSecondsToDms: angle not finite");
+    // Truncating the rounded quotient truncates the exact one: an angle just below k whole
+    // degrees lies more than half a quotient unit below k (3600 > 2^11; for minutes 60 > 2^5).
     const long double degreesReal = std::trunc(arcSeconds / 3600.0L);
     if (!(degreesReal >= -2147483648.0L && degreesReal <= 2147483647.0L))
         throw ArithmeticError("ArcSecondsToDms: degrees beyond 32 bits");

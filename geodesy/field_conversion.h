@@ -23,9 +23,14 @@ private:
 std::int32_t FieldToInteger(std::string_view field);
 
 // [sign] mantissa (digits with at most one ".", not empty; "." alone reads 0)
-// [E|e [sign] digits*]. Digits accumulated in 80-bit arithmetic (value*10 + digit), then
-// scaled by the power of ten of the point's position and the exponent. A result that
-// overflows the 80-bit range, or anything else, raises ConversionError.
+// [E|e [sign] digits*] ("1e" is 1). Digits accumulated in 80-bit arithmetic
+// (value*10 + digit), then scaled by the power of ten of the point's position and the
+// exponent; "-" negates (so "-0" is -0). Up to 19 significant digits the result is
+// correctly rounded (10^k is exact for |k| <= 27, beyond that the scaling rounds once),
+// identical to strtold in the "C" locale; more digits add the accumulation's roundings
+// (a few units in the last place). Results below the 80-bit range become subnormal or 0.
+// A result that overflows the 80-bit range, or anything else, raises ConversionError;
+// the floating-point flags are left as they were found.
 long double FieldToReal(std::string_view field);
 
 // FieldToReal, with 0 where FieldToReal raises ConversionError. Never fails.

@@ -11,6 +11,8 @@ inline constexpr int kMaxListFields = 200;
 // line given to SplitListLine: the LineFields is valid only while that line is.
 // Lines of more than 200 fields: Count keeps counting every field, slots past 200 are
 // not stored (Field(n) gives an empty view for them).
+// Slots past min(Count, 200) are always empty; SplitListLine relies on it to empty only
+// the slots that the earlier line filled.
 struct LineFields {
     std::array<std::string_view, kMaxListFields + 1> slot{};  // slot[0] unused
     int Count = 0;

@@ -1,5 +1,6 @@
 #include "geodesy/number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -155,19 +156,25 @@ void AppendFixed(bool negative, ScaledDecimal number, int width, int decimals, s
     const std::size_t length = (negative ? 1 : 0) +
                                static_cast<std::size_t>(integerDigits == 0 ? 1 : integerDigits + integerZeros) +
                                (decimals > 0 ? 1 + static_cast<std::size_t>(decimals) : 0);
-    AppendPadding(length, width, line);
-    if (negative) line.push_back('-');
+    // One resize, then the text written in place: no reallocation once the line's
+    // capacity is reserved.
+    const std::size_t padding =
+        width > 0 && length < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - length : 0;
+    const std::size_t start = line.size();
+    line.resize(start + padding + length);
+    char* out = std::fill_n(line.data() + start, padding, ' ');
+    if (negative) *out++ = '-';
     if (integerDigits == 0) {
-        line.push_back('0');
+        *out++ = '0';
     } else {
-        line.append(digits, static_cast<std::size_t>(integerDigits));
-        line.append(static_cast<std::size_t>(integerZeros), '0');
+        out = std::copy_n(digits, integerDigits, out);
+        out = std::fill_n(out, integerZeros, '0');
     }
     if (decimals > 0) {
-        line.push_back('.');
-        line.append(static_cast<std::size_t>(fractionLeadingZeros), '0');
-        line.append(digits + integerDigits, static_cast<std::size_t>(fractionDigits));
-        line.append(static_cast<std::size_t>(fractionTrailingZeros), '0');
+        *out++ = '.';
+        out = std::fill_n(out, fractionLeadingZeros, '0');
+        out = std::copy_n(digits + integerDigits, fractionDigits, out);
+        std::fill_n(out, fractionTrailingZeros, '0');
     }
 }
 

@@ -14,7 +14,11 @@ void FormatInteger(std::int32_t value, int width, std::string& line);
 // `value` rounded first to 18 significant digits (17 decimals below 10), then to
 // `decimals` decimals with halves away from zero on that digit string; "-" whenever the
 // sign bit is set (so -0.04 at one decimal gives "-0.0"); spaces in front up to `width`.
-// Magnitudes of 1e36 or more are written in scientific notation.
+// The first rounding is of the exact binary value, to nearest with ties to even; both
+// are exact (checked against glibc's exact decimal expansion of random values).
+// `decimals` 0 writes no point ("3"); a negative `decimals` counts as 0.
+// Magnitudes of 1e36 or more are written in scientific notation: one digit, "." and
+// `decimals` digits, "E+" and the exponent in at least two digits ("1.50E+40").
 // A NaN or infinity never reaches here (the core throws before); it raises
 // ArithmeticError if it does.
 void FormatFixed(long double value, int width, int decimals, std::string& line);

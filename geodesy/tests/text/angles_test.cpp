@@ -97,6 +97,8 @@ TEST(ArcSecondsToDms, GivesBackTheListAngle) {
     EXPECT_EQ(dms.degrees, 51);
     EXPECT_EQ(dms.minutes, 32);
     EXPECT_NEAR(static_cast<double>(dms.seconds), 19.85593, 1e-9);
+    EXPECT_EQ(static_cast<long double>(dms.degrees) * 3600.0L + dms.minutes * 60.0L + dms.seconds,
+              DmsToArcSeconds(51, 32, 19.85593L));
 }
 
 // Angles over Poland as a list writes them (six decimals of a second): read, carried in
@@ -113,7 +115,8 @@ TEST(ArcSecondsToDms, RoundTripOfListAnglesOverPoland) {
         ASSERT_EQ(dms.degrees, degrees);
         ASSERT_EQ(dms.minutes, minutes);
         ASSERT_EQ(FormatFixed(dms.seconds, 9, 6), written);
-        ASSERT_NEAR(static_cast<double>(dms.seconds - secondsField), 0.0, 1e-12);
+        // Half a unit in the last place of the arc-second sum below 2^18 s: 2^-47 s.
+        ASSERT_LE(std::fabs(dms.seconds - secondsField), 0x1p-47L);
     }
 }
 

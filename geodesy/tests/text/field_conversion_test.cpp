@@ -136,7 +136,7 @@ TEST(FieldToReal, RandomFieldsOfUpTo19DigitsReadAsStrtold) {
         if (random() % 3 == 0) {
             const int exponent = static_cast<int>(random() % 55) - 27 + fractionDigits;
             if (exponent - fractionDigits >= -27 && exponent - fractionDigits <= 27)
-                field += "e" + std::to_string(exponent);
+                field.append("e").append(std::to_string(exponent));
         }
         if (field == "." || field == "-.") continue;
         long double value = 0;

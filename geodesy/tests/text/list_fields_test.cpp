@@ -77,7 +77,7 @@ TEST(SplitListLine, NothingOfAnEarlierLineSurvives) {
 
 TEST(SplitListLine, BeyondTwoHundredFieldsCountsButStoresNothing) {
     std::string line;
-    for (int n = 1; n <= 250; ++n) line += "f" + std::to_string(n) + " ";
+    for (int n = 1; n <= 250; ++n) line.append("f").append(std::to_string(n)).append(" ");
     LineFields fields;
     EXPECT_EQ(SplitListLine(line, fields), 250);
     EXPECT_EQ(fields.Count, 250);

@@ -154,7 +154,7 @@ std::string ReferenceFixed(long double value, int width, int decimals) {
 
     std::string result = std::signbit(value) ? "-" : "";
     result += text.digits.substr(0, text.integerLength);
-    if (decimals > 0) result += "." + text.digits.substr(text.integerLength, decimals);
+    if (decimals > 0) result.append(".").append(text.digits, text.integerLength, decimals);
     if (static_cast<int>(result.size()) < width) result.insert(0, width - result.size(), ' ');
     return result;
 }

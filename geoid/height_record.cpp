@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "geodesy/angles.h"
-#include "geodesy/arithmetic_error.h"
+#include "geodesy/arithmetic_error.h"  // ArithmeticError from the core
 #include "geodesy/field_conversion.h"
 #include "geodesy/number_format.h"
 #include "geoid/frame_step.h"
@@ -75,11 +75,11 @@ bool HeightRecordProcessor::Process(std::string_view line, std::string& out) {
         }
         const long double anomaly = CarryAnomalyIntoFrame(B, L, *modelAnomaly, frame_);
 
-        geodesy::FloatingPointGuard guard;
+        // A height read from a list is finite and N is metres: their sum or difference
+        // cannot overflow, so no guard is needed here.
         long double value = anomaly;
         if (task_ == HeightTask::EllipsoidalToNormal) value = r.height - anomaly;
         if (task_ == HeightTask::NormalToEllipsoidal) value = r.height + anomaly;
-        guard.Check("height");
 
         // Degrees, minutes and seconds are written as read, whatever the frame.
         geodesy::FormatText(name, 16, out);

@@ -1,0 +1,360 @@
+// The run of the height tasks: result lists byte for byte, messages, ticks, highlighting,
+// and the runs that stop early.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "geoid/height_run.h"
+#include "geoid/tests/frame_step_reference.h"
+#include "geoid/tests/test_support.h"
+#include "platform/file_system.h"
+
+namespace {
+
+using geodesy::ReferenceFrame;
+using geoid::HeightRunOutcome;
+using geoid::HeightTask;
+using geoid::MessageKind;
+using geoid_test::FileBytes;
+using geoid_test::Message;
+using geoid_test::RecordingHost;
+using geoid_test::ScratchFolder;
+
+const std::string kEnd = " koniec oblicze\xC5\x84 ";
+constexpr std::int32_t kModel3125 = 3125000;  // 31.25 m at every node
+
+std::string PathMessage(const ScratchFolder& folder, const char* input, const char* result) {
+    return folder / input + "->" + folder / result;
+}
+
+// A model of 31.25 m everywhere, frame 2000: every written height can be checked by hand.
+TEST(HeightRun, WritesTheThreeResultListsByteForByte) {
+    ScratchFolder folder;
+    geoid_test::CopyFixtureInput("layout", folder.path());
+    folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(kModel3125));
+    RecordingHost host;
+    auto grid = geoid_test::NewGrid();
+
+    for (int threads : {1, 2}) {
+        auto settings = geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000);
+        settings.threads = threads;
+        ASSERT_EQ(geoid::RunHeightTasks(settings, host, *grid), HeightRunOutcome::Completed);
+        for (const char* list : {"bln", "blh_n.1", "blh_e.1"}) {
+            EXPECT_EQ(FileBytes(folder / list),
+                      FileBytes(geoid_test::FixturePath("layout") + "/expected/" + list))
+                << list << " with " << threads << " thread(s)";
+        }
+    }
+    const std::vector<std::string> oneRun = {PathMessage(folder, "bl", "bln"),
+                                             PathMessage(folder, "blh_e", "blh_n.1"),
+                                             PathMessage(folder, "blh_n", "blh_e.1"), kEnd};
+    std::vector<std::string> twoRuns = oneRun;
+    twoRuns.insert(twoRuns.end(), oneRun.begin(), oneRun.end());
+    EXPECT_EQ(host.MessageTexts(), twoRuns);
+    EXPECT_EQ(host.messages.front().kind, MessageKind::Plain);
+    EXPECT_EQ(host.messages.back().kind, MessageKind::Plain);
+}
+
+// Progress while loading, then the window closes; the ticks are read only when the tasks
+// are prepared, and each result panel lights up as its list is created, before any task.
+TEST(HeightRun, ShowsItsStepsInOrder) {
+    ScratchFolder folder;
+    geoid_test::CopyFixtureInput("layout", folder.path());
+    folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(kModel3125));
+    RecordingHost host;
+    auto grid = geoid_test::NewGrid();
+    ASSERT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
+                                    host, *grid),
+              HeightRunOutcome::Completed);
+    const std::vector<std::string> expected = {"progress", "close", "ticks", "highlight 1",
+                                               "highlight 2", "highlight 3", "message",
+                                               "message", "message", "message"};
+    EXPECT_EQ(host.events, expected);
+    EXPECT_EQ(host.positions.back(), geoid::ModelLoadProgress::kMaximum);
+}
+
+// The help window's example: frame ETRF89 and a model that gives 34.479 m there.
+TEST(HeightRun, HelpExampleA100InEtrf89) {
+    const auto& a100 = geoid_test::kFrameStepReferences[0];
+    ASSERT_STREQ(a100.name, "A100");
+    // The frame step at A100 hardly depends on N: choose N2000 so that N89 = 34.479 m.
+    const long double step = a100.n89 - a100.n2000;
+    const auto units = static_cast<std::int32_t>(std::lround((34.479L - step) * 1e5L));
+
+    ScratchFolder folder;
+    folder.Put("bl", "A100 51 32 19.85593 19 36 3.24319\r\n");
+    folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(units));
+    RecordingHost host;
+    auto grid = geoid_test::NewGrid();
+    ASSERT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf89),
+                                    host, *grid),
+              HeightRunOutcome::Completed);
+    EXPECT_EQ(FileBytes(folder / "bln"),
+              "            A100 51 32 19.85593 19 36  3.24319  34.479  ETRF-89(PL)\r\n");
+}
+
+// Frames 1989 and 2005 differ from 2000 by the frame step only: the same lines with B and
+// L as read, N moved by the step of the reference computation.
+TEST(HeightRun, FramesDifferByTheFrameStepOnly) {
+    constexpr long double kModelMetres = 34.4L;
+    ScratchFolder folder;
+    std::string bl;
+    for (const auto& r : geoid_test::kFrameStepReferences) {
+        char line[128];
+        std::snprintf(line, sizeof line, "P %d %d %.5Lf %d %d %.5Lf\r\n", r.bDeg, r.bMin, r.bSec,
+                      r.lDeg, r.lMin, r.lSec);
+        bl += line;
+    }
+    folder.Put("bl", bl);
+    folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(3440000));
+    auto grid = geoid_test::NewGrid();
+
+    auto runFrame = [&](ReferenceFrame frame) {
+        RecordingHost host;
+        EXPECT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), frame), host, *grid),
+                  HeightRunOutcome::Completed);
+        std::vector<std::string> lines;
+        const std::string bytes = FileBytes(folder / "bln");
+        for (std::size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2) {
+            lines.push_back(bytes.substr(at, end - at));
+        }
+        return lines;
+    };
+    const auto in2000 = runFrame(ReferenceFrame::Etrf2000);
+    const auto in89 = runFrame(ReferenceFrame::Etrf89);
+    const auto in2005 = runFrame(ReferenceFrame::Etrf2005);
+    ASSERT_EQ(in2000.size(), std::size(geoid_test::kFrameStepReferences));
+    ASSERT_EQ(in89.size(), in2000.size());
+    ASSERT_EQ(in2005.size(), in2000.size());
+
+    auto nOf = [](const std::string& line) { return std::stold(line.substr(47, 7)); };
+    for (std::size_t k = 0; k < in2000.size(); ++k) {
+        const auto& r = geoid_test::kFrameStepReferences[k];
+        SCOPED_TRACE(r.name);
+        // The step hardly depends on N (0.06 mm per km of height): take it at the row's N.
+        EXPECT_EQ(in89[k].substr(0, 47), in2000[k].substr(0, 47));
+        EXPECT_EQ(in2005[k].substr(0, 47), in2000[k].substr(0, 47));
+        EXPECT_EQ(nOf(in2000[k]), kModelMetres);
+        EXPECT_NEAR(static_cast<double>(nOf(in89[k])),
+                    static_cast<double>(kModelMetres + (r.n89 - r.n2000)), 0.0005 + 1e-5);
+        EXPECT_NEAR(static_cast<double>(nOf(in2005[k])),
+                    static_cast<double>(kModelMetres + (r.n2005 - r.n2000)), 0.0005 + 1e-5);
+        EXPECT_EQ(in89[k].substr(54), "  ETRF-89(PL)");
+        EXPECT_EQ(in2005[k].substr(54), "  ETRF-2005 ep.2008.13");
+        EXPECT_EQ(in2000[k].substr(54), "  ETRF-2000 ep.2011 ");
+    }
+}
+
+// Runs that end without tasks or stop early: what they show and which lists they touch.
+struct EarlyEndCase {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> files;  // name, bytes ("" = empty)
+    geoid::TaskTicks ticks;
+    bool model;
+    HeightRunOutcome outcome;
+    std::vector<Message> messages;  // "{dir}" stands for the work folder
+    std::vector<HeightTask> highlighted;
+    std::vector<std::pair<const char*, const char*>> after;  // name, bytes; nullptr = absent
+};
+
+const char* const kLine = "P1 51 0 0 19 0 0 100\r\n";
+const char* const kOld = "OLD\r\n";
+
+const EarlyEndCase kEarlyEndCases[] = {
+    {"no_input_list", {{"bln", kOld}}, {true, true, true}, true, HeightRunOutcome::NoInputList,
+     {{MessageKind::Information, "*** Brak zbioru danych "}}, {}, {{"bln", kOld}}},
+    {"only_one_looked_up_list", {{"deltah.gps", kLine}}, {true, true, true}, true,
+     HeightRunOutcome::NoInputList, {{MessageKind::Information, "*** Brak zbioru danych "}}, {}, {}},
+    {"only_the_two_looked_up_lists", {{"deltah.gps", kLine}, {"BLH.GRS", kLine}}, {true, true, true},
+     true, HeightRunOutcome::Completed, {{MessageKind::Plain, kEnd}}, {},
+     {{"bln", nullptr}, {"blh_n.1", nullptr}, {"blh_e.1", nullptr}}},
+    {"input_present_but_unticked", {{"bl", kLine}, {"bln", kOld}}, {false, true, true}, true,
+     HeightRunOutcome::Completed, {{MessageKind::Plain, kEnd}}, {}, {{"bln", kOld}}},
+    {"only_task_2_ticked", {{"bl", kLine}, {"blh_e", kLine}, {"blh_n", kLine}},
+     {false, true, false}, true, HeightRunOutcome::Completed,
+     {{MessageKind::Plain, "{dir}/blh_e->{dir}/blh_n.1"}, {MessageKind::Plain, kEnd}},
+     {HeightTask::EllipsoidalToNormal}, {{"bln", nullptr}, {"blh_e.1", nullptr}}},
+    {"empty_input_list", {{"BL", ""}, {"bln", kOld}}, {true, true, true}, true,
+     HeightRunOutcome::Completed,
+     {{MessageKind::Plain, "{dir}/BL->{dir}/bln"}, {MessageKind::Plain, kEnd}},
+     {HeightTask::Anomaly}, {{"bln", ""}}},
+    {"result_list_in_other_letter_case", {{"blh_n", ""}, {"BLH_e.1", kOld}}, {true, true, true},
+     true, HeightRunOutcome::Completed,
+     {{MessageKind::Plain, "{dir}/blh_n->{dir}/BLH_e.1"}, {MessageKind::Plain, kEnd}},
+     {HeightTask::NormalToEllipsoidal}, {{"BLH_e.1", ""}, {"blh_e.1", nullptr}}},
+    {"model_missing", {{"bl", kLine}, {"bln", kOld}}, {true, true, true}, false,
+     HeightRunOutcome::ModelMissing,
+     {{MessageKind::Information, "*** Brak pliku: quasimod_2008R.bin"}}, {}, {{"bln", kOld}}},
+};
+
+class EarlyEnd : public testing::TestWithParam<EarlyEndCase> {};
+
+std::string WithFolder(std::string text, const std::string& folder) {
+    for (std::size_t at; (at = text.find("{dir}")) != std::string::npos;) text.replace(at, 5, folder);
+    return text;
+}
+
+TEST_P(EarlyEnd, ShowsAndTouchesOnlyWhatItShould) {
+    const EarlyEndCase& c = GetParam();
+    ScratchFolder folder;
+    for (const auto& [name, bytes] : c.files) folder.Put(name, bytes);
+    if (c.model) folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(kModel3125));
+    RecordingHost host;
+    host.ticks = c.ticks;
+    auto grid = geoid_test::NewGrid();
+
+    EXPECT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
+                                    host, *grid),
+              c.outcome);
+    std::vector<Message> expected;
+    for (const Message& m : c.messages) expected.push_back({m.kind, WithFolder(m.text, folder.path())});
+    EXPECT_EQ(host.messages, expected);
+    EXPECT_EQ(host.highlighted, c.highlighted);
+    for (const auto& [name, bytes] : c.after) {
+        const bool present = std::filesystem::exists(folder / name);
+        // Exact spelling: the run must reuse a list of another letter case, not add one.
+        bool spelledSo = false;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            spelledSo = spelledSo || entry.path().filename() == name;
+        }
+        if (bytes == nullptr) {
+            EXPECT_FALSE(spelledSo) << name << " should not exist";
+        } else {
+            ASSERT_TRUE(present && spelledSo) << name;
+            EXPECT_EQ(FileBytes(folder / name), bytes) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EarlyEnd, testing::ValuesIn(kEarlyEndCases),
+                         [](const testing::TestParamInfo<EarlyEndCase>& info) {
+                             return std::string(info.param.what);
+                         });
+
+TEST(HeightRun, TicksAreReadWhenTheTasksArePrepared) {
+    ScratchFolder folder;
+    folder.Put("bl", kLine);
+    folder.Put("blh_e", kLine);
+    folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(kModel3125));
+    RecordingHost host;  // all ticked when the run starts...
+    host.whenTicksRead = [&host] { host.ticks[0] = false; };  // ...task 1 unticked meanwhile
+    auto grid = geoid_test::NewGrid();
+    ASSERT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
+                                    host, *grid),
+              HeightRunOutcome::Completed);
+    EXPECT_FALSE(std::filesystem::exists(folder / "bln"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "blh_n.1"));
+}
+
+// A model file of the wrong length stops the run before any list is read; the message
+// names the file, its length and the length expected.
+TEST(HeightRun, ModelOfWrongLengthStopsBeforeAnyList) {
+    for (const std::size_t bytes : {std::size_t{0}, std::size_t{3848000}, std::size_t{3848008}}) {
+        ScratchFolder folder;
+        folder.Put("bl", kLine);
+        folder.Put("bln", kOld);
+        std::string model = geoid_test::ConstantModelBytes(kModel3125);
+        model.resize(bytes, '\0');
+        folder.Put("quasimod_2008R.bin", model);
+        RecordingHost host;
+        auto grid = geoid_test::NewGrid();
+        EXPECT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
+                                        host, *grid),
+                  HeightRunOutcome::ModelUnusable);
+        ASSERT_EQ(host.messages.size(), 1u);
+        const std::string& text = host.messages[0].text;
+        EXPECT_EQ(host.messages[0].kind, MessageKind::Failure);
+        EXPECT_NE(text.find(folder / "quasimod_2008R.bin"), std::string::npos) << text;
+        EXPECT_NE(text.find(" " + std::to_string(bytes) + " "), std::string::npos) << text;
+        EXPECT_NE(text.find("3848004"), std::string::npos) << text;
+        EXPECT_EQ(text.find(kEnd), std::string::npos);
+        EXPECT_EQ(FileBytes(folder / "bln"), kOld);
+        EXPECT_EQ(host.events, std::vector<std::string>{"message"});
+    }
+}
+
+// A list that cannot be created, written or read stops the run at once with a message
+// naming the list and the reason; there is no closing message, and lists are closed.
+struct ListFailureCase {
+    const char* what;
+    void (*arrange)(const ScratchFolder&);
+    std::string expectedStart;  // "{dir}" = the work folder
+    const char* reason;
+};
+
+const ListFailureCase kListFailureCases[] = {
+    {"result_list_is_a_folder",
+     [](const ScratchFolder& f) {
+         f.Put("bl", kLine);
+         f.Put("blh_e", kLine);
+         std::filesystem::create_directory(f / "bln");
+     },
+     "*** Nie mo\xC5\xBCna utworzy\xC4\x87 listy: {dir}/bln\n", "to jest folder, nie plik"},
+    {"disk_full_while_writing",
+     [](const ScratchFolder& f) {
+         f.Put("bl", kLine);
+         f.Put("blh_e", kLine);
+         std::filesystem::create_symlink("/dev/full", f / "bln");
+     },
+     "*** B\xC5\x82\xC4\x85" "d zapisu listy: {dir}/bln\n", "brak miejsca na dysku"},
+    {"input_list_unreadable",
+     [](const ScratchFolder& f) {
+         std::filesystem::create_symlink("/proc/self/mem", f / "blh_n");
+     },
+     "*** B\xC5\x82\xC4\x85" "d odczytu listy: {dir}/blh_n\n", "b\xC5\x82\xC4\x85" "d wej\xC5\x9B" "cia/wyj\xC5\x9B" "cia"},
+};
+
+class ListFailure : public testing::TestWithParam<ListFailureCase> {};
+
+TEST_P(ListFailure, StopsWithAClearMessageAndNoClosingMessage) {
+    const ListFailureCase& c = GetParam();
+    ScratchFolder folder;
+    c.arrange(folder);
+    folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(kModel3125));
+    RecordingHost host;
+    auto grid = geoid_test::NewGrid();
+    EXPECT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
+                                    host, *grid),
+              HeightRunOutcome::ListFailure);
+    ASSERT_FALSE(host.messages.empty());
+    const Message& last = host.messages.back();
+    EXPECT_EQ(last.kind, MessageKind::Failure);
+    EXPECT_EQ(last.text.rfind(WithFolder(c.expectedStart, folder.path()), 0), 0u) << last.text;
+    EXPECT_NE(last.text.find(c.reason), std::string::npos) << last.text;
+    for (const Message& m : host.messages) EXPECT_EQ(m.text.find(kEnd), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListFailure, testing::ValuesIn(kListFailureCases),
+                         [](const testing::TestParamInfo<ListFailureCase>& info) {
+                             return std::string(info.param.what);
+                         });
+
+// A failure in task 1 leaves task 2's result list created but closed: it can be replaced.
+TEST(HeightRun, ListsAreClosedAfterAFailure) {
+    ScratchFolder folder;
+    folder.Put("bl", kLine);
+    folder.Put("blh_e", kLine);
+    std::filesystem::create_symlink("/dev/full", folder / "bln");
+    folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(kModel3125));
+    RecordingHost host;
+    auto grid = geoid_test::NewGrid();
+    ASSERT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
+                                    host, *grid),
+              HeightRunOutcome::ListFailure);
+    EXPECT_EQ(FileBytes(folder / "blh_n.1"), "");
+    // Every descriptor the run opened is closed again.
+    std::size_t open = 0;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ignored;
+        const auto target = std::filesystem::read_symlink(fd.path(), ignored).string();
+        open += target.rfind(folder.path(), 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(open, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// LoadModelGrid: the file's order and byte order, the gauge positions, and files that are
+// missing or of the wrong length.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "geoid/height_anomaly.h"
+#include "geoid/model_file.h"
+#include "geoid/tests/test_support.h"
+
+namespace {
+
+using geoid::LoadModelGrid;
+using geoid::ModelLoadStatus;
+using geoid_test::ScratchFolder;
+
+class RecordedPositions final : public geoid::ModelLoadProgress {
+public:
+    std::vector<int> positions;
+    void SetPosition(int position) override { positions.push_back(position); }
+};
+
+// Value k = k - 480000: negative values and all four bytes in use.
+std::int32_t Shifted(std::size_t k) { return static_cast<std::int32_t>(k) - 480000; }
+
+TEST(ModelFile, ValueKGoesToRowKDiv1201ColumnKMod1201) {
+    ScratchFolder folder;
+    const std::string path = folder.Put("quasimod_2008R.bin", geoid_test::ModelFileBytes(Shifted));
+    auto grid = geoid_test::NewGrid();
+    RecordedPositions progress;
+    ASSERT_EQ(LoadModelGrid(path, *grid, progress).status, ModelLoadStatus::Loaded);
+
+    EXPECT_EQ(grid->At(0, 0), Shifted(0));
+    EXPECT_EQ(grid->At(0, 1200), Shifted(1200));
+    EXPECT_EQ(grid->At(1, 0), Shifted(1201));
+    EXPECT_EQ(grid->At(800, 1200), Shifted(801 * 1201 - 1));
+    EXPECT_EQ(grid->At(400, 7), Shifted(400 * 1201 + 7));
+    // The last value is the node at 56 N 25 E, the first at 48 N 13 E.
+    const auto northEast = geoid::InterpolateHeightAnomaly(*grid, 56 * 3600.0L, 25 * 3600.0L);
+    const auto southWest = geoid::InterpolateHeightAnomaly(*grid, 48 * 3600.0L, 13 * 3600.0L);
+    ASSERT_TRUE(northEast && southWest);
+    EXPECT_NEAR(static_cast<double>(*northEast), Shifted(801 * 1201 - 1) * 1e-5, 1e-12);
+    EXPECT_NEAR(static_cast<double>(*southWest), Shifted(0) * 1e-5, 1e-12);
+}
+
+// A gauge of maximum 190000 advanced by one per value repaints at each whole percent:
+// 1900, 3800, ..., 190000, and stays full for the remaining 772001 values.
+TEST(ModelFile, GaugeRepaintsAtEachWholePercentUntilFull) {
+    ScratchFolder folder;
+    const std::string path = folder.Put("model.bin", geoid_test::ConstantModelBytes(7));
+    auto grid = geoid_test::NewGrid();
+    RecordedPositions progress;
+    ASSERT_EQ(LoadModelGrid(path, *grid, progress).status, ModelLoadStatus::Loaded);
+    ASSERT_EQ(progress.positions.size(), 100u);
+    for (int percent = 1; percent <= 100; ++percent) {
+        EXPECT_EQ(progress.positions[percent - 1], percent * 1900) << percent;
+    }
+}
+
+struct BadFileCase {
+    const char* what;
+    long long bytes;  // -1: no file at all
+    ModelLoadStatus status;
+};
+
+class UnusableModelFile : public testing::TestWithParam<BadFileCase> {};
+
+TEST_P(UnusableModelFile, LeavesTheGridAsItWasAndShowsNoProgress) {
+    const BadFileCase& c = GetParam();
+    ScratchFolder folder;
+    std::string path = folder / "quasimod_2008R.bin";
+    if (c.bytes >= 0) {
+        std::string bytes = geoid_test::ConstantModelBytes(5);
+        bytes.resize(static_cast<std::size_t>(c.bytes), '\x01');
+        folder.Put("quasimod_2008R.bin", bytes);
+    }
+    auto grid = geoid_test::NewGrid();
+    grid->value[0] = 4242;
+    grid->value[geoid::kModelValueCount - 1] = -4242;
+    RecordedPositions progress;
+
+    const geoid::ModelLoadResult result = LoadModelGrid(path, *grid, progress);
+    EXPECT_EQ(result.status, c.status);
+    if (c.status == ModelLoadStatus::WrongSize) {
+        EXPECT_EQ(result.fileBytes, static_cast<std::uintmax_t>(c.bytes));
+    }
+    EXPECT_EQ(grid->value[0], 4242);
+    EXPECT_EQ(grid->value[geoid::kModelValueCount - 1], -4242);
+    EXPECT_EQ(grid->value[1], 0);
+    EXPECT_TRUE(progress.positions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MissingShortLong, UnusableModelFile,
+    testing::Values(BadFileCase{"missing", -1, ModelLoadStatus::Missing},
+                    BadFileCase{"empty", 0, ModelLoadStatus::WrongSize},
+                    BadFileCase{"one_value_short", 3848000, ModelLoadStatus::WrongSize},
+                    BadFileCase{"one_byte_long", 3848005, ModelLoadStatus::WrongSize}),
+    [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.what); });
+
+TEST(ModelFile, AFolderOfTheModelsNameIsMissing) {
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder / "quasimod_2008R.bin");
+    auto grid = geoid_test::NewGrid();
+    geoid::SilentModelLoadProgress progress;
+    EXPECT_EQ(LoadModelGrid(folder / "quasimod_2008R.bin", *grid, progress).status,
+              ModelLoadStatus::Missing);
+}
+
+}  // namespace

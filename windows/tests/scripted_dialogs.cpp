@@ -1,6 +1,7 @@
 #include "scripted_dialogs.h"
 
 #include <QPrinter>
+#include <QWidget>
 
 namespace windows::testing {
 

@@ -13,7 +13,7 @@ namespace windows::testing {
 class ScriptedFindDialog final : public platform::ui::FindDialog {
     Q_OBJECT
 public:
-    using FindDialog::FindDialog;
+    explicit ScriptedFindDialog(QObject* parent) : FindDialog(parent) {}
     void Show() override { ++shows; }
     QString FindText() const override { return text; }
     // The user's press of Find Next.

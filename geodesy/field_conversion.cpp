@@ -1,5 +1,6 @@
 #include "geodesy/field_conversion.h"
 
+#include <cerrno>
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -98,7 +99,10 @@ long double ScaleByDecimalText(const char* digits, std::size_t length, std::int6
     const auto written = std::to_chars(text + used, text + sizeof text - 1, scale);
     *written.ptr = '\0';
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return cLocale ? strtold_l(text, nullptr, cLocale) : std::strtold(text, nullptr);
+    const int savedErrno = errno;  // ERANGE is told by the value itself
+    const long double value = cLocale ? strtold_l(text, nullptr, cLocale) : std::strtold(text, nullptr);
+    errno = savedErrno;
+    return value;
 }
 
 enum class RealParse { kOk, kMalformed, kOverflow };

@@ -1,6 +1,7 @@
 #include "geodesy/number_format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -14,27 +15,13 @@ namespace {
 
 __extension__ typedef unsigned __int128 u128;  // GCC: exact 128-bit products
 
-constexpr std::uint64_t kPowerOfTen[20] = {
-    1ull,
-    10ull,
-    100ull,
-    1000ull,
-    10000ull,
-    100000ull,
-    1000000ull,
-    10000000ull,
-    100000000ull,
-    1000000000ull,
-    10000000000ull,
-    100000000000ull,
-    1000000000000ull,
-    10000000000000ull,
-    100000000000000ull,
-    1000000000000000ull,
-    10000000000000000ull,
-    100000000000000000ull,
-    1000000000000000000ull,
-    10000000000000000000ull};
+// 10^0 .. 10^19, every power of ten below 2^64.
+constexpr std::array<std::uint64_t, 20> kPowerOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
+    return powers;
+}();
 
 // Significant digits kept before the rounding to the asked decimals; below 10 the first
 // rounding is to this many minus one decimal places.

@@ -1,6 +1,6 @@
 // Time per call of the list-line routines that every record of every run passes through,
 // beside the C library's locale-bound equivalents (strtold_l, snprintf) for scale.
-// Prints Google Benchmark's table, then the ratios ours / C library.
+// Prints Google Benchmark's table, then the ratios ours / C library (CPU time).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -121,7 +121,11 @@ BENCHMARK(CLibrarySnprintfSeconds);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // CPU time, the median when repeated: steadier than wall time on a busy machine.
+        for (const Run& run : runs) {
+            if (run.aggregate_name.empty() || run.aggregate_name == "median")
+                nanoseconds[run.run_name.str()] = run.GetAdjustedCPUTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> nanoseconds;

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -130,6 +131,9 @@ void TForm4::BuildToolBar() {
     ToolBar1->setFloatable(false);
     ToolBar1->setFixedHeight(29);
     ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    // Controls stand side by side as placed, with only the gaps given below between them.
+    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; border: 0px; }"));
+    ToolBar1->layout()->setContentsMargins(0, 0, 0, 0);
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
     Gap(ToolBar1, 8);

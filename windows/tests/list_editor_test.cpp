@@ -418,7 +418,8 @@ private slots:
         const QByteArray original = kTwoLines;
         const QString path = fx->WriteList("blh_e", original);
         TForm4* editor = OpenListInEditor(path);
-        TypeAtEnd(editor, QString(20000, QChar('7')));
+        TypeAtEnd(editor, "7");
+        editor->Memo1->insertPlainText(QString(20000, QChar('7')));
         const QByteArray typed = editor->Memo1->Bytes();
 
         struct rlimit old_limit {};

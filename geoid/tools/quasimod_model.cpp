@@ -1,10 +1,13 @@
-// quasimod-model: builds the quasi-geoid model file from vertical grids readable by PROJ.
+// quasimod-model: builds the quasi-geoid model file from vertical grids (GTX, GeoTIFF).
 //   quasimod-model --output FILE GRID [GRID...]
 // Each of the 801 x 1201 nodes (48..56 deg N, 13..25 deg E, every 0.01 deg) takes the value
-// of the first grid that covers it, sampled bilinearly as PROJ's vgridshift does, rounded to
-// 0.00001 m and stored as little-endian int32, row by row from the south, west to east.
-// Prints the range of values and how many nodes each grid gave. A node that no grid covers
-// is an error naming it. Exit 0: written; 1: failed; 2: usage error.
+// of the first grid that covers it, interpolated bilinearly as PROJ's vgridshift does and
+// checked against PROJ itself, rounded to 0.00001 m and stored as little-endian int32, row
+// by row from the south, west to east. A grid covers a node when every grid node that
+// carries weight there holds data. Prints the range of values, how many nodes each grid
+// gave and the grids' credit lines. A node that no grid covers is an error naming it.
+// Exit 0: written; 1: failed; 2: usage error.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -16,44 +19,120 @@
 #include <vector>
 
 #include "geoid/model_grid.h"
-#include "geoid/tools/grid_sampler.h"
+#include "geoid/tools/proj_grid_probe.h"
+#include "geoid/tools/vertical_grid.h"
 
 namespace {
 
 constexpr int kExitWritten = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
+// Our interpolation and PROJ's may differ in the last bits only.
+constexpr double kAgreementWithProj = 1e-6;  // metres
 
 constexpr std::string_view kUsage =
     "Usage: quasimod-model --output FILE GRID [GRID...]\n"
-    "Samples the vertical grids (GeoTIFF, GTX; the first that covers a node wins) at the\n"
+    "Samples the vertical grids (GTX, GeoTIFF; the first that covers a node wins) at the\n"
     "801 x 1201 nodes of the quasi-geoid model and writes the model file FILE.\n";
 
 // Node coordinates from whole hundredths of a degree, so that they are exact decimals.
 double NodeLatitude(int row) { return (4800 + row) / 100.0; }
 double NodeLongitude(int column) { return (1300 + column) / 100.0; }
 
-struct Sampled {
-    std::vector<std::int32_t> values = std::vector<std::int32_t>(geoid::kModelValueCount);
-    std::vector<std::size_t> nodesPerGrid;
-    std::size_t uncovered = 0;
-    int firstUncoveredRow = -1;
-    int firstUncoveredColumn = -1;
+struct Source {
+    geoid::VerticalGrid grid;
+    std::unique_ptr<geoid::ProjGridProbe> proj;
+    std::size_t nodes = 0;
 };
 
-bool WriteModel(const std::string& path, const std::vector<std::int32_t>& values) {
+class BuildError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string NodeName(int row, int column) {
+    char text[96];
+    std::snprintf(text, sizeof text, "B = %.2f deg, L = %.2f deg (row %d, column %d)",
+                  NodeLatitude(row), NodeLongitude(column), row, column);
+    return text;
+}
+
+// The node's value in 0.00001 m from the first source that covers it, or nothing.
+std::optional<std::int32_t> SampleNode(std::vector<Source>& sources, int row, int column) {
+    const double lat = NodeLatitude(row), lon = NodeLongitude(column);
+    for (Source& source : sources) {
+        const auto metres = geoid::SampleVerticalGrid(source.grid, lat, lon);
+        if (!metres) continue;
+        const auto byProj = source.proj->At(lat, lon);
+        if (!byProj || std::fabs(*byProj - *metres) > kAgreementWithProj) {
+            throw BuildError(source.grid.path + " is read differently by PROJ at node " +
+                             NodeName(row, column) + ": " + std::to_string(*metres) + " m here, " +
+                             (byProj ? std::to_string(*byProj) + " m" : "no value") + " by PROJ");
+        }
+        const double units = std::round(*metres * 1e5);
+        if (!(std::fabs(units) <= 2147483647.0)) {
+            throw BuildError(source.grid.path + ": value " + std::to_string(*metres) +
+                             " m at node " + NodeName(row, column) + " does not fit the model");
+        }
+        ++source.nodes;
+        return static_cast<std::int32_t>(units);
+    }
+    return std::nullopt;
+}
+
+void WriteModel(const std::string& path, const std::vector<std::int32_t>& values) {
     std::vector<unsigned char> bytes(values.size() * 4);
     for (std::size_t k = 0; k < values.size(); ++k) {
         const auto u = static_cast<std::uint32_t>(values[k]);
-        bytes[4 * k] = static_cast<unsigned char>(u);
-        bytes[4 * k + 1] = static_cast<unsigned char>(u >> 8);
-        bytes[4 * k + 2] = static_cast<unsigned char>(u >> 16);
-        bytes[4 * k + 3] = static_cast<unsigned char>(u >> 24);
+        for (int b = 0; b < 4; ++b) bytes[4 * k + b] = static_cast<unsigned char>(u >> (8 * b));
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    return static_cast<bool>(out);
+    if (!out) throw BuildError("cannot write " + path);
+}
+
+int Build(const std::string& output, const std::vector<std::string>& gridPaths) {
+    std::vector<Source> sources;
+    for (const std::string& path : gridPaths) {
+        Source source{geoid::ReadVerticalGrid(path), std::make_unique<geoid::ProjGridProbe>(path), 0};
+        sources.push_back(std::move(source));
+    }
+
+    std::vector<std::int32_t> values(geoid::kModelValueCount);
+    std::size_t uncovered = 0;
+    int firstRow = -1, firstColumn = -1;
+    for (int row = 0; row < geoid::kModelRows; ++row) {
+        for (int column = 0; column < geoid::kModelColumns; ++column) {
+            const auto units = SampleNode(sources, row, column);
+            if (units) {
+                values[static_cast<std::size_t>(row) * geoid::kModelColumns + column] = *units;
+            } else if (uncovered++ == 0) {
+                firstRow = row;
+                firstColumn = column;
+            }
+        }
+    }
+    if (uncovered > 0) {
+        std::string what = "node " + NodeName(firstRow, firstColumn) + " is covered by no grid";
+        if (uncovered > 1) what += ", nor are " + std::to_string(uncovered - 1) + " more nodes";
+        throw BuildError(what + "; no model written");
+    }
+
+    WriteModel(output, values);
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    std::cout.precision(5);
+    std::cout << std::fixed << output << ": " << geoid::kModelValueCount << " nodes, N from "
+              << *lowest / 1e5 << " m to " << *highest / 1e5 << " m\n";
+    for (const Source& source : sources) {
+        std::cout << "  " << source.grid.path << ": " << source.nodes << " nodes\n";
+    }
+    for (const Source& source : sources) {
+        if (source.nodes > 0 && !source.grid.credit.empty()) {
+            std::cout << "  credit (" << source.grid.path << "): " << source.grid.credit << '\n';
+        }
+    }
+    return kExitWritten;
 }
 
 }  // namespace
@@ -84,70 +163,10 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return kExitUsage;
     }
-
-    std::vector<std::unique_ptr<geoid::VerticalGridSampler>> samplers;
     try {
-        for (const std::string& grid : grids) {
-            samplers.push_back(std::make_unique<geoid::VerticalGridSampler>(grid));
-        }
+        return Build(output, grids);
     } catch (const std::exception& failure) {
         std::cerr << "quasimod-model: " << failure.what() << '\n';
         return kExitFailed;
     }
-
-    Sampled sampled;
-    sampled.nodesPerGrid.assign(grids.size(), 0);
-    double lowest = std::numeric_limits<double>::infinity();
-    double highest = -std::numeric_limits<double>::infinity();
-    for (int row = 0; row < geoid::kModelRows; ++row) {
-        for (int column = 0; column < geoid::kModelColumns; ++column) {
-            std::int32_t& stored =
-                sampled.values[static_cast<std::size_t>(row) * geoid::kModelColumns + column];
-            bool covered = false;
-            for (std::size_t g = 0; g < samplers.size() && !covered; ++g) {
-                const auto metres = samplers[g]->AtNode(NodeLatitude(row), NodeLongitude(column));
-                if (!metres) continue;
-                const double units = std::round(*metres * 1e5);
-                if (!(std::fabs(units) <= 2147483647.0)) {
-                    std::cerr << "quasimod-model: " << grids[g] << ": value " << *metres
-                              << " m at node B = " << NodeLatitude(row) << ", L = "
-                              << NodeLongitude(column) << " does not fit the model\n";
-                    return kExitFailed;
-                }
-                stored = static_cast<std::int32_t>(units);
-                lowest = std::min(lowest, units / 1e5);
-                highest = std::max(highest, units / 1e5);
-                ++sampled.nodesPerGrid[g];
-                covered = true;
-            }
-            if (!covered && sampled.uncovered++ == 0) {
-                sampled.firstUncoveredRow = row;
-                sampled.firstUncoveredColumn = column;
-            }
-        }
-    }
-
-    if (sampled.uncovered > 0) {
-        std::cerr.precision(2);
-        std::cerr << std::fixed << "quasimod-model: node B = "
-                  << NodeLatitude(sampled.firstUncoveredRow) << " deg, L = "
-                  << NodeLongitude(sampled.firstUncoveredColumn) << " deg (row "
-                  << sampled.firstUncoveredRow << ", column " << sampled.firstUncoveredColumn
-                  << ") is covered by no grid";
-        if (sampled.uncovered > 1) std::cerr << ", nor are " << sampled.uncovered - 1 << " more nodes";
-        std::cerr << "; no model written\n";
-        return kExitFailed;
-    }
-
-    if (!WriteModel(output, sampled.values)) {
-        std::cerr << "quasimod-model: cannot write " << output << '\n';
-        return kExitFailed;
-    }
-    std::cout.precision(5);
-    std::cout << std::fixed << output << ": " << geoid::kModelValueCount
-              << " nodes, N from " << lowest << " m to " << highest << " m\n";
-    for (std::size_t g = 0; g < grids.size(); ++g) {
-        std::cout << "  " << grids[g] << ": " << sampled.nodesPerGrid[g] << " nodes\n";
-    }
-    return kExitWritten;
 }

@@ -109,6 +109,7 @@ TForm4::TForm4(QWidget* parent)
     BuildMenus();
     SetDisplayFont({platform::ui::FontWithPointSize(QStringLiteral("Courier New"), 8),
                     platform::ui::clWindowText()});
+    r1->setFont(Memo1->font());
 
     fd1 = Dialogs().CreateFindDialog(this);
     fd1->setObjectName(QStringLiteral("fd1"));

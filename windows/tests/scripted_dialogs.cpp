@@ -1,5 +1,7 @@
 #include "scripted_dialogs.h"
 
+#include "platform/ui/qt_dialogs.h"
+
 #include <QPrinter>
 #include <QWidget>
 
@@ -65,6 +67,7 @@ std::optional<platform::ui::FontChoice> ScriptedDialogs::ChooseFont(
 }
 
 platform::ui::FindDialog* ScriptedDialogs::CreateFindDialog(QWidget* parent) {
+    if (real_find_dialog) return new platform::ui::QtFindDialog(parent);
     return new ScriptedFindDialog(parent);
 }
 

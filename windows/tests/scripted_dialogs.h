@@ -38,6 +38,7 @@ public:
     std::deque<std::optional<QString>> file_names;  // open and save dialogs; nothing = cancel
     std::deque<std::optional<QString>> pdf_files;   // print dialog; nothing = cancel
     std::deque<std::optional<platform::ui::FontChoice>> fonts;
+    bool real_find_dialog = false;  // the programs' own modeless find dialog instead
 
     // Records.
     std::vector<platform::ui::Message> messages;

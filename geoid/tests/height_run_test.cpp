@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iterator>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,8 @@ const EarlyEndCase kEarlyEndCases[] = {
      {{MessageKind::Information, "*** Brak pliku: quasimod_2008R.bin"}}, {}, {{"bln", kOld}}},
 };
 
+void PrintTo(const EarlyEndCase& c, std::ostream* os) { *os << c.what; }
+
 class EarlyEnd : public testing::TestWithParam<EarlyEndCase> {};
 
 std::string WithFolder(std::string text, const std::string& folder) {
@@ -308,6 +311,8 @@ const ListFailureCase kListFailureCases[] = {
      },
      "*** B\xC5\x82\xC4\x85" "d odczytu listy: {dir}/blh_n\n", "b\xC5\x82\xC4\x85" "d wej\xC5\x9B" "cia/wyj\xC5\x9B" "cia"},
 };
+
+void PrintTo(const ListFailureCase& c, std::ostream* os) { *os << c.what; }
 
 class ListFailure : public testing::TestWithParam<ListFailureCase> {};
 

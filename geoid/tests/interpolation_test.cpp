@@ -2,9 +2,11 @@
 // the area test, and the bilinear surface itself.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 
 #include "geoid/height_anomaly.h"
 #include "geoid/tests/test_support.h"
@@ -66,6 +68,8 @@ const CellCase kCellCases[] = {
     {"absurd seconds of B", 51, 0, 1e4000L, 19, 0, 0.0L, false, 0, 0},
     {"absurd negative seconds of L", 51, 0, 0.0L, 19, 0, -1e4000L, false, 0, 0},
 };
+
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.what; }
 
 class CellChoice : public testing::TestWithParam<CellCase> {
 protected:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "geoid/height_anomaly.h"
@@ -63,6 +64,8 @@ struct BadFileCase {
     long long bytes;  // -1: no file at all
     ModelLoadStatus status;
 };
+
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.what; }
 
 class UnusableModelFile : public testing::TestWithParam<BadFileCase> {};
 

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Screenshots of the main windows of quasimod_2008R and KOORDEX under a virtual X server
+# (Xvfb), each started from a work folder holding a copy of the program and of its sample
+# lists, as the README describes. Writes docs/screenshots/quasimod_2008R.png and
+# docs/screenshots/KOORDEX.png.
+#   bash tools/screenshots-programs.sh [BUILD_DIR]        (default: build)
+# Needs xvfb (xvfb-run) and imagemagick (import).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+out="$root/docs/screenshots"
+for needed in "$build/bin/quasimod_2008R" "$build/bin/quasimod_2008R.bin" "$build/bin/KOORDEX"; do
+  if [ ! -e "$needed" ]; then
+    echo "missing $needed: build first" >&2
+    exit 1
+  fi
+done
+for tool in xvfb-run import; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install xvfb imagemagick)" >&2; exit 1; }
+done
+
+work="$(mktemp -d /tmp/program-screenshots.XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/quasimod" "$work/koordex" "$out"
+cp "$build/bin/quasimod_2008R" "$build/bin/quasimod_2008R.bin" "$root"/samples/geoid/* "$work/quasimod/"
+cp "$build/bin/KOORDEX" "$root"/samples/etrf/* "$work/koordex/"
+
+# Inside the virtual display: start a program, wait for its window, take the client area
+# at the window's fixed place (no window manager, so no frame), end the program.
+cat > "$work/shoot.sh" <<'INNER'
+set -euo pipefail
+shoot() {  # program, width x height, output
+  QT_QPA_PLATFORM=xcb "$1" &
+  local pid=$!
+  sleep 3
+  import -window root -crop "$2+260+174" +repage "$3"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+shoot "$WORK/quasimod/quasimod_2008R" 757x567 "$OUT/quasimod_2008R.png"
+shoot "$WORK/koordex/KOORDEX" 808x567 "$OUT/KOORDEX.png"
+INNER
+WORK="$work" OUT="$out" LC_ALL=C.UTF-8 \
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/shoot.sh"
+echo "$out/quasimod_2008R.png"
+echo "$out/KOORDEX.png"

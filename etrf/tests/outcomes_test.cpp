@@ -1,0 +1,253 @@
+// What a run reports and what it leaves behind: missing frames and lists, the presence of
+// the six lists before the run, and lists that cannot be read, created or written.
+#include <unistd.h>
+
+#include "etrf/run_messages.h"
+#include "run_test_support.h"
+
+namespace etrf::testing {
+namespace {
+
+const std::string kPoint = "P 3654321.1 1412345.2 5012345.3\r\n";
+constexpr const char* kCompleted = " KONIEC OBLICZEŃ";
+
+struct FrameCase {
+    ReferenceFrame input;
+    ReferenceFrame output;
+    Status status;
+    std::vector<std::string> messages;
+};
+
+class MissingFrames : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(MissingFrames, StopBeforeAnyListIsLookedAt) {
+    WorkFolder folder;
+    folder.Write("XYZ_1989", kPoint);
+    folder.Write("XYZ_2000.1", "old result\r\n");
+    const auto before = folder.Snapshot();
+    const RunOutcome outcome =
+        RunTransformation(Settings(folder, GetParam().input, GetParam().output, 4, ExtraLists::Both));
+    EXPECT_EQ(outcome.status, GetParam().status);
+    EXPECT_FALSE(outcome.presence.has_value());
+    EXPECT_EQ(OutcomeMessages(outcome), GetParam().messages);
+    EXPECT_EQ(folder.Snapshot(), before);
+}
+
+const std::string kNoInput = " *** ALE OKREŚL NAJPIERW ZBIÓR DANYCH ";
+const std::string kNoOutput = " *** ALE OKREŚL NAJPIERW ZBIÓR WYNIKOWY ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MissingFrames,
+    ::testing::Values(
+        FrameCase{ReferenceFrame::None, ReferenceFrame::Etrf2000, Status::MissingInputFrame,
+                  {kNoInput}},
+        FrameCase{ReferenceFrame::Etrf89, ReferenceFrame::None, Status::MissingOutputFrame,
+                  {kNoOutput}},
+        FrameCase{ReferenceFrame::None, ReferenceFrame::None, Status::MissingBothFrames,
+                  {kNoInput, kNoOutput}}),
+    [](const auto& info) {
+        return std::string("From") + FrameYear(info.param.input) + "To" + FrameYear(info.param.output);
+    });
+
+TEST(Outcomes, MissingInputListTouchesNothing) {
+    WorkFolder folder;
+    folder.Write("XYZ_2000", kPoint);           // another frame's input list
+    folder.Write("xyz_1989.1", "old result\r\n");  // the result list, in another letter case
+    folder.Write("BLH_1989", "old blh\r\n");
+    fs::create_directory(folder / "XYZ_2005");  // a folder is not a list
+    const auto before = folder.Snapshot();
+
+    const RunOutcome outcome = RunTransformation(
+        Settings(folder, ReferenceFrame::Etrf2005, ReferenceFrame::Etrf89, 4, ExtraLists::Both));
+    EXPECT_EQ(outcome.status, Status::MissingInputList);
+    EXPECT_EQ(OutcomeMessages(outcome), std::vector<std::string>{" *** BRAK ZBIORU DANYCH"});
+    ASSERT_TRUE(outcome.presence.has_value());
+    EXPECT_EQ(outcome.presence->present,
+              (std::array<bool, 6>{false, false, true, true, false, false}));
+    EXPECT_EQ(folder.Snapshot(), before);
+}
+
+TEST(Outcomes, PresenceDescribesTheListsBeforeTheRun) {
+    WorkFolder folder;
+    folder.Write("xyz_1989", kPoint);     // found whatever the letter case
+    folder.Write("XYZ_2005.1", "old\r\n");
+    const RunOutcome outcome =
+        RunTransformation(Settings(folder, ReferenceFrame::Etrf89, ReferenceFrame::Etrf2000));
+    ASSERT_EQ(outcome.status, Status::Completed);
+    EXPECT_EQ(OutcomeMessages(outcome), std::vector<std::string>{kCompleted});
+    // XYZ_2000.1 is created by this run and so is not flagged.
+    EXPECT_EQ(outcome.presence->present,
+              (std::array<bool, 6>{true, false, false, false, true, false}));
+    EXPECT_TRUE(folder.Has("XYZ_2000.1"));
+    EXPECT_FALSE(outcome.failure.has_value());
+}
+
+TEST(Outcomes, ExistingListsInOtherLetterCaseAreTheOnesReplaced) {
+    WorkFolder folder;
+    folder.Write("XYZ_2000", kPoint);
+    folder.Write("xyz_2000.1", "old\r\n");
+    folder.Write("BLH_2000", "old\r\n");
+    folder.Write("XY92_2000", "old\r\n");
+    ASSERT_EQ(RunTransformation(Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf2000,
+                                         4, ExtraLists::Both))
+                  .status,
+              Status::Completed);
+    EXPECT_FALSE(folder.Has("XYZ_2000.1"));
+    EXPECT_FALSE(folder.Has("blh_2000"));
+    EXPECT_FALSE(folder.Has("xy92_2000"));
+    EXPECT_EQ(ListLines(folder.Read("xyz_2000.1")).size(), 1u);
+    EXPECT_EQ(ListLines(folder.Read("BLH_2000")).size(), 4u);
+    EXPECT_EQ(ListLines(folder.Read("XY92_2000")).size(), 4u);
+}
+
+TEST(Outcomes, NewListsGetTheirFixedSpelling) {
+    WorkFolder folder;
+    folder.Write("XYZ_2005", kPoint);
+    ASSERT_EQ(RunTransformation(Settings(folder, ReferenceFrame::Etrf2005, ReferenceFrame::Etrf2000,
+                                         4, ExtraLists::Both))
+                  .status,
+              Status::Completed);
+    EXPECT_TRUE(folder.Has("XYZ_2000.1"));
+    EXPECT_TRUE(folder.Has("blh_2000"));
+    EXPECT_TRUE(folder.Has("xy92_2000"));
+}
+
+TEST(Outcomes, ExtraListsNoneLeavesExistingAdditionalListsAlone) {
+    WorkFolder folder;
+    folder.Write("XYZ_2000", kPoint);
+    folder.Write("blh_2000", "kept\r\n");
+    folder.Write("xy92_1989", "kept\r\n");
+    ASSERT_EQ(RunTransformation(Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf2000))
+                  .status,
+              Status::Completed);
+    EXPECT_EQ(folder.Read("blh_2000"), "kept\r\n");
+    EXPECT_EQ(folder.Read("xy92_1989"), "kept\r\n");
+}
+
+TEST(Outcomes, OnlyTheRequestedAdditionalListIsWritten) {
+    for (const auto [extra, blh, puw] : {std::tuple{ExtraLists::Blh, true, false},
+                                          std::tuple{ExtraLists::Puw, false, true}}) {
+        WorkFolder folder;
+        folder.Write("XYZ_2000", kPoint);
+        ASSERT_EQ(RunTransformation(
+                      Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf2000, 4, extra))
+                      .status,
+                  Status::Completed);
+        EXPECT_EQ(folder.Has("blh_2000"), blh);
+        EXPECT_EQ(folder.Has("xy92_2000"), puw);
+    }
+}
+
+// ---- Lists that cannot be read, created or written. The tests run as root, for whom a
+// read-only folder is no obstacle; the failures are made with paths that fail for anyone.
+
+void ExpectStoppedOn(const RunOutcome& outcome, platform::ListOperation operation,
+                     const std::string& path, const std::string& reason,
+                     const std::string& message) {
+    ASSERT_EQ(outcome.status, Status::ListFailure);
+    ASSERT_TRUE(outcome.failure.has_value());
+    EXPECT_EQ(outcome.failure->operation, operation);
+    EXPECT_EQ(outcome.failure->path, path);
+    EXPECT_EQ(outcome.failure->reason, reason);
+    EXPECT_TRUE(outcome.presence.has_value());
+    const auto messages = OutcomeMessages(outcome);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], message);
+    EXPECT_EQ(messages[0].find("KONIEC"), std::string::npos);
+}
+
+TEST(ListFailures, ResultListThatCannotBeCreated) {
+    WorkFolder folder;
+    folder.Write("XYZ_1989", kPoint);
+    folder.Write("plain_file", "");
+    // Creating through a regular file as if it were a folder fails with ENOTDIR.
+    fs::create_symlink(folder / "plain_file" / "x", folder / "XYZ_2000.1");
+    const RunOutcome outcome = RunTransformation(
+        Settings(folder, ReferenceFrame::Etrf89, ReferenceFrame::Etrf2000, 4, ExtraLists::Both));
+    ExpectStoppedOn(outcome, platform::ListOperation::Create, (folder / "XYZ_2000.1").string(),
+                    "Not a directory",
+                    " *** NIE MOŻNA UTWORZYĆ ZBIORU XYZ_2000.1 (Not a directory) - OBLICZENIA PRZERWANE");
+    EXPECT_FALSE(folder.Has("blh_2000"));  // the run stopped at once
+    EXPECT_EQ(folder.Read("XYZ_1989"), kPoint);
+}
+
+TEST(ListFailures, ResultListOnAFullDevice) {
+    WorkFolder folder;
+    std::string many;
+    for (int i = 0; i < 5000; ++i) many += kPoint;  // more than any write buffer
+    folder.Write("XYZ_2000", many);
+    fs::create_symlink("/dev/full", folder / "XYZ_2005.1");
+    for (int workers : {0, 2}) {
+        const RunOutcome outcome =
+            RunTransformation(Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf2005, 4,
+                                       ExtraLists::Both),
+                              StreamPlan{workers, 64});
+        ExpectStoppedOn(outcome, platform::ListOperation::Write, (folder / "XYZ_2005.1").string(),
+                        "No space left on device",
+                        " *** BŁĄD ZAPISU ZBIORU XYZ_2005.1 (No space left on device) - OBLICZENIA "
+                        "PRZERWANE");
+    }
+}
+
+TEST(ListFailures, SmallResultOnAFullDeviceFailsAtClose) {
+    WorkFolder folder;
+    folder.Write("XYZ_2000", kPoint);
+    fs::create_symlink("/dev/full", folder / "XYZ_2000.1");
+    const RunOutcome outcome =
+        RunTransformation(Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf2000));
+    ASSERT_EQ(outcome.status, Status::ListFailure);
+    EXPECT_EQ(outcome.failure->path, (folder / "XYZ_2000.1").string());
+    EXPECT_EQ(outcome.failure->reason, "No space left on device");
+}
+
+TEST(ListFailures, AdditionalListOnAFullDevice) {
+    WorkFolder folder;
+    folder.Write("XYZ_2000", kPoint);
+    fs::create_symlink("/dev/full", folder / "xy92_2000");
+    const RunOutcome outcome = RunTransformation(
+        Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf2000, 4, ExtraLists::Both));
+    ASSERT_EQ(outcome.status, Status::ListFailure);
+    EXPECT_EQ(outcome.failure->path, (folder / "xy92_2000").string());
+    EXPECT_EQ(outcome.failure->reason, "No space left on device");
+    // The lists that worked were still closed with what they held.
+    EXPECT_EQ(ListLines(folder.Read("XYZ_2000.1")).size(), 1u);
+    EXPECT_EQ(ListLines(folder.Read("blh_2000")).size(), 4u);
+}
+
+TEST(ListFailures, InputListThatCannotBeRead) {
+    WorkFolder folder;
+    // A regular file for stat, but reading its first page fails with EIO.
+    fs::create_symlink("/proc/self/mem", folder / "XYZ_2005");
+    const RunOutcome outcome =
+        RunTransformation(Settings(folder, ReferenceFrame::Etrf2005, ReferenceFrame::Etrf2000));
+    ExpectStoppedOn(outcome, platform::ListOperation::Read, (folder / "XYZ_2005").string(),
+                    "Input/output error",
+                    " *** BŁĄD ODCZYTU ZBIORU XYZ_2005 (Input/output error) - OBLICZENIA PRZERWANE");
+}
+
+TEST(ListFailures, MessagesNameEveryKindOfFailure) {
+    const struct {
+        platform::ListOperation operation;
+        const char* message;
+    } cases[] = {
+        {platform::ListOperation::Open,
+         " *** NIE MOŻNA OTWORZYĆ ZBIORU XYZ_1989 (Permission denied) - OBLICZENIA PRZERWANE"},
+        {platform::ListOperation::Read,
+         " *** BŁĄD ODCZYTU ZBIORU XYZ_1989 (Permission denied) - OBLICZENIA PRZERWANE"},
+        {platform::ListOperation::Create,
+         " *** NIE MOŻNA UTWORZYĆ ZBIORU XYZ_1989 (Permission denied) - OBLICZENIA PRZERWANE"},
+        {platform::ListOperation::Write,
+         " *** BŁĄD ZAPISU ZBIORU XYZ_1989 (Permission denied) - OBLICZENIA PRZERWANE"},
+        {platform::ListOperation::Close,
+         " *** BŁĄD ZAPISU ZBIORU XYZ_1989 (Permission denied) - OBLICZENIA PRZERWANE"},
+    };
+    for (const auto& c : cases) {
+        RunOutcome outcome;
+        outcome.status = Status::ListFailure;
+        outcome.failure = ListFailure{c.operation, "/work/x/XYZ_1989", "Permission denied"};
+        EXPECT_EQ(OutcomeMessages(outcome), std::vector<std::string>{c.message});
+    }
+}
+
+}  // namespace
+}  // namespace etrf::testing

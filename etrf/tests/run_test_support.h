@@ -1,0 +1,116 @@
+#pragma once
+// Work folders, list files and result-line parsing for the tests of the transformation run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "etrf/transformation_run.h"
+
+namespace etrf::testing {
+
+namespace fs = std::filesystem;
+
+inline const fs::path kFixtures = ETRF_FIXTURES_DIR;
+inline const fs::path kSamples = fs::path(ETRF_FIXTURES_DIR) / ".." / ".." / ".." / "samples" / "etrf";
+
+// A fresh folder under the temporary folder, removed with everything in it.
+class WorkFolder {
+public:
+    WorkFolder() {
+        std::string pattern = (fs::temp_directory_path() / "etrf-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~WorkFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path_ / name, std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(path_ / name, std::ios::binary);
+        EXPECT_TRUE(in.good()) << "missing list " << name;
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    bool Has(const std::string& name) const { return fs::exists(fs::symlink_status(path_ / name)); }
+    void CopyIn(const fs::path& from, const std::string& name) const {
+        fs::copy_file(from, path_ / name, fs::copy_options::overwrite_existing);
+    }
+    // Names in the folder with their sizes and contents, to show that nothing changed.
+    std::set<std::string> Snapshot() const {
+        std::set<std::string> entries;
+        for (const auto& entry : fs::directory_iterator(path_)) {
+            const std::string name = entry.path().filename().string();
+            entries.insert(name + "=" + (entry.is_regular_file() ? Read(name) : "<other>"));
+        }
+        return entries;
+    }
+
+private:
+    fs::path path_;
+};
+
+inline std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in.good()) << "cannot read " << path;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Lines of a written list; every line must end with CR LF.
+inline std::vector<std::string> ListLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    while (begin < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", begin);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "list does not end with CR LF: [" << bytes.substr(begin) << "]";
+            lines.push_back(bytes.substr(begin));
+            break;
+        }
+        lines.push_back(bytes.substr(begin, end - begin));
+        begin = end + 2;
+    }
+    return lines;
+}
+
+inline std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    return {std::istream_iterator<std::string>(in), {}};
+}
+
+inline RunSettings Settings(const WorkFolder& folder, ReferenceFrame input, ReferenceFrame output,
+                            int decimals = 4, ExtraLists extra = ExtraLists::None) {
+    RunSettings settings;
+    settings.WorkFolder = folder.str();
+    settings.InputFrame = input;
+    settings.OutputFrame = output;
+    settings.OutputDecimals = decimals;
+    settings.Extra = extra;
+    return settings;
+}
+
+inline const char* FrameYear(ReferenceFrame frame) {
+    switch (frame) {
+        case ReferenceFrame::Etrf89: return "1989";
+        case ReferenceFrame::Etrf2005: return "2005";
+        case ReferenceFrame::Etrf2000: return "2000";
+        default: return "none";
+    }
+}
+
+}  // namespace etrf::testing

@@ -1,0 +1,67 @@
+// Blocks of lines worked on by several threads give exactly the lists of one thread.
+#include "run_test_support.h"
+
+namespace etrf::testing {
+namespace {
+
+// A long list of every kind of record: transformed points over and beyond Poland, points
+// outside the projection's range, defects, short lines and headings.
+std::string VariedList(int records) {
+    std::string list;
+    unsigned state = 12345;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % 100000;
+    };
+    for (int i = 0; i < records; ++i) {
+        const long double dx = next() * 0.731L, dy = next() * 0.377L, dz = next() * 0.519L;
+        const std::string name = "P" + std::to_string(i);
+        switch (i % 11) {
+            case 3: list += name + " 0 0 0\r\n"; break;
+            case 5: list += "A B\r\n"; break;
+            case 7: list += name + " 3654321.1 x 5012345.3\r\n"; break;
+            case 9: list += name + " -3654321.1 " + std::to_string(-dy) + " 5012345.3\n"; break;
+            default: {
+                char line[200];
+                std::snprintf(line, sizeof line, "%s %.6Lf %.6Lf %.6Lf komentarz\r\n", name.c_str(),
+                              3500000.0L + dx, 1100000.0L + dy, 4900000.0L + dz);
+                list += line;
+            }
+        }
+    }
+    return list;
+}
+
+TEST(Streaming, WorkerThreadsWriteWhatOneThreadWrites) {
+    const std::string input = VariedList(20000);
+    std::string single[3];
+    {
+        WorkFolder folder;
+        folder.Write("XYZ_1989", input);
+        ASSERT_EQ(RunTransformation(Settings(folder, ReferenceFrame::Etrf89, ReferenceFrame::Etrf2005,
+                                             5, ExtraLists::Both),
+                                    StreamPlan{0, 2048})
+                      .status,
+                  Status::Completed);
+        single[0] = folder.Read("XYZ_2005.1");
+        single[1] = folder.Read("blh_2005");
+        single[2] = folder.Read("xy92_2005");
+    }
+    ASSERT_GT(ListLines(single[0]).size(), 18000u);
+    for (const StreamPlan plan : {StreamPlan{1, 100}, StreamPlan{2, 7}, StreamPlan{2, 2048},
+                                  StreamPlan{3, 1}}) {
+        WorkFolder folder;
+        folder.Write("XYZ_1989", input);
+        ASSERT_EQ(RunTransformation(Settings(folder, ReferenceFrame::Etrf89, ReferenceFrame::Etrf2005,
+                                             5, ExtraLists::Both),
+                                    plan)
+                      .status,
+                  Status::Completed);
+        EXPECT_EQ(folder.Read("XYZ_2005.1"), single[0]) << plan.workers << " " << plan.blockLines;
+        EXPECT_EQ(folder.Read("blh_2005"), single[1]) << plan.workers << " " << plan.blockLines;
+        EXPECT_EQ(folder.Read("xy92_2005"), single[2]) << plan.workers << " " << plan.blockLines;
+    }
+}
+
+}  // namespace
+}  // namespace etrf::testing

@@ -98,9 +98,15 @@ long double ScaleByDecimalText(const char* digits, std::size_t length, std::int6
     text[used++] = 'e';
     const auto written = std::to_chars(text + used, text + sizeof text - 1, scale);
     *written.ptr = '\0';
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     const int savedErrno = errno;  // ERANGE is told by the value itself
+#ifdef _WIN32
+    // MinGW's own strtold (80-bit, correctly rounded; the C library of Windows has none).
+    // The text holds no decimal separator, so the locale cannot change what it reads.
+    const long double value = std::strtold(text, nullptr);
+#else
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     const long double value = cLocale ? strtold_l(text, nullptr, cLocale) : std::strtold(text, nullptr);
+#endif
     errno = savedErrno;
     return value;
 }

@@ -6,17 +6,27 @@
 #include <system_error>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/wide_path.h"
+#else
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace platform {
 namespace {
 
-constexpr char kSeparator = '/';
+// ---- System calls. Each platform answers the same questions (the executable's path, its
+// root, a regular file, the stored spelling of a name, names it will not take); the rules
+// below are shared. ----
 
-// ---- System calls (POSIX). A Windows port replaces only this block: there the file system
-// itself ignores letter case, so FolderEntryNames is never needed for a match. ----
+#ifndef _WIN32
+
+constexpr char kSeparator = '/';
+constexpr std::string_view kSeparators = "/";
 
 std::string ExecutablePath() {
     std::vector<char> buffer(256);
@@ -33,6 +43,11 @@ std::string ExecutablePath() {
     }
 }
 
+// Length of the root at the start of an absolute path ("/"), 0 for a relative one.
+std::size_t RootLength(const std::string& path) {
+    return !path.empty() && path[0] == '/' ? 1 : 0;
+}
+
 bool IsRegularFile(const std::string& path) {
     struct stat status;
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
@@ -44,17 +59,11 @@ bool EntryExists(const std::string& path) {
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-// Names in the folder; empty when it cannot be read (the caller's open then reports why).
-std::vector<std::string> FolderEntryNames(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* directory = ::opendir(folder.empty() ? "/" : folder.c_str());
-    if (directory == nullptr) return names;
-    while (const dirent* entry = ::readdir(directory)) names.emplace_back(entry->d_name);
-    ::closedir(directory);
-    return names;
+// True when the path reaches an existing entry, following symlinks.
+bool LeadsToAnEntry(const std::string& path) {
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0;
 }
-
-// ---- Names ----
 
 char AsciiLower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -68,9 +77,131 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
                       [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
+// Names in the folder; empty when it cannot be read (the caller's open then reports why).
+std::vector<std::string> FolderEntryNames(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* directory = ::opendir(folder.empty() ? "/" : folder.c_str());
+    if (directory == nullptr) return names;
+    while (const dirent* entry = ::readdir(directory)) names.emplace_back(entry->d_name);
+    ::closedir(directory);
+    return names;
+}
+
+std::string JoinWith(const std::string& folder, std::string_view name);
+
+// The spelling of `name` stored in the folder; empty when there is none. Several spellings
+// may coexist on a case-sensitive file system: the exact one wins, otherwise the smallest in
+// byte order, so that every run and every window reaches the same one.
+std::string StoredEntryName(const std::string& folder, std::string_view name) {
+    if (EntryExists(JoinWith(folder, name))) return std::string(name);
+    std::string chosen;
+    for (std::string& candidate : FolderEntryNames(folder)) {
+        if (!EqualIgnoringAsciiCase(candidate, name)) continue;
+        // A dangling symlink in another spelling is not the list: the exact name would
+        // not have reached it, and following it could create a file outside the folder.
+        if (!LeadsToAnEntry(JoinWith(folder, candidate))) continue;
+        if (chosen.empty() || candidate < chosen) chosen = std::move(candidate);
+    }
+    return chosen;
+}
+
+// Beyond '/' and NUL (refused on every platform) a POSIX name may hold any byte.
+bool RefusedBySystem(std::string_view) { return false; }
+
+#else  // Windows
+
+constexpr char kSeparator = '\\';
+constexpr std::string_view kSeparators = "\\/";
+
+std::string ExecutablePath() {
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0) {
+            throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
+                                    "cannot find the executable's path");
+        }
+        if (length < buffer.size()) {
+            buffer.resize(length);
+            return FromWidePath(buffer);
+        }
+        buffer.resize(buffer.size() * 2);  // the path was cut to the buffer: try a larger one
+    }
+}
+
+// Length of the root at the start of an absolute path: "C:\", "\\?\C:\" or a lone "\";
+// 0 for a relative one. (A share "\\server\share" is never the folder of a program itself.)
+std::size_t RootLength(const std::string& path) {
+    const std::size_t at = path.rfind("\\\\?\\", 0) == 0 ? 4 : 0;  // long-path prefix
+    if (path.size() >= at + 3 && path[at + 1] == ':' &&
+        kSeparators.find(path[at + 2]) != std::string_view::npos) {
+        return at + 3;
+    }
+    return !path.empty() && kSeparators.find(path[0]) != std::string_view::npos ? 1 : 0;
+}
+
+// Follows a symbolic link to its target, as stat() does; a device (NUL, CON) is no file.
+bool IsRegularFile(const std::string& path) {
+    std::wstring wide;
+    if (!ToWidePath(path, wide)) return false;
+    const HANDLE handle =
+        ::CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION information;
+    const bool known = ::GetFileType(handle) == FILE_TYPE_DISK &&
+                       ::GetFileInformationByHandle(handle, &information) != 0;
+    ::CloseHandle(handle);
+    return known && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::string JoinWith(const std::string& folder, std::string_view name);
+
+// The file system itself matches names without regard to letter case and keeps one
+// spelling per folder; this only asks which. Empty when there is no such entry.
+std::string StoredEntryName(const std::string& folder, std::string_view name) {
+    std::wstring wide;
+    if (!ToWidePath(JoinWith(folder, name), wide)) return {};
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileExW(wide.c_str(), FindExInfoBasic, &found,
+                                             FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE) return {};
+    ::FindClose(search);
+    try {
+        return FromWidePath(found.cFileName);
+    } catch (const std::system_error&) {
+        return std::string(name);  // the caller's spelling reaches it all the same
+    }
+}
+
+// Characters Windows does not take in a name or reads otherwise (':' names a stream, '*'
+// and '?' are wildcards of the lookup), and a trailing dot or space, which it drops, so that
+// another file would be reached.
+bool RefusedBySystem(std::string_view name) {
+    for (const char c : name) {
+        if ((c > 0 && c < 32) || std::string_view("<>:\"|?*").find(c) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return name.back() == '.' || name.back() == ' ';
+}
+
+#endif
+
+std::string JoinWith(const std::string& folder, std::string_view name) {
+    std::string path = folder;
+    if (path.empty() || kSeparators.find(path.back()) == std::string_view::npos) {
+        path += kSeparator;
+    }
+    path += name;
+    return path;
+}
+
 void RequirePlainName(std::string_view name) {
     const bool refused = name.empty() || name == "." || name == ".." ||
-                         name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos;
+                         name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos ||
+                         RefusedBySystem(name);
     if (refused) {
         throw std::invalid_argument("not a plain list name: \"" + std::string(name) + "\"");
     }
@@ -80,36 +211,23 @@ void RequirePlainName(std::string_view name) {
 
 std::string ExecutableFolder() {
     const std::string path = ExecutablePath();
-    const std::size_t last = path.rfind(kSeparator);
+    const std::size_t last = path.find_last_of(kSeparators);
     if (last == std::string::npos) return ".";
-    if (last == 0) return std::string(1, kSeparator);  // the root keeps its only separator
+    const std::size_t root = RootLength(path);
+    if (last + 1 == root) return path.substr(0, root);  // the root keeps its only separator
     return path.substr(0, last);
 }
 
 bool FileExists(const std::string& path) { return IsRegularFile(path); }
 
 std::string JoinPath(const std::string& folder, std::string_view name) {
-    std::string path = folder;
-    if (path.empty() || path.back() != kSeparator) path += kSeparator;
-    path += name;
-    return path;
+    return JoinWith(folder, name);
 }
 
 std::string ResolveListPath(const std::string& folder, std::string_view name) {
     RequirePlainName(name);
-    const std::string exact = JoinPath(folder, name);
-    if (EntryExists(exact)) return exact;
-
-    // Several spellings may coexist on a case-sensitive file system; the smallest in byte
-    // order wins so that every run and every window reaches the same one.
-    const std::string* chosen = nullptr;
-    const std::vector<std::string> names = FolderEntryNames(folder);
-    for (const std::string& candidate : names) {
-        if (!EqualIgnoringAsciiCase(candidate, name)) continue;
-        if (candidate == name) return exact;
-        if (chosen == nullptr || candidate < *chosen) chosen = &candidate;
-    }
-    return chosen != nullptr ? JoinPath(folder, *chosen) : exact;
+    const std::string stored = StoredEntryName(folder, name);
+    return JoinWith(folder, stored.empty() ? name : std::string_view(stored));
 }
 
 }  // namespace platform

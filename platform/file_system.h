@@ -1,6 +1,8 @@
 #pragma once
 // What the programs expect of the Windows file system, on any platform: the executable's
 // folder, a file-exists test, and fixed list names matched without regard to letter case.
+// Paths are byte strings; on Windows they are UTF-8 (converted for the system's wide calls)
+// and the separator is '\\' ('/' is taken too).
 #include <string>
 #include <string_view>
 
@@ -16,11 +18,16 @@ bool FileExists(const std::string& path);
 
 // Path of the list `name` inside `folder`. An existing entry whose name equals `name`
 // ignoring ASCII letter case is returned, whatever it is (a folder of that name is returned
-// too, so that opening it fails with a clear reason); the exact spelling is preferred when
+// too, so that opening it fails with a clear reason; a symlink in another spelling whose
+// target is missing is passed over, so that creating the list never creates a file through
+// it, outside the folder); the exact spelling is preferred when
 // several match, otherwise the smallest in byte order. With no such entry: JoinPath(folder,
 // name), the spelling the caller uses, so a new list gets that spelling. `name` is a plain
 // file name: an empty one, "." or "..", or one with '/', '\\' or a NUL byte is refused with
-// std::invalid_argument, so the lookup never leaves the folder.
+// std::invalid_argument, so the lookup never leaves the folder. On Windows the file system
+// itself ignores letter case and holds one spelling: that one is returned; names Windows
+// would not store as given (with < > : " | ? * or a control byte, or ending in a dot or a
+// space) are refused too.
 std::string ResolveListPath(const std::string& folder, std::string_view name);
 
 // folder + the platform's separator + name, with no lookup; a folder that already ends with

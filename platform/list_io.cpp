@@ -6,30 +6,28 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+
+#include "platform/wide_path.h"
+#else
 #include <unistd.h>
+#endif
 
 namespace platform {
 namespace {
 
-// ---- System calls (POSIX). Each returns what the system returned and leaves errno set, so a
-// port only replaces this block. Binary mode everywhere: a list's bytes are never translated.
-// The descriptors are not inherited by programs started later. ----
+// ---- System calls. Each returns what the system returned and leaves errno set, so the
+// platforms differ only in this block. Binary mode everywhere: a list's bytes are never
+// translated. The descriptors are not inherited by programs started later. ----
 
-#ifdef O_BINARY
-constexpr int kBinaryMode = O_BINARY;
-#else
-constexpr int kBinaryMode = 0;
-#endif
-#ifdef O_CLOEXEC
-constexpr int kNotInherited = O_CLOEXEC;
-#else
-constexpr int kNotInherited = 0;
-#endif
+#ifndef _WIN32
 
 int OpenForReading(const std::string& path) {
     int fd;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | kBinaryMode | kNotInherited);
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -38,8 +36,7 @@ int OpenForReading(const std::string& path) {
 int CreateForWriting(const std::string& path) {
     int fd;
     do {
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kBinaryMode | kNotInherited,
-                    0666);
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -74,6 +71,52 @@ int CloseDescriptor(int fd) {
     if (::close(fd) == 0 || errno == EINTR) return 0;
     return -1;
 }
+
+#else  // Windows: the C library's descriptors over wide (UTF-16) paths, always _O_BINARY,
+       // so no CR LF translation and no 0x1A handling by the library.
+
+// A path that is not valid UTF-8 names no file: EINVAL, as for a NUL byte.
+int OpenWide(const std::string& path, int flags) {
+    std::wstring wide;
+    if (!ToWidePath(path, wide)) {
+        errno = EINVAL;
+        return -1;
+    }
+    const int fd = ::_wopen(wide.c_str(), flags | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    if (fd < 0 && errno == EACCES) {
+        // Windows refuses a folder as "access denied"; tell the reason POSIX gives.
+        const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            errno = EISDIR;
+        }
+    }
+    return fd;
+}
+
+int OpenForReading(const std::string& path) { return OpenWide(path, _O_RDONLY); }
+
+// Creates or empties; a new file can be read and written by anyone the folder lets in.
+int CreateForWriting(const std::string& path) {
+    return OpenWide(path, _O_WRONLY | _O_CREAT | _O_TRUNC);
+}
+
+bool IsFolder(int fd) {
+    struct _stat64 status;
+    return ::_fstat64(fd, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFDIR;
+}
+
+// The buffers are far below the 4 GiB a single call can take.
+long ReadSome(int fd, char* into, std::size_t count) {
+    return ::_read(fd, into, static_cast<unsigned int>(count));
+}
+
+long WriteSome(int fd, const char* from, std::size_t count) {
+    return ::_write(fd, from, static_cast<unsigned int>(count));
+}
+
+int CloseDescriptor(int fd) { return ::_close(fd); }
+
+#endif
 
 // ---- Helpers ----
 

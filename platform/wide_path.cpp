@@ -1,0 +1,43 @@
+#include "platform/wide_path.h"
+
+#ifdef _WIN32
+#include <limits>
+#include <system_error>
+
+#include <windows.h>
+
+namespace platform {
+
+bool ToWidePath(const std::string& path, std::wstring& wide) {
+    if (path.find('\0') != std::string::npos) return false;
+    if (path.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+    wide.clear();
+    if (path.empty()) return true;
+    const int length = static_cast<int>(path.size());
+    const int needed =
+        ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), length, nullptr, 0);
+    if (needed <= 0) return false;
+    wide.resize(static_cast<std::size_t>(needed));
+    return ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), length, wide.data(),
+                                 needed) == needed;
+}
+
+std::string FromWidePath(const std::wstring& wide) {
+    std::string path;
+    if (wide.empty()) return path;
+    const int length = static_cast<int>(wide.size());
+    const int needed = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), length,
+                                             nullptr, 0, nullptr, nullptr);
+    if (needed > 0) {
+        path.resize(static_cast<std::size_t>(needed));
+        if (::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), length, path.data(),
+                                  needed, nullptr, nullptr) == needed) {
+            return path;
+        }
+    }
+    throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
+                            "path has no UTF-8 form");
+}
+
+}  // namespace platform
+#endif

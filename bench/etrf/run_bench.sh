@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# koordex-batch (ETRF89 -> ETRF2000, both additional lists) against the equivalent PROJ cct
+# pipeline (Helmert step, inverse cart, tmerc for PUW 1992) on the same points.
+# Prints times, their ratio, points per second and peak memory for 1e5 and 1e6 points.
+# Usage: bash bench/etrf/run_bench.sh [BUILD_DIR]   (default: build). Not run by CTest.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+repo="$(cd "$here/../.." && pwd)"
+build="${1:-$repo/build}"
+tool="$build/bin/koordex-batch"
+[ -x "$tool" ] || { echo "no $tool: build first" >&2; exit 1; }
+command -v cct >/dev/null || { echo "cct missing (Debian package proj-bin)" >&2; exit 1; }
+[ -x /usr/bin/time ] || { echo "/usr/bin/time missing (Debian package time)" >&2; exit 1; }
+
+data="${BENCH_DATA:-/tmp/koordex-bench}"
+mkdir -p "$data"
+
+# ETRF89 -> ETRF2000 as the equivalent seven-parameter Helmert transformation about the
+# geocentre (the program's coefficients: scale -0.05948 ppm, rotations from the off-diagonal
+# pairs, shifts moved from the centroid to the origin), then geodetic, then PUW 1992.
+pipeline="+proj=pipeline
+  +step +proj=helmert +x=-0.0383934 +y=-0.4521211 +z=0.5354832
+        +rx=-0.0173386 +ry=0.0102431 +rz=0.0039623 +s=-0.05948 +convention=position_vector
+  +step +inv +proj=cart +ellps=GRS80
+  +step +proj=tmerc +lat_0=0 +lon_0=19 +k=0.9993 +x_0=500000 +y_0=-5300000 +ellps=GRS80"
+
+# seconds, peak kB of a command, from /usr/bin/time -v
+measure() {
+  local log="$data/time.log"
+  /usr/bin/time -v "$@" 2>"$log" >/dev/null || { cat "$log" >&2; return 1; }
+  local wall rss
+  wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {print $2}' "$log" |
+         awk -F: '{ if (NF == 3) print $1*3600 + $2*60 + $3; else print $1*60 + $2 }')
+  rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$log")
+  echo "$wall $rss"
+}
+
+printf '%-9s %-15s %9s %12s %10s\n' points program seconds points/s peak_MB
+for count in 100000 1000000; do
+  folder="$data/n$count"
+  if [ ! -f "$folder/XYZ_1989" ]; then
+    mkdir -p "$folder"
+    python3 "$here/make_points.py" "$count" "$folder/XYZ_1989" "$folder/cct_input"
+  fi
+  read -r kx_time kx_rss < <(measure "$tool" --folder "$folder" --from 1989 --to 2000 \
+                                      --decimals 4 --extra both)
+  # cct writes its result to a file, as koordex-batch does.
+  read -r cct_time cct_rss < <(measure cct -o "$folder/cct_output" $pipeline "$folder/cct_input")
+  for row in "koordex-batch $kx_time $kx_rss" "cct $cct_time $cct_rss"; do
+    set -- $row
+    awk -v n="$count" -v p="$1" -v t="$2" -v m="$3" \
+      'BEGIN { printf "%-9d %-15s %9.2f %12.0f %10.1f\n", n, p, t, (t > 0 ? n / t : 0), m / 1024 }'
+  done
+  awk -v a="$kx_time" -v b="$cct_time" \
+    'BEGIN { printf "          ratio koordex-batch / cct = %.2f (target <= 0.50)\n", (b > 0 ? a / b : 0) }'
+done

@@ -125,8 +125,7 @@ void StreamHeightTask(platform::ListReader& input, platform::ListWriter& output,
     const std::size_t lines = options.linesPerBlock > 0 ? options.linesPerBlock : 1;
     HeightRecordProcessor processor(task, frame, grid);
     std::string scratch;
-    LineBlock first;
-    LineBlock second;
+    LineBlock first;  // the block this thread computes
 
     if (options.threads < 2) {
         do {
@@ -138,22 +137,39 @@ void StreamHeightTask(platform::ListReader& input, platform::ListWriter& output,
         return;
     }
 
-    // The worker computes the first block of each pair while this thread reads and
-    // computes the second; both are then written in order.
+    // The worker computes every other block while this thread reads, computes the blocks
+    // between and writes; the worker's next block is started before the writing, so that
+    // it waits only while one block is read.
+    LineBlock worked[2];  // declared before the worker: it may still be using one when unwinding
     BlockWorker worker(task, frame, grid);
+    int current = 0;
+    auto ended = [](const LineBlock& block) { return block.listEnded || block.readFailure; };
+    ReadBlock(input, lines, scratch, worked[current]);
+    worker.Start(worked[current]);
+    bool listDone = ended(worked[current]);
     for (;;) {
-        ReadBlock(input, lines, scratch, first);
-        worker.Start(first);
-        const bool more = !first.listEnded && !first.readFailure;
-        if (more) ReadBlock(input, lines, scratch, second);
-        if (more) ProcessBlock(processor, second);
+        const bool ownBlock = !listDone;
+        if (ownBlock) {
+            ReadBlock(input, lines, scratch, first);
+            listDone = ended(first);
+            ProcessBlock(processor, first);
+        }
         worker.Finish();
-        WriteBlock(first, output);
-        if (first.readFailure) std::rethrow_exception(first.readFailure);
+        const LineBlock& done = worked[current];
+        const bool more = !listDone;
+        if (more) {
+            current ^= 1;
+            ReadBlock(input, lines, scratch, worked[current]);
+            listDone = ended(worked[current]);
+            worker.Start(worked[current]);
+        }
+        WriteBlock(done, output);
+        if (done.readFailure) std::rethrow_exception(done.readFailure);
+        if (ownBlock) {
+            WriteBlock(first, output);
+            if (first.readFailure) std::rethrow_exception(first.readFailure);
+        }
         if (!more) return;
-        WriteBlock(second, output);
-        if (second.readFailure) std::rethrow_exception(second.readFailure);
-        if (second.listEnded) return;
     }
 }
 

@@ -19,7 +19,9 @@ constexpr ReasonText kPolishReasons[] = {
     {EACCES, "brak uprawnie\xC5\x84"},
     {EPERM, "operacja niedozwolona"},
     {ENOSPC, "brak miejsca na dysku"},
+#ifdef EDQUOT  // not on Windows
     {EDQUOT, "przekroczony przydzia\xC5\x82 miejsca na dysku"},
+#endif
     {EROFS, "system plik\xC3\xB3w tylko do odczytu"},
     {EISDIR, "to jest folder, nie plik"},
     {ENOTDIR, "element \xC5\x9B" "cie\xC5\xBCki nie jest folderem"},

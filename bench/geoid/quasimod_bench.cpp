@@ -1,0 +1,72 @@
+// Timings of quasimod_2008R's run that the command line cannot show: the model load, and a
+// run of task 2 with one and with two threads.
+//   quasimod-bench MODEL [FOLDER FRAME]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "geoid/height_run.h"
+#include "geoid/model_file.h"
+#include "geoid/model_grid.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+class QuietHost final : public geoid::HeightRunHost {
+public:
+    geoid::ModelLoadProgress& LoadProgress() override { return progress_; }
+    void CloseProgress() override {}
+    geoid::TaskTicks ReadTicks() override { return {false, true, false}; }
+    void HighlightResultPanel(geoid::HeightTask) override {}
+    void ShowMessage(std::string_view, geoid::MessageKind) override {}
+private:
+    geoid::SilentModelLoadProgress progress_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: quasimod-bench MODEL [FOLDER 1989|2005|2000]\n");
+        return 2;
+    }
+    const std::string model = argv[1];
+    geoid::SilentModelLoadProgress progress;
+    std::vector<double> loads;
+    for (int k = 0; k < 30; ++k) {
+        const auto start = Clock::now();
+        const auto result = geoid::LoadModelGrid(model, geoid::ProcessModelGrid(), progress);
+        loads.push_back(Milliseconds(Clock::now() - start));
+        if (result.status != geoid::ModelLoadStatus::Loaded) {
+            std::fprintf(stderr, "model %s not loaded\n", model.c_str());
+            return 1;
+        }
+    }
+    std::sort(loads.begin(), loads.end());
+    std::printf("model load (30 loads, file in the page cache): median %.2f ms, fastest %.2f ms, slowest %.2f ms\n",
+                loads[loads.size() / 2], loads.front(), loads.back());
+    if (argc == 2) return 0;
+
+    geoid::HeightRunSettings settings;
+    settings.workFolder = argv[2];
+    const std::string frame = argv[3];
+    settings.frame = frame == "1989"   ? geodesy::ReferenceFrame::Etrf89
+                     : frame == "2005" ? geodesy::ReferenceFrame::Etrf2005
+                                       : geodesy::ReferenceFrame::Etrf2000;
+    settings.modelPath = model;
+    for (const int threads : {1, 2}) {
+        settings.threads = threads;
+        QuietHost host;
+        const auto start = Clock::now();
+        const auto outcome = geoid::RunHeightTasks(settings, host);
+        std::printf("task 2, frame %s, %d thread(s): %.3f s%s\n", frame.c_str(), threads,
+                    Milliseconds(Clock::now() - start) / 1000.0,
+                    outcome == geoid::HeightRunOutcome::Completed ? "" : " (run did not complete)");
+    }
+    return 0;
+}

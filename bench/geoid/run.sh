@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Benchmark of quasimod-batch against PROJ's cct on the same million points: task 2
+# (ellipsoidal to normal heights) in frame ETRF89, with the default model (EGM96).
+#   bash bench/geoid/run.sh [build folder (default build)] [points (default 1000000)]
+# The points are generated once into $QUASIMOD_BENCH_DIR (default /tmp/quasimod-bench).
+# The cct pipeline does the same work per point: GRS80 cartesian, a Helmert step between
+# ETRF89 and ETRF2000 (parameters close to the program's linear transformation; only its
+# cost matters here), back to geodetic, vgridshift on egm96_15.gtx.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+count="${2:-1000000}"
+data="${QUASIMOD_BENCH_DIR:-/tmp/quasimod-bench}"
+grid=/usr/share/proj/egm96_15.gtx
+batch="$build/bin/quasimod-batch"
+bench="$build/bin/quasimod-bench"
+model="$build/bin/quasimod_2008R.bin"
+for needed in "$batch" "$bench" "$model" "$grid" /usr/bin/time; do
+  [ -e "$needed" ] || { echo "missing $needed" >&2; exit 1; }
+done
+
+# The points: random over Poland, the same for both programs.
+points() {  # points <count> <folder>
+  local n="$1" dir="$2"
+  [ -s "$dir/blh_e" ] && [ -s "$dir/cct.in" ] && return
+  mkdir -p "$dir"
+  python3 - "$n" "$dir" <<'PY'
+import random, sys
+n, folder = int(sys.argv[1]), sys.argv[2]
+random.seed(1989)
+with open(f"{folder}/blh_e", "wb") as lst, open(f"{folder}/cct.in", "w") as cct:
+    for k in range(n):
+        lat, lon, h = random.uniform(49.0, 54.8), random.uniform(14.1, 24.1), random.uniform(0, 1500)
+        bd, bm = int(lat), int((lat - int(lat)) * 60)
+        bs = round((lat - bd - bm / 60) * 3600, 5)
+        ld, lm = int(lon), int((lon - int(lon)) * 60)
+        ls = round((lon - ld - lm / 60) * 3600, 5)
+        lst.write(f"P{k:07d} {bd} {bm} {bs:.5f} {ld} {lm} {ls:.5f} {h:.3f}\r\n".encode())
+        cct.write(f"{ld + lm / 60 + ls / 3600:.10f} {bd + bm / 60 + bs / 3600:.10f} {h:.3f}\n")
+PY
+}
+
+# Wall seconds and peak memory of a command: "<seconds> <kB>".
+measure() {
+  local log
+  log=$(mktemp)
+  /usr/bin/time -v "$@" >/dev/null 2>"$log" || { cat "$log" >&2; rm -f "$log"; return 1; }
+  local wall rss
+  wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i]; print s}' "$log")
+  rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$log")
+  rm -f "$log"
+  echo "$wall $rss"
+}
+
+pipeline=(+proj=pipeline
+  +step +proj=cart +ellps=GRS80
+  +step +proj=helmert +x=-0.0345 +y=-0.0374 +z=-0.0555 +rx=-0.00173 +ry=0.00102 +rz=-0.00040
+        +s=-0.05948 +convention=coordinate_frame
+  +step +inv +proj=cart +ellps=GRS80
+  +step +proj=vgridshift +grids=$grid +multiplier=-1)
+
+echo "== quasimod-batch against cct: task 2, frame ETRF89, $count points ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"
+points "$count" "$data/$count"
+cp "$model" "$data/$count/quasimod_2008R.bin"
+read -r cct_s cct_kb < <(measure cct -d 4 "${pipeline[@]}" "$data/$count/cct.in")
+read -r ours_s ours_kb < <(measure "$batch" --folder "$data/$count" --frame 1989 --tasks 2)
+echo "cct:            ${cct_s} s, peak memory ${cct_kb} kB"
+echo "quasimod-batch: ${ours_s} s, peak memory ${ours_kb} kB"
+awk -v a="$ours_s" -v b="$cct_s" 'BEGIN { printf "ratio quasimod-batch / cct: %.3f (target at most 0.25)\n", a / b }'
+
+# Memory does not grow with the list: a tenth of the points.
+small=$((count / 10))
+points "$small" "$data/$small"
+cp "$model" "$data/$small/quasimod_2008R.bin"
+read -r small_s small_kb < <(measure "$batch" --folder "$data/$small" --frame 1989 --tasks 2)
+echo "quasimod-batch on $small points: ${small_s} s, peak memory ${small_kb} kB (vs ${ours_kb} kB for $count)"
+
+# Model load, and one thread against two.
+"$bench" "$model" "$data/$count" 1989

@@ -84,7 +84,7 @@ TForm4::TForm4(QWidget* parent)
     QPalette face = palette();
     face.setColor(QPalette::Window, platform::ui::clBtnFace());
     setPalette(face);
-    setFont(platform::ui::FontWithPixelHeight(QStringLiteral("MS Sans Serif"), 11));
+    setFont(platform::ui::FontWithPixelHeight(QStringLiteral("MS Sans Serif"), 10));
 
     Memo1 = new ListTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -319,7 +319,10 @@ void TForm4::SpeedButton12Click() { close(); }
 
 void TForm4::closeEvent(QCloseEvent* event) { Onclose(event); }
 
-void TForm4::Onclose(QCloseEvent* event) { event->setAccepted(spr()); }
+void TForm4::Onclose(QCloseEvent* event) {
+    event->setAccepted(spr());
+    if (event->isAccepted()) fd1->Hide();  // a closed editor has nothing left to search
+}
 
 void TForm4::UndoAndMark() {
     Memo1->undo();

@@ -40,6 +40,7 @@ class FindDialog : public QObject {
 public:
     using QObject::QObject;
     virtual void Show() = 0;                // shows it, or brings it forward when shown
+    virtual void Hide() {}                  // with the window it belongs to
     virtual QString FindText() const = 0;
 signals:
     void FindNext();

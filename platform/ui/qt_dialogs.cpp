@@ -124,6 +124,8 @@ void QtFindDialog::Show() {
     text_->selectAll();
 }
 
+void QtFindDialog::Hide() { dialog_->hide(); }
+
 QString QtFindDialog::FindText() const { return text_->text(); }
 
 }  // namespace platform::ui

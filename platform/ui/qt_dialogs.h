@@ -26,6 +26,7 @@ class QtFindDialog final : public FindDialog {
 public:
     explicit QtFindDialog(QWidget* parent);
     void Show() override;
+    void Hide() override;
     QString FindText() const override;
     QDialog* Window() const { return dialog_; }
 private:

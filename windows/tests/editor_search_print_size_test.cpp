@@ -193,7 +193,11 @@ private slots:
         Click(fd1->Window()->findChild<QPushButton*>("CancelButton"));
         QVERIFY(!fd1->Window()->isVisible());
         editor->Znajd2->trigger();
+        QVERIFY(fd1->Window()->isVisible());
         QCOMPARE(fd1->FindText(), QString("ab"));
+        Click(editor->SpeedButton12);  // closing the editor takes its find dialog along
+        QVERIFY(!editor->isVisible());
+        QVERIFY(!fd1->Window()->isVisible());
     }
 
     void sizeFromTheEditBox_data() {

@@ -29,9 +29,10 @@ std::optional<QString> ScriptedDialogs::AskOpenFileName(QWidget*, const QString&
         ++unexpected;
         return std::nullopt;
     }
-    auto name = file_names.front();
+    const std::optional<QString> name = std::move(file_names.front());
     file_names.pop_front();
-    return name;
+    if (!name) return std::nullopt;
+    return *name;
 }
 
 std::optional<QString> ScriptedDialogs::AskSaveFileName(QWidget* parent, const QString& filter) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "etrf/extra_list_writer.h"
 #include "run_test_support.h"
 
 namespace etrf::testing {
@@ -195,6 +196,28 @@ TEST(ExtraLists, FailedConversionGivesBothDefectLines) {
     EXPECT_EQ(puw[3], "            HUGE *** defekt rekordu danych");
     EXPECT_EQ(blh[4].substr(0, 16), "               P");
     EXPECT_EQ(puw[4].size(), 111u);
+}
+
+// The writer on its own, as a window or tool may drive it point by point: the centre of the
+// Earth cannot be converted (status 1) and gets the two defect lines.
+TEST(ExtraListWriter, WritesPointByPointAndDefectsForTheCentre) {
+    WorkFolder folder;
+    ExtraListWriter writer;
+    writer.Open(folder.str(), ReferenceFrame::Etrf2005, ReferenceFrame::Etrf2000, 3, ExtraLists::Both);
+    EXPECT_TRUE(writer.BlhOpen());
+    EXPECT_TRUE(writer.PuwOpen());
+    writer.WritePoint("O", {0.0L, 0.0L, 0.0L});
+    writer.WritePoint("Pkt_7", {3720636.42746468L, 1281117.86098750L, 5002882.14644410L});  // 52 N 19 E 100 m
+    writer.Close();
+    const auto blh = ListLines(folder.Read("blh_2000"));
+    const auto puw = ListLines(folder.Read("xy92_2000"));
+    ASSERT_EQ(blh.size(), 5u);
+    ASSERT_EQ(puw.size(), 5u);
+    EXPECT_EQ(blh[3], "               O *** defekt rekordu danych ");
+    EXPECT_EQ(puw[3], "               O *** defekt rekordu danych");
+    EXPECT_EQ(blh[4].substr(0, 20), "           Pkt_7  5");
+    EXPECT_EQ(blh[4].substr(55), " 100.0000  ETRF-2000 z ETRF-2005 ");
+    EXPECT_EQ(Words(puw[4])[2], "500000.000");  // three decimals, on the central meridian
 }
 
 TEST(ExtraLists, EverythingWrittenForAsciiNamesIsAscii) {

@@ -215,7 +215,7 @@ TEST(ExtraListWriter, WritesPointByPointAndDefectsForTheCentre) {
     ASSERT_EQ(puw.size(), 5u);
     EXPECT_EQ(blh[3], "               O *** defekt rekordu danych ");
     EXPECT_EQ(puw[3], "               O *** defekt rekordu danych");
-    EXPECT_EQ(blh[4].substr(0, 20), "           Pkt_7  5");
+    EXPECT_EQ(blh[4].substr(0, 19), "           Pkt_7  5");
     EXPECT_EQ(blh[4].substr(55), " 100.0000  ETRF-2000 z ETRF-2005 ");
     EXPECT_EQ(Words(puw[4])[2], "500000.000");  // three decimals, on the central meridian
 }

@@ -10,7 +10,9 @@ constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 }
 
 FloatingPointGuard::FloatingPointGuard() noexcept : saved_(std::fetestexcept(kFaultFlags)) {
-    std::feclearexcept(kFaultFlags);
+    // Clearing rewrites the x87 environment (slow); with no flag raised there is nothing to
+    // clear, which is the usual case, a guard per routine call.
+    if (saved_ != 0) std::feclearexcept(kFaultFlags);
 }
 
 void FloatingPointGuard::Check(const char* operation) const {

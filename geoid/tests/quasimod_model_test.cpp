@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "geoid/model_grid.h"
 #include "geoid/tests/test_support.h"
@@ -47,6 +48,73 @@ const GtxGrid kPlane{47.75, 12.75, 0.25, 35, 51,
 std::int64_t PlaneUnits(int row, int column) {
     const double lat = (4800 + row) / 100.0, lon = (1300 + column) / 100.0;
     return std::llround((20.0 + (lat - 47.75) + 0.5 * (lon - 12.75)) * 1e5);
+}
+
+// A little-endian, uncompressed, single-strip float32 GeoTIFF in geographic degrees.
+// Row 0 of `values(row, column)` is the northernmost, as in the image.
+std::string GeoTiffBytes(int rows, int columns, double scale, double tieWest, double tieNorth,
+                         bool pixelIsPoint, const std::function<float(int, int)>& values) {
+    struct Entry {
+        std::uint16_t tag, type;
+        std::uint32_t count;
+        std::string data;  // the value bytes
+    };
+    auto le = [](std::uint64_t v, int size) {
+        std::string b;
+        for (int k = 0; k < size; ++k) b += static_cast<char>((v >> (8 * k)) & 0xFF);
+        return b;
+    };
+    auto shorts = [&](std::initializer_list<int> v) {
+        std::string b;
+        for (int x : v) b += le(static_cast<std::uint64_t>(x), 2);
+        return b;
+    };
+    auto doubles = [&](std::initializer_list<double> v) {
+        std::string b;
+        for (double x : v) b += le(std::bit_cast<std::uint64_t>(x), 8);
+        return b;
+    };
+    std::string pixels;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) pixels += le(std::bit_cast<std::uint32_t>(values(r, c)), 4);
+    }
+    const std::string noData = "-32768";
+    std::vector<Entry> entries = {
+        {256, 4, 1, le(static_cast<std::uint32_t>(columns), 4)},
+        {257, 4, 1, le(static_cast<std::uint32_t>(rows), 4)},
+        {258, 3, 1, shorts({32})},
+        {259, 3, 1, shorts({1})},
+        {262, 3, 1, shorts({1})},
+        {273, 4, 1, ""},  // strip offset, filled in below
+        {277, 3, 1, shorts({1})},
+        {278, 4, 1, le(static_cast<std::uint32_t>(rows), 4)},
+        {279, 4, 1, le(pixels.size(), 4)},
+        {339, 3, 1, shorts({3})},
+        {33550, 12, 3, doubles({scale, scale, 0.0})},
+        {33922, 12, 6, doubles({0.0, 0.0, 0.0, tieWest, tieNorth, 0.0})},
+        // GeoKey directory: version 1.1.0, 3 keys: model type geographic, raster type, GCS WGS 84.
+        {34735, 3, 16, shorts({1, 1, 0, 3, 1024, 0, 1, 2, 1025, 0, 1, pixelIsPoint ? 2 : 1,
+                               2048, 0, 1, 4326})},
+        {42113, 2, static_cast<std::uint32_t>(noData.size() + 1), noData + '\0'},
+    };
+    const std::size_t ifdSize = 2 + 12 * entries.size() + 4;
+    std::string extra;  // values longer than 4 bytes, after the IFD
+    const std::size_t extraStart = 8 + ifdSize;
+    std::size_t pixelStart = extraStart;
+    for (const Entry& e : entries) pixelStart += e.data.size() > 4 ? e.data.size() : 0;
+    std::string ifd = le(entries.size(), 2);
+    for (Entry& e : entries) {
+        if (e.tag == 273) e.data = le(pixelStart, 4);
+        ifd += le(e.tag, 2) + le(e.type, 2) + le(e.count, 4);
+        if (e.data.size() <= 4) {
+            ifd += e.data + std::string(4 - e.data.size(), '\0');
+        } else {
+            ifd += le(extraStart + extra.size(), 4);
+            extra += e.data;
+        }
+    }
+    ifd += le(0, 4);
+    return std::string("II*\0", 4) + le(8, 4) + ifd + extra + pixels;
 }
 
 std::int32_t NodeOf(const std::string& model, int row, int column) {
@@ -136,6 +204,43 @@ TEST_F(QuasimodModel, NoDataIsNotCovered) {
     EXPECT_EQ(NodeOf(model, 230, 210), PlaneUnits(230, 210));
     // Inside the four cells: 49 x 49 nodes, their edges (rows 175, 225; columns 175, 225) excluded.
     EXPECT_NE(run.out.find(second + ": 2401 nodes"), std::string::npos) << run.out;
+}
+
+// Pixel-is-area: the nodes are the pixel centres, half a pixel in from the tiepoint.
+TEST_F(QuasimodModel, GeoTiffPixelsAreaCentresAreItsNodes) {
+    // 0.5-degree pixels from 12.5 E, 56.5 N: centres at 12.75 + 0.5c E, 56.25 - 0.5r N,
+    // holding the plane of kPlane.
+    const std::string grid = folder.Put("area.tif", GeoTiffBytes(19, 26, 0.5, 12.5, 56.5, false, [](int r, int c) {
+        const double lat = 56.25 - 0.5 * r, lon = 12.75 + 0.5 * c;
+        return static_cast<float>(20.0 + (lat - 47.75) + 0.5 * (lon - 12.75));
+    }));
+    const ToolRun run = RunModelTool(folder, "--output " + (folder / "m.bin") + " " + grid);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string model = FileBytes(folder / "m.bin");
+    for (int row = 0; row < geoid::kModelRows; row += 50) {
+        for (int column = 0; column < geoid::kModelColumns; column += 75) {
+            ASSERT_EQ(NodeOf(model, row, column), PlaneUnits(row, column)) << row << ", " << column;
+        }
+    }
+}
+
+// Pixel-is-point with the GDAL no-data value at the node 50 N 15 E: that node and the
+// nodes of the four cells around it come from the next grid.
+TEST_F(QuasimodModel, GeoTiffNoDataIsNotCovered) {
+    const std::string holed = folder.Put("point.tif", GeoTiffBytes(41, 61, 0.25, 12.5, 57.0, true, [](int r, int c) {
+        const double lat = 57.0 - 0.25 * r, lon = 12.5 + 0.25 * c;
+        if (lat == 50.0 && lon == 15.0) return -32768.0f;
+        return static_cast<float>(20.0 + (lat - 47.75) + 0.5 * (lon - 12.75));
+    }));
+    const std::string seven = folder.Put("seven.gtx", GtxBytes({47.0, 12.0, 1.0, 11, 15, [](int, int) { return 7.0f; }}));
+    const ToolRun run = RunModelTool(folder, "--output " + (folder / "m.bin") + " " + holed + " " + seven);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string model = FileBytes(folder / "m.bin");
+    EXPECT_EQ(NodeOf(model, 200, 200), 700000);
+    EXPECT_EQ(NodeOf(model, 190, 220), 700000);
+    EXPECT_EQ(NodeOf(model, 230, 210), PlaneUnits(230, 210));
+    EXPECT_EQ(NodeOf(model, 100, 900), PlaneUnits(100, 900));
+    EXPECT_NE(run.out.find(seven + ": 2401 nodes"), std::string::npos) << run.out;
 }
 
 TEST_F(QuasimodModel, UncoveredNodeIsAnErrorNamingIt) {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QtTest>
 
 namespace program_tests {
@@ -72,12 +73,15 @@ std::vector<windows::TForm3*> ShownHelpWindows() {
 }
 
 void CloseStrayWindows() {
+    // Deleting a window deletes the windows it owns: take guarded pointers first.
+    std::vector<QPointer<QWidget>> stray;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (qobject_cast<windows::TForm4*>(window) || qobject_cast<windows::TForm3*>(window) ||
             qobject_cast<QMessageBox*>(window)) {
-            delete window;
+            stray.emplace_back(window);
         }
     }
+    for (const QPointer<QWidget>& window : stray) delete window.data();
 }
 
 OkPresser::OkPresser() {

@@ -8,9 +8,11 @@
 #include "scripted_dialogs.h"
 #include "windows/list_text_edit.h"
 #include "windows/program_window_parts.h"
+#include "windows/unit3_help_window.h"
 #include "windows/unit4_list_editor.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>

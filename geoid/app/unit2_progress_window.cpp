@@ -78,9 +78,20 @@ TForm2::TForm2(TForm1& main_window)
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
     setFixedSize(215, 46);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->geometry().center() - QPoint(215 / 2, 46 / 2));
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    // The whole window, frame included, at the centre of the screen; the frame is known
+    // once the window exists.
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->geometry().center());
+            move(frame.topLeft());
+        }
     }
+    QDialog::showEvent(event);
 }
 
 void TForm2::Button1Click() {

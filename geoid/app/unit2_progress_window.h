@@ -25,8 +25,12 @@ public:
 
     void Button1Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     TForm1& main_window_;
+    bool centred_ = false;
 };
 
 }  // namespace geoid::app

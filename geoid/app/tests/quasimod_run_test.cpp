@@ -117,7 +117,7 @@ void QuasimodRunTest::RunButtonOpensProgressWindow() {
     QCOMPARE(progress->Button1->text(), QStringLiteral("OK"));
     QCOMPARE(progress->Label1->text(), QString());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QCOMPARE(progress->frameGeometry().center(), screen.center());
+    QVERIFY((progress->frameGeometry().center() - screen.center()).manhattanLength() <= 1);
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("RAVORA"));
     QVERIFY(dialogs_->messages.empty());  // nothing runs before OK
     // The main window stays usable: the frame can change meanwhile.

@@ -104,8 +104,11 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
         HeightStreamOptions options;
         options.threads = settings.threads;
         for (PreparedTask& p : prepared) {
-            host.ShowMessage(TaskListsMessage(p.input->path(), p.result->path()),
-                             MessageKind::Plain);
+            // The lists as the program names them, whatever their letter case on disk.
+            host.ShowMessage(
+                TaskListsMessage(platform::JoinPath(settings.workFolder, ListsOf(p.task).input),
+                                 platform::JoinPath(settings.workFolder, ListsOf(p.task).result)),
+                MessageKind::Plain);
             StreamHeightTask(*p.input, *p.result, p.task, settings.frame, grid, options);
             p.input->Close();
             p.result->Close();

@@ -1,12 +1,44 @@
 #include "geoid/model_grid.h"
 
+#include <cstddef>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace geoid {
 
 namespace {
+
+// The block fills two whole large pages of 2 MiB. Where the system offers large pages for
+// memory that asks for them, the first load then maps 2 pages instead of 940 small ones:
+// on a virtual machine, where each mapping costs tens of microseconds, that is the
+// difference between about 25 ms and 1 ms for a program's first run.
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+constexpr std::size_t kBlockBytes = (sizeof(ModelGrid) + kLargePage - 1) / kLargePage * kLargePage;
+
+struct alignas(kLargePage) GridBlock {
+    ModelGrid grid;
+    unsigned char unused[kBlockBytes - sizeof(ModelGrid)];
+};
+
 // Static storage: zero-initialised, one block for the life of the program.
-ModelGrid processGrid;
+GridBlock processBlock;
+
+bool AskForLargePages() noexcept {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // Only a hint: without large pages the block works the same, only its first load is slower.
+    madvise(&processBlock, sizeof processBlock, MADV_HUGEPAGE);
+#endif
+    return true;
+}
+
 }  // namespace
 
-ModelGrid& ProcessModelGrid() noexcept { return processGrid; }
+ModelGrid& ProcessModelGrid() noexcept {
+    static const bool asked = AskForLargePages();
+    (void)asked;
+    return processBlock.grid;
+}
 
 }  // namespace geoid

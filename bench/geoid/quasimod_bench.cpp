@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     }
     const std::string model = argv[1];
     geoid::SilentModelLoadProgress progress;
-    std::vector<double> loads;
+    std::vector<double> loads;  // the first, then the others
     for (int k = 0; k < 30; ++k) {
         const auto start = Clock::now();
         const auto result = geoid::LoadModelGrid(model, geoid::ProcessModelGrid(), progress);
@@ -47,9 +47,12 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // The first load also maps the grid's block into the process, as a program's first run does.
+    const double first = loads.front();
+    loads.erase(loads.begin());
     std::sort(loads.begin(), loads.end());
-    std::printf("model load (30 loads, file in the page cache): median %.2f ms, fastest %.2f ms, slowest %.2f ms\n",
-                loads[loads.size() / 2], loads.front(), loads.back());
+    std::printf("model load (file in the page cache): first %.2f ms; the next 29: median %.2f ms, slowest %.2f ms\n",
+                first, loads[loads.size() / 2], loads.back());
     if (argc == 2) return 0;
 
     geoid::HeightRunSettings settings;

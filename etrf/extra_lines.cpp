@@ -24,10 +24,6 @@ constexpr int kNameWidth = 16;
 constexpr long double kMinB = 162000.0L, kMaxB = 216000.0L;  // 45 and 60 deg
 constexpr long double kMinL = 36000.0L, kMaxL = 108000.0L;   // 10 and 30 deg
 
-bool InPuwRange(long double B, long double L) {
-    return B >= kMinB && B <= kMaxB && L >= kMinL && L <= kMaxL;
-}
-
 void AppendDms(const geodesy::Dms& dms, std::string& line) {
     geodesy::FormatInteger(dms.degrees, 3, line);
     line += ' ';
@@ -36,6 +32,10 @@ void AppendDms(const geodesy::Dms& dms, std::string& line) {
     geodesy::FormatFixed(dms.seconds, 9, 6, line);
 }
 }  // namespace
+
+bool InPuw1992Range(long double B, long double L) noexcept {
+    return B >= kMinB && B <= kMaxB && L >= kMinL && L <= kMaxL;
+}
 
 const std::string_view kBlhHeading[3] = {
     kBlhRule,
@@ -99,7 +99,7 @@ void ExtraLineFormatter::FormatPoint(std::string_view pointName, geodesy::Cartes
     if (puw) {
         std::string& line = *puw;
         geodesy::FormatText(pointName, kNameWidth, line);
-        if (!InPuwRange(geodetic.B, geodetic.L)) {
+        if (!InPuw1992Range(geodetic.B, geodetic.L)) {
             line += ' ';
             line += kPuwOutOfRange;
             return;

@@ -13,6 +13,10 @@ namespace etrf {
 extern const std::string_view kBlhHeading[3];
 extern const std::string_view kPuwHeading[3];
 
+// The widened range of PUW 1992: 45..60 deg of latitude and 10..30 deg of longitude, B and
+// L in seconds of arc, bounds inside; a NaN is outside.
+bool InPuw1992Range(long double B, long double L) noexcept;
+
 // Formats one transformed point's lines. Pure: safe to use from several threads at once.
 class ExtraLineFormatter {
 public:

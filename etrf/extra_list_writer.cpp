@@ -1,5 +1,6 @@
 #include "etrf/extra_list_writer.h"
 
+#include "etrf/clean_fault_flags.h"
 #include "etrf/frame_lists.h"
 #include "platform/file_system.h"
 
@@ -34,6 +35,7 @@ void ExtraListWriter::WritePoint(std::string_view pointName, geodesy::Cartesian 
     if (!formatter_ || (!blh_ && !puw_)) return;
     blhLine_.clear();
     puwLine_.clear();
+    const CleanFaultFlags cleanFlags;
     formatter_->FormatPoint(pointName, point, blh_ ? &blhLine_ : nullptr,
                             puw_ ? &puwLine_ : nullptr);
     if (blh_) blh_->WriteLine(blhLine_);

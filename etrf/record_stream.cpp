@@ -121,6 +121,7 @@ public:
 private:
     void Work() {
         std::fesetenv(&environment_);
+        std::feclearexcept(FE_ALL_EXCEPT);  // the rounding and precision, not the caller's flags
         geodesy::LineFields fields;
         for (;;) {
             Block* block = nullptr;

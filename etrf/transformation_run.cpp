@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "etrf/clean_fault_flags.h"
 #include "etrf/extra_list_writer.h"
 #include "etrf/frame_lists.h"
 #include "etrf/record_processor.h"
@@ -77,6 +78,7 @@ RunOutcome RunTransformation(const RunSettings& settings, const StreamPlan& plan
     }
 
     try {
+        const CleanFaultFlags cleanFlags;
         StreamLists(settings, plan, processor);
         outcome.status = Status::Completed;
     } catch (const platform::ListIoError& error) {

@@ -113,6 +113,22 @@ TEST(ExtraLists, SampleListMatchesAnIndependentComputation) {
     }
 }
 
+TEST(ExtraLists, RangeTestTakesItsBoundsInside) {
+    const struct {
+        long double B, L;
+        bool inside;
+    } cases[] = {
+        {162000.0L, 36000.0L, true},   {216000.0L, 108000.0L, true},
+        {162000.0L, 108000.0L, true},  {216000.0L, 36000.0L, true},
+        {161999.9L, 68400.0L, false},  {216000.1L, 68400.0L, false},
+        {190000.0L, 35999.9L, false},  {190000.0L, 108000.1L, false},
+        {std::nanl(""), 68400.0L, false}, {190000.0L, std::nanl(""), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InPuw1992Range(c.B, c.L), c.inside) << c.B << " " << c.L;
+    }
+}
+
 TEST(ExtraLists, RangeBoundsAreInsideAndATenthOfASecondBeyondIsOutside) {
     WorkFolder folder;
     folder.CopyIn(kFixtures / "range" / "XYZ_2000", "XYZ_2000");

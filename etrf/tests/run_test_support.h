@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "etrf/transformation_run.h"
+#include "platform/tests/scratch_folder.h"
 
 namespace etrf::testing {
 
@@ -23,11 +24,7 @@ inline const fs::path kSamples = fs::path(ETRF_FIXTURES_DIR) / ".." / ".." / "..
 // A fresh folder under the temporary folder, removed with everything in it.
 class WorkFolder {
 public:
-    WorkFolder() {
-        std::string pattern = (fs::temp_directory_path() / "etrf-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
+    WorkFolder() : path_(platform_test::NewScratchFolder("etrf-test-")) {}
     ~WorkFolder() {
         std::error_code ignored;
         fs::remove_all(path_, ignored);

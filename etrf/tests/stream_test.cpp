@@ -1,4 +1,6 @@
 // Blocks of lines worked on by several threads give exactly the lists of one thread.
+#include <cfenv>
+
 #include "run_test_support.h"
 
 namespace etrf::testing {
@@ -60,6 +62,36 @@ TEST(Streaming, WorkerThreadsWriteWhatOneThreadWrites) {
         EXPECT_EQ(folder.Read("XYZ_2005.1"), single[0]) << plan.workers << " " << plan.blockLines;
         EXPECT_EQ(folder.Read("blh_2005"), single[1]) << plan.workers << " " << plan.blockLines;
         EXPECT_EQ(folder.Read("xy92_2005"), single[2]) << plan.workers << " " << plan.blockLines;
+    }
+}
+
+// A fault flag the caller left raised (a window toolkit may) neither spoils the run, on the
+// calling thread or on the workers, nor is lost for the caller.
+TEST(Streaming, FaultFlagsLeftByTheCallerDoNotReachTheRecords) {
+    std::string clean;
+    {
+        WorkFolder folder;
+        folder.CopyIn(kSamples / "XYZ_1989", "XYZ_1989");
+        ASSERT_EQ(RunTransformation(Settings(folder, ReferenceFrame::Etrf89, ReferenceFrame::Etrf2000,
+                                             4, ExtraLists::Both))
+                      .status,
+                  Status::Completed);
+        clean = folder.Read("xy92_2000");
+    }
+    ASSERT_EQ(clean.find("defekt"), std::string::npos);
+    for (int workers : {0, 2}) {
+        WorkFolder folder;
+        folder.CopyIn(kSamples / "XYZ_1989", "XYZ_1989");
+        std::feclearexcept(FE_ALL_EXCEPT);
+        std::feraiseexcept(FE_INVALID | FE_OVERFLOW);
+        const RunOutcome outcome = RunTransformation(
+            Settings(folder, ReferenceFrame::Etrf89, ReferenceFrame::Etrf2000, 4, ExtraLists::Both),
+            StreamPlan{workers, 4});
+        const int flagsAfter = std::fetestexcept(FE_ALL_EXCEPT);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        ASSERT_EQ(outcome.status, Status::Completed);
+        EXPECT_EQ(folder.Read("xy92_2000"), clean) << workers << " workers";
+        EXPECT_EQ(flagsAfter & (FE_INVALID | FE_OVERFLOW), FE_INVALID | FE_OVERFLOW);
     }
 }
 

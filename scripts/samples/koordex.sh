@@ -11,8 +11,9 @@ cp "$repo"/samples/etrf/XYZ_* "$folder"/
 
 echo "== koordex-batch --from 1989 --to 2000 --decimals 4 --extra both  (in $folder)"
 status=0
+# Its messages (standard error) are shown in line with the lists.
 "$repo/build/bin/koordex-batch" --folder "$folder" --from 1989 --to 2000 --decimals 4 \
-  --extra both || status=$?
+  --extra both 2>&1 || status=$?
 
 # Lists are Windows-1250 with CR LF; shown here as UTF-8 text.
 for list in XYZ_1989 XYZ_2000.1 blh_2000 xy92_2000; do

@@ -174,7 +174,7 @@ TEST(ListFailures, ResultListThatCannotBeCreated) {
 TEST(ListFailures, ResultListOnAFullDevice) {
     WorkFolder folder;
     std::string many;
-    for (int i = 0; i < 5000; ++i) many += kPoint;  // more than any write buffer
+    for (int i = 0; i < 20000; ++i) many += kPoint;  // far more than a write buffer
     folder.Write("XYZ_2000", many);
     fs::create_symlink("/dev/full", folder / "XYZ_2005.1");
     for (int workers : {0, 2}) {

@@ -24,33 +24,38 @@ pipeline="+proj=pipeline
   +step +inv +proj=cart +ellps=GRS80
   +step +proj=tmerc +lat_0=0 +lon_0=19 +k=0.9993 +x_0=500000 +y_0=-5300000 +ellps=GRS80"
 
-# seconds, peak kB of a command, from /usr/bin/time -v
+# wall seconds, CPU seconds (user + system, all threads), peak kB of a command,
+# from /usr/bin/time -v
 measure() {
   local log="$data/time.log"
   /usr/bin/time -v "$@" 2>"$log" >/dev/null || { cat "$log" >&2; return 1; }
-  local wall rss
+  local wall cpu rss
   wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {print $2}' "$log" |
          awk -F: '{ if (NF == 3) print $1*3600 + $2*60 + $3; else print $1*60 + $2 }')
+  cpu=$(awk -F': ' '/User time|System time/ {s += $2} END {print s}' "$log")
   rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$log")
-  echo "$wall $rss"
+  echo "$wall $cpu $rss"
 }
 
-printf '%-9s %-15s %9s %12s %10s\n' points program seconds points/s peak_MB
+# Wall times mean something only on an otherwise idle machine.
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), cores: $(nproc)"
+printf '%-9s %-15s %9s %9s %12s %10s\n' points program wall_s cpu_s points/s peak_MB
 for count in 100000 1000000; do
   folder="$data/n$count"
   if [ ! -f "$folder/XYZ_1989" ]; then
     mkdir -p "$folder"
     python3 "$here/make_points.py" "$count" "$folder/XYZ_1989" "$folder/cct_input"
   fi
-  read -r kx_time kx_rss < <(measure "$tool" --folder "$folder" --from 1989 --to 2000 \
+  read -r kx_time kx_cpu kx_rss < <(measure "$tool" --folder "$folder" --from 1989 --to 2000 \
                                       --decimals 4 --extra both)
   # cct writes its result to a file, as koordex-batch does.
-  read -r cct_time cct_rss < <(measure cct -o "$folder/cct_output" $pipeline "$folder/cct_input")
-  for row in "koordex-batch $kx_time $kx_rss" "cct $cct_time $cct_rss"; do
+  read -r cct_time cct_cpu cct_rss < <(measure cct -o "$folder/cct_output" $pipeline "$folder/cct_input")
+  for row in "koordex-batch $kx_time $kx_cpu $kx_rss" "cct $cct_time $cct_cpu $cct_rss"; do
     set -- $row
-    awk -v n="$count" -v p="$1" -v t="$2" -v m="$3" \
-      'BEGIN { printf "%-9d %-15s %9.2f %12.0f %10.1f\n", n, p, t, (t > 0 ? n / t : 0), m / 1024 }'
+    awk -v n="$count" -v p="$1" -v t="$2" -v c="$3" -v m="$4" \
+      'BEGIN { printf "%-9d %-15s %9.2f %9.2f %12.0f %10.1f\n", n, p, t, c, (t > 0 ? n / t : 0), m / 1024 }'
   done
-  awk -v a="$kx_time" -v b="$cct_time" \
-    'BEGIN { printf "          ratio koordex-batch / cct = %.2f (target <= 0.50)\n", (b > 0 ? a / b : 0) }'
+  awk -v a="$kx_time" -v b="$cct_time" -v c="$kx_cpu" -v d="$cct_cpu" \
+    'BEGIN { printf "          ratio koordex-batch / cct: wall %.2f (target <= 0.50), cpu %.2f\n",
+             (b > 0 ? a / b : 0), (d > 0 ? c / d : 0) }'
 done

@@ -19,8 +19,7 @@ bool TruncateIndex(long double coordinate, std::int64_t& index) noexcept {
 
 }  // namespace
 
-HeightAnomaly InterpolateHeightAnomaly(const ModelGrid& grid, long double B,
-                                       long double L) noexcept {
+std::optional<GridCell> LocateGridCell(long double B, long double L) noexcept {
     const long double u = (B / 3600.0L - 48.0L) * 100.0L;
     const long double v = (L / 3600.0L - 13.0L) * 100.0L;
 
@@ -31,17 +30,37 @@ HeightAnomaly InterpolateHeightAnomaly(const ModelGrid& grid, long double B,
     if (j == kModelColumns - 1) j = kModelColumns - 2;
     if (i < 0 || i > kModelRows - 2 || j < 0 || j > kModelColumns - 2) return std::nullopt;
 
-    const long double p = u - static_cast<long double>(i);
-    const long double q = v - static_cast<long double>(j);
-    const int row = static_cast<int>(i);
-    const int column = static_cast<int>(j);
-    const long double n00 = grid.At(row, column) * kMetresPerUnit;
-    const long double n10 = grid.At(row + 1, column) * kMetresPerUnit;
-    const long double n11 = grid.At(row + 1, column + 1) * kMetresPerUnit;
-    const long double n01 = grid.At(row, column + 1) * kMetresPerUnit;
+    return GridCell{static_cast<int>(i), static_cast<int>(j), u - static_cast<long double>(i),
+                    v - static_cast<long double>(j)};
+}
+
+long double InterpolateInCell(const ModelGrid& grid, const GridCell& cell) noexcept {
+    const long double p = cell.p;
+    const long double q = cell.q;
+    const long double n00 = grid.At(cell.row, cell.column) * kMetresPerUnit;
+    const long double n10 = grid.At(cell.row + 1, cell.column) * kMetresPerUnit;
+    const long double n11 = grid.At(cell.row + 1, cell.column + 1) * kMetresPerUnit;
+    const long double n01 = grid.At(cell.row, cell.column + 1) * kMetresPerUnit;
 
     return (1.0L - p) * n00 * (1.0L - q) + n10 * p * (1.0L - q) + n11 * p * q +
            (1.0L - p) * n01 * q;
+}
+
+void PrefetchGridCell(const ModelGrid& grid, const GridCell& cell) noexcept {
+#if defined(__GNUC__)
+    __builtin_prefetch(&grid.value[static_cast<std::size_t>(cell.row) * kModelColumns + cell.column]);
+    __builtin_prefetch(&grid.value[static_cast<std::size_t>(cell.row + 1) * kModelColumns + cell.column]);
+#else
+    (void)grid;
+    (void)cell;
+#endif
+}
+
+HeightAnomaly InterpolateHeightAnomaly(const ModelGrid& grid, long double B,
+                                       long double L) noexcept {
+    const std::optional<GridCell> cell = LocateGridCell(B, L);
+    if (!cell) return std::nullopt;
+    return InterpolateInCell(grid, *cell);
 }
 
 HeightAnomaly InterpolateHeightAnomaly(long double B, long double L) noexcept {

@@ -25,4 +25,19 @@ HeightAnomaly InterpolateHeightAnomaly(const ModelGrid& grid, long double B, lon
 // The same on the process's grid.
 HeightAnomaly InterpolateHeightAnomaly(long double B, long double L) noexcept;
 
+// The two halves of InterpolateHeightAnomaly, for a caller that fetches the cells of
+// several points from memory before it interpolates in them (the result is the same).
+struct GridCell {
+    int row;       // i: the cell's southern row, 0..799
+    int column;    // j: the cell's western column, 0..1199
+    long double p;  // u - i
+    long double q;  // v - j
+};
+// Steps 1 to 5: the cell and weights of B, L (seconds of arc), or nothing outside the area.
+std::optional<GridCell> LocateGridCell(long double B, long double L) noexcept;
+// Steps 6 and 7: N in metres.
+long double InterpolateInCell(const ModelGrid& grid, const GridCell& cell) noexcept;
+// Asks the processor to bring the cell's four nodes into its cache.
+void PrefetchGridCell(const ModelGrid& grid, const GridCell& cell) noexcept;
+
 }  // namespace geoid

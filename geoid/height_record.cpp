@@ -1,41 +1,15 @@
 #include "geoid/height_record.h"
 
-#include <cstdint>
-
 #include "geodesy/angles.h"
-#include "geodesy/arithmetic_error.h"  // ArithmeticError from the core
+#include "geodesy/arithmetic_error.h"
 #include "geodesy/field_conversion.h"
 #include "geodesy/number_format.h"
 #include "geoid/frame_step.h"
-#include "geoid/height_anomaly.h"
 
 namespace geoid {
 
 namespace {
-
 constexpr std::size_t kNameBytes = 16;
-
-struct RecordFields {
-    std::int32_t degreesB, minutesB;
-    long double secondsB;
-    std::int32_t degreesL, minutesL;
-    long double secondsL;
-    long double height;  // tasks 2 and 3
-};
-
-// Fields 2..7 (and 8) in order; the first that does not convert throws ConversionError.
-RecordFields ReadRecordFields(const geodesy::LineFields& fields, bool withHeight) {
-    RecordFields r{};
-    r.degreesB = geodesy::FieldToInteger(fields.Field(2));
-    r.minutesB = geodesy::FieldToInteger(fields.Field(3));
-    r.secondsB = geodesy::FieldToReal(fields.Field(4));
-    r.degreesL = geodesy::FieldToInteger(fields.Field(5));
-    r.minutesL = geodesy::FieldToInteger(fields.Field(6));
-    r.secondsL = geodesy::FieldToReal(fields.Field(7));
-    if (withHeight) r.height = geodesy::FieldToReal(fields.Field(8));
-    return r;
-}
-
 }  // namespace
 
 std::string_view BadRecordPrefix(HeightTask task) noexcept {
@@ -56,25 +30,65 @@ HeightRecordProcessor::HeightRecordProcessor(HeightTask task, geodesy::Reference
                                              const ModelGrid& grid)
     : task_(task), frame_(frame), frameLabel_(FrameLabel(frame)), grid_(grid) {}
 
-bool HeightRecordProcessor::Process(std::string_view line, std::string& out) {
+ParsedRecord HeightRecordProcessor::Parse(std::string_view line) {
+    ParsedRecord r;
+    r.line = line;
     const int count = geodesy::SplitListLine(line, fields_);
-    if (count <= 1 || fields_.Field(1) == "0") return false;
-    const std::string_view name = fields_.Field(1).substr(0, kNameBytes);
+    if (count <= 1 || fields_.Field(1) == "0") return r;
+    r.name = fields_.Field(1).substr(0, kNameBytes);
+    try {
+        // In this order; the first field that does not convert ends the reading.
+        r.degreesB = geodesy::FieldToInteger(fields_.Field(2));
+        r.minutesB = geodesy::FieldToInteger(fields_.Field(3));
+        r.secondsB = geodesy::FieldToReal(fields_.Field(4));
+        r.degreesL = geodesy::FieldToInteger(fields_.Field(5));
+        r.minutesL = geodesy::FieldToInteger(fields_.Field(6));
+        r.secondsL = geodesy::FieldToReal(fields_.Field(7));
+        if (task_ != HeightTask::Anomaly) r.height = geodesy::FieldToReal(fields_.Field(8));
+        r.B = geodesy::DmsToArcSeconds(r.degreesB, r.minutesB, r.secondsB);
+        r.L = geodesy::DmsToArcSeconds(r.degreesL, r.minutesL, r.secondsL);
+    } catch (const geodesy::ConversionError&) {
+        r.kind = ParsedRecord::Kind::Bad;
+        return r;
+    } catch (const geodesy::ArithmeticError&) {
+        r.kind = ParsedRecord::Kind::Bad;
+        return r;
+    }
+    const std::optional<GridCell> cell = LocateGridCell(r.B, r.L);
+    if (!cell) {
+        r.kind = ParsedRecord::Kind::Outside;
+        return r;
+    }
+    r.kind = ParsedRecord::Kind::Inside;
+    r.cell = *cell;
+    PrefetchGridCell(grid_, r.cell);
+    return r;
+}
+
+void HeightRecordProcessor::WriteBadRecord(std::string_view line, std::string& out) const {
+    out.append(BadRecordPrefix(task_));
+    out.append(line);
+}
+
+bool HeightRecordProcessor::Write(const ParsedRecord& r, std::string& out) const {
+    switch (r.kind) {
+        case ParsedRecord::Kind::Skipped:
+            return false;
+        case ParsedRecord::Kind::Bad:
+            WriteBadRecord(r.line, out);
+            return true;
+        case ParsedRecord::Kind::Outside:
+            out.append(r.name);
+            out.append(OutsideSuffix(task_));
+            return true;
+        case ParsedRecord::Kind::Inside:
+            break;
+    }
 
     const std::size_t lineStart = out.size();
     try {
-        const RecordFields r = ReadRecordFields(fields_, task_ != HeightTask::Anomaly);
-        const long double B = geodesy::DmsToArcSeconds(r.degreesB, r.minutesB, r.secondsB);
-        const long double L = geodesy::DmsToArcSeconds(r.degreesL, r.minutesL, r.secondsL);
-
-        const HeightAnomaly modelAnomaly = InterpolateHeightAnomaly(grid_, B, L);
-        if (!modelAnomaly) {
-            out.append(name);
-            out.append(OutsideSuffix(task_));
-            return true;
-        }
-        const long double anomaly = CarryAnomalyIntoFrame(B, L, *modelAnomaly, frame_);
-
+        const long double anomaly =
+            CarryAnomalyIntoFrame(r.B, r.L, InterpolateInCell(grid_, r.cell), frame_);
         // A height read from a list is finite and N is metres: their sum or difference
         // cannot overflow, so no guard is needed here.
         long double value = anomaly;
@@ -82,7 +96,7 @@ bool HeightRecordProcessor::Process(std::string_view line, std::string& out) {
         if (task_ == HeightTask::NormalToEllipsoidal) value = r.height + anomaly;
 
         // Degrees, minutes and seconds are written as read, whatever the frame.
-        geodesy::FormatText(name, 16, out);
+        geodesy::FormatText(r.name, 16, out);
         out += ' ';
         geodesy::FormatInteger(r.degreesB, 2, out);
         out += ' ';
@@ -96,22 +110,21 @@ bool HeightRecordProcessor::Process(std::string_view line, std::string& out) {
         out += ' ';
         geodesy::FormatFixed(r.secondsL, 8, 5, out);
         out += ' ';
-        if (task_ == HeightTask::Anomaly) {
-            geodesy::FormatFixed(value, 7, 3, out);
-        } else {
-            geodesy::FormatFixed(value, 8, 3, out);
-        }
+        geodesy::FormatFixed(value, task_ == HeightTask::Anomaly ? 7 : 8, 3, out);
         out += ' ';
         if (task_ == HeightTask::EllipsoidalToNormal) out += " KRONSTADT-86 z ";
         out += frameLabel_;
         return true;
-    } catch (const geodesy::ConversionError&) {
     } catch (const geodesy::ArithmeticError&) {
+        // A fault in the frame step of an absurd point: that record's bad-record line.
+        out.resize(lineStart);
+        WriteBadRecord(r.line, out);
+        return true;
     }
-    out.resize(lineStart);
-    out.append(BadRecordPrefix(task_));
-    out.append(line);
-    return true;
+}
+
+bool HeightRecordProcessor::Process(std::string_view line, std::string& out) {
+    return Write(Parse(line), out);
 }
 
 }  // namespace geoid

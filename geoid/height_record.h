@@ -1,14 +1,29 @@
 #pragma once
 // One input line of a height task turned into the line its result list receives.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "geodesy/list_fields.h"
 #include "geodesy/reference_frame.h"
+#include "geoid/height_anomaly.h"
 #include "geoid/height_task.h"
 #include "geoid/model_grid.h"
 
 namespace geoid {
+
+// A line read and converted, waiting for its anomaly.
+struct ParsedRecord {
+    enum class Kind { Skipped, Bad, Outside, Inside };
+    Kind kind = Kind::Skipped;
+    std::string_view line;  // the whole input line (a bad record repeats it)
+    std::string_view name;  // its first 16 bytes of field 1
+    std::int32_t degreesB = 0, minutesB = 0, degreesL = 0, minutesL = 0;
+    long double secondsB = 0, secondsL = 0;
+    long double height = 0;  // tasks 2 and 3
+    long double B = 0, L = 0;  // seconds of arc
+    GridCell cell{};           // Inside only
+};
 
 // Fields: 1 name (first 16 bytes used), 2-4 B (deg, min: integers; sec: real),
 // 5-7 L likewise, 8 H in metres (tasks 2 and 3). Later fields are ignored.
@@ -24,7 +39,14 @@ public:
     // bad-record line; a point outside the model gives the outside line.
     bool Process(std::string_view line, std::string& out);
 
+    // Process in two steps, so that a caller can parse a few lines ahead while the grid
+    // cells they need come into the cache. `line` must outlive the record.
+    ParsedRecord Parse(std::string_view line);
+    bool Write(const ParsedRecord& record, std::string& out) const;
+
 private:
+    void WriteBadRecord(std::string_view line, std::string& out) const;
+
     HeightTask task_;
     geodesy::ReferenceFrame frame_;
     std::string_view frameLabel_;

@@ -1,5 +1,6 @@
 #include "geoid/height_stream.h"
 
+#include <array>
 #include <exception>
 #include <semaphore>
 #include <string>
@@ -46,16 +47,23 @@ void ReadBlock(platform::ListReader& input, std::size_t lines, std::string& scra
     }
 }
 
+// Each line is parsed a few lines before it is finished, so that the grid cell it needs
+// is on its way into the cache meanwhile (points of a list are often far apart).
 void ProcessBlock(HeightRecordProcessor& processor, LineBlock& block) {
+    constexpr std::size_t kAhead = 8;
+    std::array<ParsedRecord, kAhead> ahead;
     block.outputBytes.clear();
     block.outputEnds.clear();
-    std::size_t begin = 0;
     const std::string_view bytes = block.inputBytes;
-    for (const std::size_t end : block.inputEnds) {
-        if (processor.Process(bytes.substr(begin, end - begin), block.outputBytes)) {
+    const std::size_t count = block.inputEnds.size();
+    for (std::size_t k = 0; k < count + kAhead; ++k) {
+        if (k >= kAhead && processor.Write(ahead[k % kAhead], block.outputBytes)) {
             block.outputEnds.push_back(block.outputBytes.size());
         }
-        begin = end;
+        if (k < count) {
+            const std::size_t begin = k == 0 ? 0 : block.inputEnds[k - 1];
+            ahead[k % kAhead] = processor.Parse(bytes.substr(begin, block.inputEnds[k] - begin));
+        }
     }
 }
 

@@ -19,7 +19,9 @@ for tool in xvfb-run import; do
   command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install xvfb imagemagick)" >&2; exit 1; }
 done
 
-work="$(mktemp -d /tmp/program-screenshots.XXXXXX)"
+# A fixed folder, since the status bar shows it in the pictures.
+work="${TMPDIR:-/tmp}/geodetic-programs-screenshots"
+rm -rf "$work"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/quasimod" "$work/koordex" "$out"
 cp "$build/bin/quasimod_2008R" "$build/bin/quasimod_2008R.bin" "$root"/samples/geoid/* "$work/quasimod/"

@@ -455,9 +455,10 @@ void KoordexMainWindowTest::PanelOpensItsList() {
     QFETCH(int, panel);
     QFETCH(QString, stored);
     WorkFolder folder;
-    for (const QString& name : {"XYZ_1989", "XYZ_2005", "xyz_2000", "XYZ_1989.1", "XYZ_2005.1",
-                                "XYZ_2000.1", "blh_1989", "blh_2005", "blh_2000", "xy92_1989",
-                                "xy92_2005", "XY92_2000"}) {
+    const QStringList lists = {"XYZ_1989",   "XYZ_2005",   "xyz_2000",  "XYZ_1989.1",
+                               "XYZ_2005.1", "XYZ_2000.1", "blh_1989",  "blh_2005",
+                               "blh_2000",   "xy92_1989",  "xy92_2005", "XY92_2000"};
+    for (const QString& name : lists) {
         folder.Write(name, ("list " + name + "\r\n").toLatin1());
     }
     TForm1 form(folder.Path());

@@ -15,12 +15,13 @@ FloatingPointGuard::FloatingPointGuard() noexcept : saved_(std::fetestexcept(kFa
     if (saved_ != 0) std::feclearexcept(kFaultFlags);
 }
 
+FloatingPointGuard::~FloatingPointGuard() {
+    if (saved_ != 0) std::feraiseexcept(saved_);
+}
+
 void FloatingPointGuard::Check(const char* operation) const {
     const int raised = std::fetestexcept(kFaultFlags);
-    if (raised == 0) {
-        if (saved_ != 0) std::feraiseexcept(saved_);
-        return;
-    }
+    if (raised == 0) return;
     std::feclearexcept(kFaultFlags);
     std::string what = std::string(operation) + ": ";
     if (raised & FE_INVALID) what += "invalid operation";

@@ -15,13 +15,17 @@ public:
 };
 
 // Saves and clears the fault flags on construction; Check() throws ArithmeticError
-// naming `operation` when FE_INVALID, FE_DIVBYZERO or FE_OVERFLOW was raised since then,
-// and otherwise puts back the flags an enclosing guard may still have to see, so guards
-// nest. Use one per core routine:
+// naming `operation` when FE_INVALID, FE_DIVBYZERO or FE_OVERFLOW was raised since then.
+// Flags raised before construction belong to the caller: they never make Check() throw
+// and are put back when the guard goes, so an enclosing guard still sees them. Check()
+// may be called any number of times. Use one per core routine:
 //     FloatingPointGuard guard;  ... compute ...;  guard.Check("CartesianToGeodetic");
 class FloatingPointGuard {
 public:
     FloatingPointGuard() noexcept;
+    ~FloatingPointGuard();
+    FloatingPointGuard(const FloatingPointGuard&) = delete;
+    FloatingPointGuard& operator=(const FloatingPointGuard&) = delete;
     void Check(const char* operation) const;
 private:
     int saved_;  // fault flags raised before construction

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev
   proj-bin libproj-dev proj-data geographiclib-tools
-  locales fonts-liberation poppler-utils
+  locales fonts-liberation poppler-utils time
   python3 python3-mpmath
 )
 

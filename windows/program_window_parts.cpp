@@ -1,6 +1,7 @@
 #include "windows/program_window_parts.h"
 
 #include "platform/file_system.h"
+#include "platform/ui/original_look.h"
 #include "windows/open_list_in_editor.h"
 
 #include <QFile>
@@ -66,9 +67,7 @@ void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
 
 QLabel* PlaceText(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
                   const QFont& font, const QColor& foreground, const QColor& background) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
+    auto* label = PlaceControl<QLabel>(name, geometry, text, parent);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
@@ -90,9 +89,7 @@ QLabel* PlaceAutoSizedText(QWidget* parent, const char* name, const QPoint& plac
 
 QPushButton* PlaceButton(QWidget* parent, const char* name, const QRect& geometry,
                          const QString& caption, const QPixmap& glyph) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
+    auto* button = PlaceControl<QPushButton>(name, geometry, caption, parent);
     if (!glyph.isNull()) {
         button->setIcon(QIcon(glyph));
         button->setIconSize(glyph.size());
@@ -102,18 +99,14 @@ QPushButton* PlaceButton(QWidget* parent, const char* name, const QRect& geometr
 
 QLabel* PlacePicture(QWidget* parent, const char* name, const QRect& geometry,
                      const QPixmap& picture) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
+    auto* label = PlaceControl<QLabel>(name, geometry, parent);
     label->setScaledContents(true);
     label->setPixmap(picture);
     return label;
 }
 
 QStatusBar* PlaceStatusBar(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* bar = new QStatusBar(parent);
-    bar->setObjectName(QString::fromLatin1(name));
-    bar->setGeometry(geometry);
+    auto* bar = PlaceControl<QStatusBar>(name, geometry, parent);
     bar->setSizeGripEnabled(false);
     auto* panel = new QLabel(bar);
     panel->setObjectName(PanelLabelName(bar));
@@ -136,9 +129,41 @@ QString WorkFolderStatusText(const std::string& work_folder) {
            QFile::decodeName(QByteArray::fromStdString(work_folder));
 }
 
-void FixWindowGeometry(QWidget* window, const QPoint& place, const QSize& client_size) {
+QFont MainWindowFont() { return platform::ui::FontWithPixelHeight(QStringLiteral("Arial"), 13, true); }
+
+QFont MainWindowRegularFont() {
+    return platform::ui::FontWithPixelHeight(QStringLiteral("Arial"), 13, false);
+}
+
+void SetUpMainWindow(QWidget* window, const QString& caption, const QString& icon,
+                     const QSize& client_size) {
+    window->setObjectName(QStringLiteral("Form1"));
+    window->setWindowTitle(caption);
+    window->setWindowIcon(QIcon(icon));
     window->setFixedSize(client_size);
-    window->move(place);
+    window->move(260, 174);
+    QPalette face = window->palette();
+    face.setColor(QPalette::Window, platform::ui::clBtnFace());
+    face.setColor(QPalette::WindowText, platform::ui::clBlack());
+    window->setPalette(face);
+    window->setFont(MainWindowFont());
+}
+
+QLabel* PlaceTitleText(QWidget* parent, const char* name, const QRect& geometry,
+                       const QString& text) {
+    return PlaceText(parent, name, geometry, text,
+                     platform::ui::FontWithPixelHeight(QStringLiteral("Arial Black"), 19, true),
+                     platform::ui::clBlack(), platform::ui::clAqua());
+}
+
+ClickPanel* PlaceInfoText(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* info = new ClickPanel(parent, name, geometry, QStringLiteral("       INFO      "),
+                                platform::ui::clAqua());
+    info->setFrameStyle(QFrame::NoFrame);
+    info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    info->setFont(platform::ui::FontWithPixelHeight(QStringLiteral("Arial"), 19, true));
+    info->setCursor(Qt::WhatsThisCursor);
+    return info;
 }
 
 void ShowProgramMessage(QWidget* parent, const QString& text, platform::ui::MessageIcon icon) {

@@ -14,6 +14,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 class QPushButton;
 class QStatusBar;
@@ -39,6 +40,32 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// A control made from `arguments` (for instance its caption and its parent), named and put
+// at its place.
+template <class Control, class... Arguments>
+Control* PlaceControl(const char* name, const QRect& geometry, Arguments&&... arguments) {
+    auto* control = new Control(std::forward<Arguments>(arguments)...);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+// The window's own font (Arial, 13 pixels, bold) and its regular cut.
+QFont MainWindowFont();
+QFont MainWindowRegularFont();
+
+// The main window "Form1" at its place on the screen with a client area of a fixed size
+// (no scaling, no resizing), its caption and icon, the button face and the window's font.
+void SetUpMainWindow(QWidget* window, const QString& caption, const QString& icon,
+                     const QSize& client_size);
+
+// The program's name in black on aqua, Arial Black 19 pixels.
+QLabel* PlaceTitleText(QWidget* parent, const char* name, const QRect& geometry,
+                       const QString& text);
+
+// "       INFO      " in aqua, Arial 19 pixels bold, with the help cursor: it opens help.
+ClickPanel* PlaceInfoText(QWidget* parent, const char* name, const QRect& geometry);
 
 // A label or static text at a fixed place: one line, left-aligned, its own font and
 // colours; without a background colour it shows the window's.
@@ -66,9 +93,6 @@ QString StatusText(const QStatusBar* bar);
 
 // " Folder roboczy = " and the folder, as the status bar shows it.
 QString WorkFolderStatusText(const std::string& work_folder);
-
-// Fixes the client area's size (no scaling, no resizing) and the window's place.
-void FixWindowGeometry(QWidget* window, const QPoint& place, const QSize& client_size);
 
 // A message box captioned with the application title, with one OK button; returns when the
 // user has closed it.

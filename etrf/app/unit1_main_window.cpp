@@ -24,10 +24,8 @@ using platform::ui::FontWithPixelHeight;
 using windows::ClickPanel;
 using windows::PlaceText;
 
-const QString kArial = QStringLiteral("Arial");
-
-QFont WindowFont() { return FontWithPixelHeight(kArial, 13, true); }
-QFont RegularFont() { return FontWithPixelHeight(kArial, 13, false); }
+QFont WindowFont() { return windows::MainWindowFont(); }
+QFont RegularFont() { return windows::MainWindowRegularFont(); }
 
 // The lists opened by Panel1 to Panel12. The run writes the BLH lists in lower case; the
 // lookup ignores letter case, so both spellings reach the same file.
@@ -44,18 +42,15 @@ const QString kFrameTexts[3] = {
 
 QRadioButton* PlaceListButton(QWidget* parent, const char* name, const QPoint& place,
                               const QString& caption) {
-    auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(QRect(place, QSize(150, 17)));
+    auto* button =
+        windows::PlaceControl<QRadioButton>(name, QRect(place, QSize(150, 17)), caption, parent);
     button->setFont(WindowFont());
     return button;
 }
 
 QComboBox* PlaceComboBox(QWidget* parent, const char* name, const QRect& geometry,
                          const QStringList& items) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(geometry);
+    auto* box = windows::PlaceControl<QComboBox>(name, geometry, parent);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
@@ -64,9 +59,7 @@ QComboBox* PlaceComboBox(QWidget* parent, const char* name, const QRect& geometr
 
 QGroupBox* PlaceGroupBox(QWidget* parent, const char* name, const QRect& geometry,
                          const QString& title) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(geometry);
+    auto* box = windows::PlaceControl<QGroupBox>(name, geometry, title, parent);
     // The title sits on the frame's top line, as in the original window, so that the frame
     // encloses the box's whole place.
     box->setStyleSheet(
@@ -101,28 +94,20 @@ TForm1::TForm1(std::string work_folder, QWidget* parent)
 }
 
 void TForm1::CreateControls() {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral(" KOORDEX   v. 1.0     (11. Czerwiec 2012)") +
-                   QStringLiteral("     transformacje XYZ  ETRF89 - ETRF2000 - ETRF2005"));
-    setWindowIcon(QIcon(QStringLiteral(":/koordex/icon.png")));
     // 816 x 601 with the frame of the window: this client area.
-    windows::FixWindowGeometry(this, QPoint(260, 174), QSize(808, 567));
-    QPalette face = palette();
-    face.setColor(QPalette::Window, platform::ui::clBtnFace());
-    face.setColor(QPalette::WindowText, platform::ui::clBlack());
-    setPalette(face);
-    setFont(WindowFont());
+    windows::SetUpMainWindow(
+        this,
+        QStringLiteral(" KOORDEX   v. 1.0     (11. Czerwiec 2012)") +
+            QStringLiteral("     transformacje XYZ  ETRF89 - ETRF2000 - ETRF2005"),
+        QStringLiteral(":/koordex/icon.png"), QSize(808, 567));
 
     const QColor black = platform::ui::clBlack();
-    const QColor aqua = platform::ui::clAqua();
     const QColor white = platform::ui::clWhite();
 
     Image2 = windows::PlacePicture(this, "Image2", QRect(8, 8, 113, 97),
                                    QPixmap(QStringLiteral(":/koordex/Image2.jpg")));
-    StaticText5 = PlaceText(this, "StaticText5", QRect(144, 8, 202, 31),
-                            QStringLiteral("KOORDEX "),
-                            FontWithPixelHeight(QStringLiteral("Arial Black"), 19, true), black,
-                            aqua);
+    StaticText5 = windows::PlaceTitleText(this, "StaticText5", QRect(144, 8, 202, 31),
+                                          QStringLiteral("KOORDEX "));
     StaticText4 = PlaceText(
         this, "StaticText4", QRect(144, 48, 477, 20),
         QStringLiteral("PROGRAM TRANSFORMACJI WSPÓŁRZĘDNYCH GEOCENTRYCZNYCH  XYZ "),
@@ -135,12 +120,7 @@ void TForm1::CreateControls() {
         QStringLiteral("ZREALIZOWANYMI W POLSCE PRZEZ  OSNOWY PODSTAWOWE  I  STACJE  ASG-EUPOS"),
         RegularFont(), black);
 
-    StaticText8 = new ClickPanel(this, "StaticText8", QRect(8, 112, 114, 26),
-                                 QStringLiteral("       INFO      "), aqua);
-    StaticText8->setFrameStyle(QFrame::NoFrame);
-    StaticText8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    StaticText8->setFont(FontWithPixelHeight(kArial, 19, true));
-    StaticText8->setCursor(Qt::WhatsThisCursor);
+    StaticText8 = windows::PlaceInfoText(this, "StaticText8", QRect(8, 112, 114, 26));
 
     Label9 = PlaceText(this, "Label9", QRect(424, 136, 159, 16),
                        QStringLiteral("precyzja zapisu wyników"), WindowFont(), black);
@@ -198,7 +178,7 @@ void TForm1::CreateControls() {
     Label8 = windows::PlaceAutoSizedText(GroupBox2, "Label8", QPoint(80, 216), kFrameTexts[2],
                                          RegularFont());
 
-    const QFont extra_font = FontWithPixelHeight(kArial, 11, true);
+    const QFont extra_font = FontWithPixelHeight(QStringLiteral("Arial"), 11, true);
     auto extra_panel = [&](QWidget* parent, const char* name, const QRect& geometry, int list) {
         auto* panel = new ClickPanel(parent, name, geometry,
                                      QString::fromLatin1(kPanelLists[list]), white);
@@ -338,11 +318,7 @@ void TForm1::StaticText8Click() {
 void TForm1::BitBtn2Click() { close(); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (windows::EditorsAllowProgramEnd()) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    event->setAccepted(windows::EditorsAllowProgramEnd());
 }
 
 }  // namespace etrf::app

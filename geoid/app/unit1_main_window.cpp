@@ -16,14 +16,11 @@ namespace geoid::app {
 
 namespace {
 
-using platform::ui::FontWithPixelHeight;
 using windows::ClickPanel;
 using windows::PlaceText;
 
-const QString kArial = QStringLiteral("Arial");
-
-QFont WindowFont() { return FontWithPixelHeight(kArial, 13, true); }
-QFont RegularFont() { return FontWithPixelHeight(kArial, 13, false); }
+QFont WindowFont() { return windows::MainWindowFont(); }
+QFont RegularFont() { return windows::MainWindowRegularFont(); }
 
 // The six lists of the window: panel caption and the name the panel opens. The run writes
 // "blh_n.1" and "blh_e.1"; the lookup ignores letter case, so both reach the same file.
@@ -37,19 +34,14 @@ constexpr ShownList kShownLists[6] = {
 };
 
 QCheckBox* PlaceTick(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* box = new QCheckBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(geometry);
+    auto* box = windows::PlaceControl<QCheckBox>(name, geometry, parent);
     box->setChecked(true);
     return box;
 }
 
 QRadioButton* PlaceFrameButton(QWidget* parent, const char* name, const QRect& geometry,
                                const QString& caption) {
-    auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
+    return windows::PlaceControl<QRadioButton>(name, geometry, caption, parent);
 }
 
 }  // namespace
@@ -62,31 +54,22 @@ TForm1::TForm1(std::string work_folder, QWidget* parent)
 }
 
 void TForm1::CreateControls() {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral(" QUASIMOD_2008R -  program -  wersja  3.0") +
-                   QStringLiteral("                    ") +
-                   QStringLiteral("model quasi-geoidy dla obszaru Polski"));
-    setWindowIcon(QIcon(QStringLiteral(":/quasimod/icon.png")));
-    windows::FixWindowGeometry(this, QPoint(260, 174), QSize(757, 567));
-    QPalette face = palette();
-    face.setColor(QPalette::Window, platform::ui::clBtnFace());
-    face.setColor(QPalette::WindowText, platform::ui::clBlack());
-    setPalette(face);
-    setFont(WindowFont());
+    windows::SetUpMainWindow(this,
+                             QStringLiteral(" QUASIMOD_2008R -  program -  wersja  3.0") +
+                                 QStringLiteral("                    ") +
+                                 QStringLiteral("model quasi-geoidy dla obszaru Polski"),
+                             QStringLiteral(":/quasimod/icon.png"), QSize(757, 567));
 
     const QColor black = platform::ui::clBlack();
     const QColor navy = platform::ui::clNavy();
-    const QColor aqua = platform::ui::clAqua();
     const QColor info = platform::ui::clInfoBk();
     const QColor white = platform::ui::clWhite();
     const QColor face_colour = platform::ui::clBtnFace();
 
     Image2 = windows::PlacePicture(this, "Image2", QRect(8, 8, 113, 113),
                                    QPixmap(QStringLiteral(":/quasimod/Image2.jpg")));
-    StaticText5 = PlaceText(this, "StaticText5", QRect(144, 8, 406, 31),
-                            QStringLiteral("QUASI - RAVORA  QUASIMOD 2008R "),
-                            FontWithPixelHeight(QStringLiteral("Arial Black"), 19, true), black,
-                            aqua);
+    StaticText5 = windows::PlaceTitleText(this, "StaticText5", QRect(144, 8, 406, 31),
+                                          QStringLiteral("QUASI - RAVORA  QUASIMOD 2008R "));
     StaticText4 = PlaceText(this, "StaticText4", QRect(144, 48, 241, 20),
                             QStringLiteral("oparta na modelu globalnym EGM-2008  "), RegularFont(),
                             navy);
@@ -98,12 +81,7 @@ void TForm1::CreateControls() {
         QStringLiteral("i polskich osnowach satelitarno - niwelacyjnych EUVN + stacje ASG-EUPOS "),
         RegularFont(), navy);
 
-    StaticText8 = new ClickPanel(this, "StaticText8", QRect(8, 128, 114, 26),
-                                 QStringLiteral("       INFO      "), aqua);
-    StaticText8->setFrameStyle(QFrame::NoFrame);
-    StaticText8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    StaticText8->setFont(FontWithPixelHeight(kArial, 19, true));
-    StaticText8->setCursor(Qt::WhatsThisCursor);
+    StaticText8 = windows::PlaceInfoText(this, "StaticText8", QRect(8, 128, 114, 26));
 
     Label3 = PlaceText(
         this, "Label3", QRect(136, 136, 424, 16),
@@ -124,9 +102,7 @@ void TForm1::CreateControls() {
         QStringLiteral("ETRF'2000  epoka 2011.00  [ ASG-EUPOS - proponowany ]  "));
 
     // Made first, so that everything of the list area lies on it.
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setGeometry(24, 280, 713, 185);
+    Bevel1 = windows::PlaceControl<QFrame>("Bevel1", QRect(24, 280, 713, 185), this);
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     StaticText1 = PlaceText(this, "StaticText1", QRect(40, 288, 91, 20),
@@ -243,11 +219,7 @@ void TForm1::StaticText8Click() { windows::OpenHelpWindow(windows::HelpProgram::
 void TForm1::BitBtn2Click() { close(); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (windows::EditorsAllowProgramEnd()) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    event->setAccepted(windows::EditorsAllowProgramEnd());
 }
 
 }  // namespace geoid::app

@@ -3,6 +3,7 @@
 // written byte for byte, the windows a test opened, and a user who answers every real
 // message box with OK.
 #include "platform/ui/dialog_service.h"
+#include "scripted_dialogs.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -40,6 +41,15 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// The scripted dialogs in place of the real ones for as long as the object lives.
+class ScriptedDialogsInPlace {
+public:
+    windows::testing::ScriptedDialogs dialogs;
+
+private:
+    platform::ui::ScopedDialogService scope_{dialogs};
 };
 
 // Lines of a list: split at CR LF, without the empty piece after the last line end.

@@ -5,7 +5,6 @@
 #include "geoid/app/unit1_main_window.h"
 #include "platform/ui/original_look.h"
 #include "program_test_support.h"
-#include "scripted_dialogs.h"
 #include "windows/list_text_edit.h"
 #include "windows/program_window_parts.h"
 #include "windows/unit3_help_window.h"
@@ -32,13 +31,12 @@ class QuasimodMainWindowTest : public QObject {
 private slots:
     void init() {
         geoid::app::SetUpApplication();
-        dialogs_ = std::make_unique<windows::testing::ScriptedDialogs>();
-        scope_ = std::make_unique<platform::ui::ScopedDialogService>(*dialogs_);
+        scripted_ = std::make_unique<program_tests::ScriptedDialogsInPlace>();
+        dialogs_ = &scripted_->dialogs;
     }
     void cleanup() {
         program_tests::CloseStrayWindows();
-        scope_.reset();
-        dialogs_.reset();
+        scripted_.reset();
     }
 
     void ControlsSitAtTheirPlaces_data();
@@ -58,8 +56,8 @@ private slots:
     void ClosingAsksEditorsWithUnsavedChanges();
 
 private:
-    std::unique_ptr<windows::testing::ScriptedDialogs> dialogs_;
-    std::unique_ptr<platform::ui::ScopedDialogService> scope_;
+    std::unique_ptr<program_tests::ScriptedDialogsInPlace> scripted_;
+    windows::testing::ScriptedDialogs* dialogs_ = nullptr;
 };
 
 void QuasimodMainWindowTest::ControlsSitAtTheirPlaces_data() {

@@ -7,7 +7,6 @@
 #include "geoid/app/unit2_progress_window.h"
 #include "platform/ui/original_look.h"
 #include "program_test_support.h"
-#include "scripted_dialogs.h"
 #include "windows/program_window_parts.h"
 
 #include <QCheckBox>
@@ -52,6 +51,22 @@ std::vector<TForm2*> ProgressWindows(const TForm1& form) {
     return windows;
 }
 
+// A work folder holding the flat model of 30 m and `lists`.
+void PutModelAndLists(const WorkFolder& folder,
+                      std::initializer_list<std::pair<const char*, QByteArray>> lists) {
+    folder.Write("quasimod_2008R.bin", FlatModel(3000000));
+    for (const auto& [name, bytes] : lists) folder.Write(name, bytes);
+}
+
+// The user picks a frame and presses OBLICZAJ: the progress window this opened.
+TForm2* PressRun(TForm1& form, QRadioButton* frame) {
+    const std::size_t before = ProgressWindows(form).size();
+    QTest::mouseClick(frame, Qt::LeftButton);
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    const auto after = ProgressWindows(form);
+    return after.size() == before + 1 ? after.back() : nullptr;
+}
+
 // The frame label at the end of a result line.
 QString FrameLabelOf(const QByteArray& list) {
     const QStringList lines = program_tests::ListLines(list);
@@ -67,13 +82,12 @@ class QuasimodRunTest : public QObject {
 private slots:
     void init() {
         geoid::app::SetUpApplication();
-        dialogs_ = std::make_unique<windows::testing::ScriptedDialogs>();
-        scope_ = std::make_unique<platform::ui::ScopedDialogService>(*dialogs_);
+        scripted_ = std::make_unique<program_tests::ScriptedDialogsInPlace>();
+        dialogs_ = &scripted_->dialogs;
     }
     void cleanup() {
         program_tests::CloseStrayWindows();
-        scope_.reset();
-        dialogs_.reset();
+        scripted_.reset();
     }
 
     void RunButtonOpensProgressWindow();
@@ -94,19 +108,16 @@ private slots:
     void GaugeFullAfterLoad();
 
 private:
-    std::unique_ptr<windows::testing::ScriptedDialogs> dialogs_;
-    std::unique_ptr<platform::ui::ScopedDialogService> scope_;
+    std::unique_ptr<program_tests::ScriptedDialogsInPlace> scripted_;
+    windows::testing::ScriptedDialogs* dialogs_ = nullptr;
 };
 
 void QuasimodRunTest::RunButtonOpensProgressWindow() {
     WorkFolder folder;
     TForm1 form(folder.Path());
     form.show();
-    QTest::mouseClick(form.RadioButton3, Qt::LeftButton);
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-    const auto windows = ProgressWindows(form);
-    QCOMPARE(windows.size(), std::size_t{1});
-    TForm2* progress = windows[0];
+    TForm2* progress = PressRun(form, form.RadioButton3);
+    QVERIFY(progress != nullptr);
     QVERIFY(progress->isVisible());
     QVERIFY(!progress->isModal());
     QCOMPARE(progress->windowTitle(), QStringLiteral("Czytanie geoidy"));
@@ -134,16 +145,11 @@ void QuasimodRunTest::OkRunsWithTheLatestPress_data() {
 void QuasimodRunTest::OkRunsWithTheLatestPress() {
     QFETCH(int, window);
     WorkFolder folder;
-    folder.Write("quasimod_2008R.bin", FlatModel(3000000));
-    folder.Write("bl", kBl);
+    PutModelAndLists(folder, {{"bl", kBl}});
     TForm1 form(folder.Path());
     form.show();
-    QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-    QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-    auto windows = ProgressWindows(form);
-    QCOMPARE(windows.size(), std::size_t{2});
+    TForm2* windows[2] = {PressRun(form, form.RadioButton1), PressRun(form, form.RadioButton2)};
+    QVERIFY(windows[0] != nullptr && windows[1] != nullptr);
     QVERIFY(windows[0]->isVisible() && windows[1]->isVisible());
 
     QTest::mouseClick(windows[window]->Button1, Qt::LeftButton);
@@ -166,14 +172,12 @@ void QuasimodRunTest::OkRunsWithTheLatestPress() {
 
 void QuasimodRunTest::FrameChosenWithoutPressDoesNotCount() {
     WorkFolder folder;
-    folder.Write("quasimod_2008R.bin", FlatModel(3000000));
-    folder.Write("bl", kBl);
+    PutModelAndLists(folder, {{"bl", kBl}});
     TForm1 form(folder.Path());
     form.show();
-    QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    TForm2* progress = PressRun(form, form.RadioButton1);
     QTest::mouseClick(form.RadioButton3, Qt::LeftButton);
-    QTest::mouseClick(ProgressWindows(form)[0]->Button1, Qt::LeftButton);
+    QTest::mouseClick(progress->Button1, Qt::LeftButton);
     QCOMPARE(FrameLabelOf(folder.Read("bln")), QStringLiteral(" ETRF-89(PL)"));
 }
 
@@ -188,17 +192,14 @@ void QuasimodRunTest::TicksCountWhenTasksArePrepared() {
     QFETCH(bool, tickAtPress);
     QFETCH(bool, tickAtOk);
     WorkFolder folder;
-    folder.Write("quasimod_2008R.bin", FlatModel(3000000));
-    folder.Write("bl", kBl);
-    folder.Write("blh_e", kBlhE);
+    PutModelAndLists(folder, {{"bl", kBl}, {"blh_e", kBlhE}});
     TForm1 form(folder.Path());
     form.show();
-    QTest::mouseClick(form.RadioButton3, Qt::LeftButton);
     form.CheckBox2->setChecked(tickAtPress);
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    TForm2* progress = PressRun(form, form.RadioButton3);
     QTest::mouseClick(form.CheckBox2, Qt::LeftButton);  // the user changes the tick
     QCOMPARE(form.CheckBox2->isChecked(), tickAtOk);
-    QTest::mouseClick(ProgressWindows(form)[0]->Button1, Qt::LeftButton);
+    QTest::mouseClick(progress->Button1, Qt::LeftButton);
 
     QCOMPARE(program_tests::ListLines(folder.Read("bln")).size(), 1);
     QCOMPARE(folder.Exists("blh_n.1"), tickAtOk);
@@ -216,9 +217,7 @@ void QuasimodRunTest::MissingModelKeepsWindowOpenAndOkRetries() {
     folder.Write("bl", kBl);
     TForm1 form(folder.Path());
     form.show();
-    QTest::mouseClick(form.RadioButton3, Qt::LeftButton);
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-    TForm2* progress = ProgressWindows(form)[0];
+    TForm2* progress = PressRun(form, form.RadioButton3);
 
     QTest::mouseClick(progress->Button1, Qt::LeftButton);
     QCOMPARE(dialogs_->MessageTexts(),
@@ -236,7 +235,7 @@ void QuasimodRunTest::MissingModelKeepsWindowOpenAndOkRetries() {
     QVERIFY(progress->isVisible());
 
     // The model put beside the program: OK now runs.
-    folder.Write("quasimod_2008R.bin", FlatModel(3000000));
+    PutModelAndLists(folder, {});
     QTest::mouseClick(progress->Button1, Qt::LeftButton);
     QVERIFY(!progress->isVisible());
     QCOMPARE(dialogs_->messages.back().text, QStringLiteral(" koniec obliczeń "));
@@ -249,9 +248,7 @@ void QuasimodRunTest::UnusableModelIsReportedAndWindowStays() {
     folder.Write("quasimod_2008R.bin", FlatModel(3000000).left(1000));
     TForm1 form(folder.Path());
     form.show();
-    QTest::mouseClick(form.RadioButton3, Qt::LeftButton);
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-    TForm2* progress = ProgressWindows(form)[0];
+    TForm2* progress = PressRun(form, form.RadioButton3);
     QTest::mouseClick(progress->Button1, Qt::LeftButton);
     QCOMPARE(dialogs_->messages.size(), std::size_t{1});
     QCOMPARE(dialogs_->messages[0].icon, MessageIcon::Error);
@@ -267,27 +264,20 @@ void QuasimodRunTest::ModelNameInAnyLetterCase() {
     folder.Write("bl", kBl);
     TForm1 form(folder.Path());
     form.show();
-    QTest::mouseClick(form.RadioButton3, Qt::LeftButton);
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-    QTest::mouseClick(ProgressWindows(form)[0]->Button1, Qt::LeftButton);
+    QTest::mouseClick(PressRun(form, form.RadioButton3)->Button1, Qt::LeftButton);
     QCOMPARE(dialogs_->messages.back().text, QStringLiteral(" koniec obliczeń "));
     QVERIFY(folder.Read("bln").contains("  30.000  ETRF-2000 ep.2011 "));
 }
 
 void QuasimodRunTest::CompletedRunLightsResultPanels() {
     WorkFolder folder;
-    folder.Write("quasimod_2008R.bin", FlatModel(3000000));
-    folder.Write("bl", kBl);
-    folder.Write("blh_e", kBlhE);
-    folder.Write("blh_n", kBlhN);
+    PutModelAndLists(folder, {{"bl", kBl}, {"blh_e", kBlhE}, {"blh_n", kBlhN}});
     TForm1 form(folder.Path());
     form.show();
     for (auto* panel : {form.Panel4, form.Panel5, form.Panel6}) {
         QCOMPARE(panel->Colour(), platform::ui::clBtnFace());
     }
-    QTest::mouseClick(form.RadioButton3, Qt::LeftButton);
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-    QTest::mouseClick(ProgressWindows(form)[0]->Button1, Qt::LeftButton);
+    QTest::mouseClick(PressRun(form, form.RadioButton3)->Button1, Qt::LeftButton);
     for (auto* panel : {form.Panel1, form.Panel2, form.Panel3, form.Panel4, form.Panel5,
                         form.Panel6}) {
         QCOMPARE(panel->Colour(), platform::ui::clInfoBk());
@@ -307,12 +297,10 @@ void QuasimodRunTest::CompletedRunLightsResultPanels() {
 
 void QuasimodRunTest::NoInputListIsReported() {
     WorkFolder folder;
-    folder.Write("quasimod_2008R.bin", FlatModel(3000000));
+    PutModelAndLists(folder, {});
     TForm1 form(folder.Path());
     form.show();
-    QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-    TForm2* progress = ProgressWindows(form)[0];
+    TForm2* progress = PressRun(form, form.RadioButton2);
     QTest::mouseClick(progress->Button1, Qt::LeftButton);
     QCOMPARE(dialogs_->MessageTexts(), QStringList{QStringLiteral("*** Brak zbioru danych ")});
     QCOMPARE(dialogs_->messages[0].icon, MessageIcon::Information);
@@ -322,14 +310,11 @@ void QuasimodRunTest::NoInputListIsReported() {
 
 void QuasimodRunTest::ListFailureIsReported() {
     WorkFolder folder;
-    folder.Write("quasimod_2008R.bin", FlatModel(3000000));
-    folder.Write("bl", kBl);
+    PutModelAndLists(folder, {{"bl", kBl}});
     folder.MakeFolder("bln");  // the result list cannot be created
     TForm1 form(folder.Path());
     form.show();
-    QTest::mouseClick(form.RadioButton3, Qt::LeftButton);
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-    QTest::mouseClick(ProgressWindows(form)[0]->Button1, Qt::LeftButton);
+    QTest::mouseClick(PressRun(form, form.RadioButton3)->Button1, Qt::LeftButton);
     QCOMPARE(dialogs_->messages.size(), std::size_t{1});
     QCOMPARE(dialogs_->messages[0].icon, MessageIcon::Error);
     QCOMPARE(dialogs_->messages[0].caption, QStringLiteral("RAVORA"));
@@ -374,13 +359,10 @@ void QuasimodRunTest::GaugeRepaintsOncePerPercent() {
 
 void QuasimodRunTest::GaugeFullAfterLoad() {
     WorkFolder folder;
-    folder.Write("quasimod_2008R.bin", FlatModel(3000000));
-    folder.Write("bl", kBl);
+    PutModelAndLists(folder, {{"bl", kBl}});
     TForm1 form(folder.Path());
     form.show();
-    QTest::mouseClick(form.RadioButton3, Qt::LeftButton);
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-    TForm2* progress = ProgressWindows(form)[0];
+    TForm2* progress = PressRun(form, form.RadioButton3);
     QTest::mouseClick(progress->Button1, Qt::LeftButton);
     QCOMPARE(progress->Gauge1->Progress(), 190000);
     QCOMPARE(progress->Gauge1->Text(), QStringLiteral("100%"));

@@ -4,6 +4,7 @@
 
 #include "geodesy/arithmetic_error.h"
 #include "geodesy/grs80_constants.h"
+#include "geodesy/x87_math.h"
 
 namespace geodesy {
 
@@ -29,13 +30,14 @@ Cartesian GeodeticToCartesian(long double B, long double L, long double H) {
     const long double radiansPerArcSecond = 1.0L / kArcSecondsPerRadian;
     const long double phi = B * radiansPerArcSecond;
     const long double lambda = L * radiansPerArcSecond;
-    const long double sinPhi = std::sin(phi);
-    const long double cosPhi = std::cos(phi);
-    const long double N = kSemiMajorAxis / std::sqrt(1.0L - (e2 * sinPhi) * sinPhi);
+    const x87::SineCosine latitude = x87::SinCos(phi);
+    const x87::SineCosine longitude = x87::SinCos(lambda);
+    const long double N =
+        kSemiMajorAxis / std::sqrt(1.0L - (e2 * latitude.sin) * latitude.sin);
     Cartesian out;
-    out.X = ((N + H) * cosPhi) * std::cos(lambda);
-    out.Y = ((N + H) * cosPhi) * std::sin(lambda);
-    out.Z = ((1.0L - e2) * N + H) * sinPhi;
+    out.X = ((N + H) * latitude.cos) * longitude.cos;
+    out.Y = ((N + H) * latitude.cos) * longitude.sin;
+    out.Z = ((1.0L - e2) * N + H) * latitude.sin;
     guard.Check("GeodeticToCartesian");
     return out;
 }
@@ -74,8 +76,10 @@ Geodetic CartesianToGeodetic(long double X, long double Y, long double Z) {
 
     const long double s = std::sqrt((a + t) * (a - t));
     Geodetic out;
-    out.B = (constants::kHalfPiInverse - std::atan(k * t / s)) * kArcSecondsPerRadian;
-    out.L = std::acos(X / p) * kArcSecondsPerRadian;  // p = 0: 0/0, invalid operation
+    out.B = (constants::kHalfPiInverse - x87::Atan2(k * t / s, 1.0L)) * kArcSecondsPerRadian;
+    // arccos(X / p) as the angle of (sqrt(1 - c^2), c); p = 0: 0/0, invalid operation.
+    const long double cosL = X / p;
+    out.L = x87::Atan2(std::sqrt((1.0L - cosL) * (1.0L + cosL)), cosL) * kArcSecondsPerRadian;
     const long double dz = Z - k * s;
     const long double dp = p - t;
     out.H = std::sqrt(dz * dz + dp * dp);
@@ -97,28 +101,39 @@ NewtonStatus CartesianToGeodeticNewton(long double X, long double Y, long double
         return NewtonStatus::Centre;
     }
 
-    // Start from the geocentric latitude.
-    long double B = std::acos(p / r);
+    // Start from the geocentric latitude, arccos(p / r) with the sign of Z, whose sine and
+    // cosine are Z / r and p / r.
+    long double B = x87::Atan2(std::fabs(Z), p);
     if (Z < 0.0L) B = -B;
+    const long double inverseR = 1.0L / r;
+    long double sinB = Z * inverseR;
+    long double cosB = p * inverseR;
+    long double lastChange = 0.0L;  // B at the start of the last step minus the result
     bool settled = false;
     for (int step = 0; step < kLatitudeStepLimit && !settled; ++step) {
-        const long double sinB = std::sin(B);
-        const long double cosB = std::cos(B);
+        if (step > 0) {
+            const x87::SineCosine latitude = x87::SinCos(B);
+            sinB = latitude.sin;
+            cosB = latitude.cos;
+        }
         const long double sin2 = sinB * sinB;
         const long double cos2 = cosB * cosB;
-        const long double N = a / std::sqrt(1.0L - e2 * sinB * sinB);
+        const long double w2 = 1.0L - e2 * sin2;
+        const long double N = a / std::sqrt(w2);
         const long double F = (Z * cosB - p * sinB) + N * e2 * sinB * cosB;
-        const long double D = (-Z * sinB - p * cosB) +
-                              N * e2 * (cos2 - sin2 + e2 * sin2 * cos2) / (1.0L - e2 * sin2);
+        const long double D =
+            (-Z * sinB - p * cosB) + N * e2 * (cos2 - sin2 + e2 * sin2 * cos2) / w2;
         const long double BNext = B - F / D;
-        settled = N * std::fabs(BNext - B) <= kLatitudeTolerance;
+        lastChange = B - BNext;
+        settled = N * std::fabs(lastChange) <= kLatitudeTolerance;
         B = BNext;
     }
     guard.Check("CartesianToGeodeticNewton");
     if (!settled) return NewtonStatus::NotSettled;
 
+    // arcsin(|Y| / p) as the angle of (|X|, |Y|).
     long double L0 = 0.0L;
-    if (p > kAxisDistanceForLongitude) L0 = std::asin(std::fabs(Y) / p);
+    if (p > kAxisDistanceForLongitude) L0 = x87::Atan2(std::fabs(Y), std::fabs(X));
     long double L;
     if (X <= 0.0L && Y > 0.0L) {
         L = constants::kPi - L0;
@@ -130,14 +145,16 @@ NewtonStatus CartesianToGeodeticNewton(long double X, long double Y, long double
         L = L0;
     }
 
-    const long double sinB = std::sin(B);
-    const long double cosB = std::cos(B);
-    const long double N = a / std::sqrt(1.0L - e2 * (sinB * sinB));
+    // Sine and cosine of the result from those of the last step's start: the stop rule
+    // keeps the change below 8e-13 rad (N >= a), so its square is below 1e-24.
+    const long double sinResult = sinB - lastChange * cosB;
+    const long double cosResult = cosB + lastChange * sinB;
+    const long double N = a / std::sqrt(1.0L - e2 * (sinResult * sinResult));
     long double H;
-    if (std::fabs(cosB) > std::fabs(sinB)) {
-        H = p / cosB - N;
+    if (std::fabs(cosResult) > std::fabs(sinResult)) {
+        H = p / cosResult - N;
     } else {
-        H = Z / sinB - N * (1.0L - e2);
+        H = Z / sinResult - N * (1.0L - e2);
     }
     const Geodetic computed{B * kArcSecondsPerRadian, L * kArcSecondsPerRadian, H};
     guard.Check("CartesianToGeodeticNewton");

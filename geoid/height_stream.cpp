@@ -150,6 +150,9 @@ void StreamHeightTask(platform::ListReader& input, platform::ListWriter& output,
     // it waits only while one block is read.
     LineBlock worked[2];  // declared before the worker: it may still be using one when unwinding
     BlockWorker worker(task, frame, grid);
+    // This thread also reads and writes every line (about a tenth of a line's work): it takes
+    // blocks a tenth shorter, so that both threads finish theirs at about the same time.
+    const std::size_t ownLines = lines > 1 ? lines - lines / 10 : 1;
     int current = 0;
     auto ended = [](const LineBlock& block) { return block.listEnded || block.readFailure; };
     ReadBlock(input, lines, scratch, worked[current]);
@@ -158,7 +161,7 @@ void StreamHeightTask(platform::ListReader& input, platform::ListWriter& output,
     for (;;) {
         const bool ownBlock = !listDone;
         if (ownBlock) {
-            ReadBlock(input, lines, scratch, first);
+            ReadBlock(input, ownLines, scratch, first);
             listDone = ended(first);
             ProcessBlock(processor, first);
         }

@@ -40,16 +40,18 @@ with open(f"{folder}/blh_e", "wb") as lst, open(f"{folder}/cct.in", "w") as cct:
 PY
 }
 
-# Wall seconds and peak memory of a command: "<seconds> <kB>".
+# Wall seconds, CPU seconds (user + system) and peak memory of a command:
+# "<wall> <cpu> <kB>".
 measure() {
   local log
   log=$(mktemp)
   /usr/bin/time -v "$@" >/dev/null 2>"$log" || { cat "$log" >&2; rm -f "$log"; return 1; }
-  local wall rss
+  local wall cpu rss
   wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i]; print s}' "$log")
+  cpu=$(awk -F': ' '/User time|System time/ {s += $2} END {print s}' "$log")
   rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$log")
   rm -f "$log"
-  echo "$wall $rss"
+  echo "$wall $cpu $rss"
 }
 
 pipeline=(+proj=pipeline
@@ -62,17 +64,23 @@ pipeline=(+proj=pipeline
 echo "== quasimod-batch against cct: task 2, frame ETRF89, $count points ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"
 points "$count" "$data/$count"
 cp "$model" "$data/$count/quasimod_2008R.bin"
-read -r cct_s cct_kb < <(measure cct -d 4 "${pipeline[@]}" "$data/$count/cct.in")
-read -r ours_s ours_kb < <(measure "$batch" --folder "$data/$count" --frame 1989 --tasks 2)
-echo "cct:            ${cct_s} s, peak memory ${cct_kb} kB"
-echo "quasimod-batch: ${ours_s} s, peak memory ${ours_kb} kB"
-awk -v a="$ours_s" -v b="$cct_s" 'BEGIN { printf "ratio quasimod-batch / cct: %.3f (target at most 0.25)\n", a / b }'
+# cct as usually run (results on standard output, into a file), and with its -o option,
+# which writes the same file faster.
+read -r cct_s cct_cpu cct_kb < <(measure sh -c 'out="$1"; shift; exec "$@" >"$out"' sh \
+  "$data/$count/cct.out" cct -d 4 "${pipeline[@]}" "$data/$count/cct.in")
+read -r ccto_s ccto_cpu _ < <(measure cct -d 4 -o "$data/$count/cct.out" "${pipeline[@]}" "$data/$count/cct.in")
+read -r ours_s ours_cpu ours_kb < <(measure "$batch" --folder "$data/$count" --frame 1989 --tasks 2)
+echo "cct > file:     ${cct_s} s (CPU ${cct_cpu} s), peak memory ${cct_kb} kB"
+echo "cct -o file:    ${ccto_s} s (CPU ${ccto_cpu} s)"
+echo "quasimod-batch: ${ours_s} s (CPU ${ours_cpu} s), peak memory ${ours_kb} kB"
+awk -v a="$ours_s" -v b="$cct_s" -v c="$ccto_s" \
+  'BEGIN { printf "ratio quasimod-batch / cct: %.3f (cct > file), %.3f (cct -o); target at most 0.25\n", a / b, a / c }'
 
 # Memory does not grow with the list: a tenth of the points.
 small=$((count / 10))
 points "$small" "$data/$small"
 cp "$model" "$data/$small/quasimod_2008R.bin"
-read -r small_s small_kb < <(measure "$batch" --folder "$data/$small" --frame 1989 --tasks 2)
+read -r small_s _ small_kb < <(measure "$batch" --folder "$data/$small" --frame 1989 --tasks 2)
 echo "quasimod-batch on $small points: ${small_s} s, peak memory ${small_kb} kB (vs ${ours_kb} kB for $count)"
 
 # Model load, and one thread against two.

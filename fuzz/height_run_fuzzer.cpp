@@ -1,0 +1,340 @@
+// A whole run of the height tasks on fuzzed lists bl, blh_e and blh_n, with a synthetic
+// model whose height anomaly is a known linear function of B and L, so every number written
+// can be checked: every input line that is not skipped gives exactly one line, which is the
+// bad-record line with the whole input line, the outside line, or a record line whose
+// degrees, minutes and seconds are those read and whose height is the expected one; the run
+// shows its messages in order, ends with its closing message, touches only the lists it
+// should and leaves no descriptor open.
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_folder.h"
+#include "fuzz/reference_text.h"
+#include "geoid/height_run.h"
+#include "geoid/model_grid.h"
+
+namespace {
+
+using fuzz::Printable;
+using geodesy::ReferenceFrame;
+
+constexpr std::string_view kEndMessage = " koniec oblicze\xC5\x84 ";
+constexpr std::string_view kNoInputMessage = "*** Brak zbioru danych ";
+
+struct TaskNames {
+    const char* input;
+    const char* inputOtherCase;
+    const char* result;
+    const char* staleResult;  // an existing result list in another letter case
+    std::string_view badPrefix;
+    std::string_view outsideSuffix;
+    int valueWidth;
+    std::string_view afterValue;
+};
+const TaskNames kTasks[3] = {
+    {"bl", "BL", "bln", "BLN", "*** B\xB3\xEA" "dny rekord: ", " *** punkt poza obszarem dopuszczalnym (1)", 7, " "},
+    {"blh_e", "Blh_E", "blh_n.1", "BLH_n.1", "*** B\xB3" "edny rekord: ", " *** punkt poza obszarem dopuszczalnym (2)", 8,
+     "  KRONSTADT-86 z "},
+    {"blh_n", "BLH_n", "blh_e.1", "BLH_e.1", "*** B\xB3" "edny rekord: ", " *** punkt poza obszarem dopuszczalnym (3)", 8, " "},
+};
+constexpr std::string_view kStale = "stale\r\n";
+
+// The model: node (r, c) holds 3000000 + 100 r + 50 c units of 0.00001 m, so the anomaly
+// is 30 m + 0.001 m per row + 0.0005 m per column, a plane that bilinear interpolation and
+// the linear extrapolation of the border band reproduce exactly.
+long double ModelAnomaly(long double u, long double v) { return (3000000.0L + 100.0L * u + 50.0L * v) * 1e-5L; }
+
+const fuzz::FuzzFolder& ModelFolder() {
+    static const fuzz::FuzzFolder folder;
+    static const bool written = [] {
+        std::string bytes(geoid::kModelFileBytes, '\0');
+        for (std::size_t k = 0; k < geoid::kModelValueCount; ++k) {
+            const std::uint32_t value = 3000000u + 100u * static_cast<std::uint32_t>(k / geoid::kModelColumns) +
+                                        50u * static_cast<std::uint32_t>(k % geoid::kModelColumns);
+            for (int b = 0; b < 4; ++b) bytes[4 * k + static_cast<std::size_t>(b)] = static_cast<char>(value >> (8 * b));
+        }
+        folder.Put(geoid::kModelFileName, bytes);
+        return true;
+    }();
+    (void)written;
+    return folder;
+}
+
+const fuzz::FuzzFolder& WorkFolder() {
+    static const fuzz::FuzzFolder folder;
+    return folder;
+}
+
+geoid::ModelGrid& Grid() {
+    static const std::unique_ptr<geoid::ModelGrid> grid = std::make_unique<geoid::ModelGrid>();
+    return *grid;
+}
+
+class Host final : public geoid::HeightRunHost {
+public:
+    explicit Host(geoid::TaskTicks ticks) : ticks_(ticks) {}
+    geoid::ModelLoadProgress& LoadProgress() override { return progress_; }
+    void CloseProgress() override { closed = true; }
+    geoid::TaskTicks ReadTicks() override {
+        ++ticksRead;
+        return ticks_;
+    }
+    void HighlightResultPanel(geoid::HeightTask task) override { highlighted.push_back(static_cast<int>(task)); }
+    void ShowMessage(std::string_view text, geoid::MessageKind kind) override {
+        FUZZ_CHECK(kind != geoid::MessageKind::Failure, "the run reported a failure: " + std::string(text));
+        messages.emplace_back(text);
+    }
+
+    bool closed = false;
+    int ticksRead = 0;
+    std::vector<int> highlighted;
+    std::vector<std::string> messages;
+
+private:
+    geoid::TaskTicks ticks_;
+    geoid::SilentModelLoadProgress progress_;
+};
+
+std::vector<std::string> WrittenLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    while (begin < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", begin);
+        FUZZ_CHECK(end != std::string::npos, "a result list's last line has no CR LF");
+        lines.push_back(bytes.substr(begin, end - begin));
+        begin = end + 2;
+    }
+    return lines;
+}
+
+// One field read as the run reads it: no value when it is not a number of that kind;
+// `either` when the 80-bit accumulation of a huge mantissa may decide either way.
+struct FieldReading {
+    bool good = false;
+    bool either = false;
+    long double value = 0;
+    bool exact = false;  // the value is correctly rounded, so its text can be predicted
+};
+
+FieldReading ReadInteger(const std::vector<std::string_view>& fields, std::size_t n) {
+    FieldReading r;
+    if (n > fields.size()) return r;
+    if (const auto value = fuzz::ReferenceInteger(fields[n - 1])) {
+        r.good = r.exact = true;
+        r.value = *value;
+    }
+    return r;
+}
+
+FieldReading ReadReal(const std::vector<std::string_view>& fields, std::size_t n) {
+    FieldReading r;
+    if (n > fields.size()) return r;
+    const fuzz::ReferenceReal real = fuzz::ReferenceRealOf(fields[n - 1]);
+    using Kind = fuzz::ReferenceReal::Kind;
+    r.exact = real.significantDigits <= 19;
+    if (real.kind == Kind::Value) {
+        r.good = true;
+        r.value = real.value;
+        r.either = real.significantDigits > 4000;
+    } else if (real.kind == Kind::Overflow) {
+        r.either = !r.exact;
+    }
+    return r;
+}
+
+void CheckLine(const std::string& line, const std::string& input, const TaskNames& task, int taskNumber,
+               ReferenceFrame frame, std::string_view label) {
+    const std::vector<std::string_view> fields = fuzz::ReferenceFields(input);
+    const std::string name(fields[0].substr(0, 16));
+    const std::string where = "task " + std::to_string(taskNumber) + " line [" + Printable(line) +
+                              "] for input [" + Printable(input) + "]";
+    const std::string badLine = std::string(task.badPrefix) + input;
+
+    // Fields 2..7 (and 8) in order; the first that does not read ends the record.
+    const std::size_t order[7] = {2, 3, 4, 5, 6, 7, 8};
+    FieldReading read[9];
+    bool bad = false, either = false;
+    for (std::size_t k = 0; k < (taskNumber == 1 ? 6u : 7u) && !bad; ++k) {
+        const std::size_t n = order[k];
+        read[n] = (n == 4 || n == 7 || n == 8) ? ReadReal(fields, n) : ReadInteger(fields, n);
+        if (read[n].either) either = true;
+        if (!read[n].good) bad = true;
+    }
+    if (!bad) {
+        const auto bracket = [](long double d, long double m, bool& overflow) {
+            const std::int64_t ds = static_cast<std::int64_t>(d) * 3600, ms = static_cast<std::int64_t>(m) * 60;
+            const auto fits = [](std::int64_t x) { return x >= INT32_MIN && x <= INT32_MAX; };
+            overflow = !fits(ds) || !fits(ms) || !fits(ds + ms);
+            return static_cast<long double>(ds + ms);
+        };
+        bool overflowB, overflowL;
+        const long double wholeB = bracket(read[2].value, read[3].value, overflowB);
+        const long double wholeL = bracket(read[5].value, read[6].value, overflowL);
+        bad = overflowB || overflowL;
+        if (!bad) {
+            const long double B = wholeB + read[4].value, L = wholeL + read[7].value;
+            const long double u = (B / 3600.0L - 48.0L) * 100.0L, v = (L / 3600.0L - 13.0L) * 100.0L;
+            constexpr long double kEdge = 1e-9L;
+            const bool inside = u > -1 + kEdge && u < 801 - kEdge && v > -1 + kEdge && v < 1201 - kEdge;
+            const bool outside = !(u > -1 - kEdge && u < 801 + kEdge && v > -1 - kEdge && v < 1201 + kEdge);
+            if (line == name + std::string(task.outsideSuffix)) {
+                FUZZ_CHECK(!inside, where + ": a point inside the model was called outside");
+                return;
+            }
+            FUZZ_CHECK(line != badLine || either, where + ": a good record got the bad-record line");
+            if (line == badLine) return;
+            FUZZ_CHECK(!outside, where + ": a point outside the model got a result line");
+
+            fuzz::LineCursor cursor(line);
+            FUZZ_CHECK(cursor.Literal(fuzz::RightAligned(name, 16)), where + ": name");
+            for (std::size_t n = 2; n <= 7; ++n) {
+                FUZZ_CHECK(cursor.Literal(" "), where + ": blank before field " + std::to_string(n));
+                const bool seconds = n == 4 || n == 7;
+                const auto token = cursor.Aligned(seconds ? 8 : 2);
+                FUZZ_CHECK(token, where + ": field " + std::to_string(n) + " not in its columns");
+                if (!seconds) {
+                    FUZZ_CHECK(*token == std::to_string(static_cast<std::int32_t>(read[n].value)),
+                               where + ": field " + std::to_string(n) + " is not the one read");
+                    continue;
+                }
+                const auto value = fuzz::WrittenNumber(*token, 5);
+                FUZZ_CHECK(value, where + ": seconds are not a number");
+                if (read[n].exact) {
+                    FUZZ_CHECK(fuzz::ReferenceFixed(read[n].value, 8, 5) == fuzz::RightAligned(*token, 8),
+                               where + ": seconds not written as read");
+                }
+            }
+            FUZZ_CHECK(cursor.Literal(" "), where + ": blank before the height");
+            const auto token = cursor.Aligned(task.valueWidth);
+            FUZZ_CHECK(token, where + ": height not in its columns");
+            const auto written = fuzz::WrittenNumber(*token, 3);
+            FUZZ_CHECK(written, where + ": height [" + std::string(*token) + "] is not a number");
+            FUZZ_CHECK(cursor.Literal(task.afterValue) && cursor.Literal(label) && cursor.AtEnd(),
+                       where + ": the text after the height");
+
+            const long double N = ModelAnomaly(u, v);
+            const long double H = taskNumber == 1 ? 0.0L : read[8].value;
+            const long double expected = taskNumber == 1 ? N : taskNumber == 2 ? H - N : H + N;
+            // The frame step moves N by centimetres; scientific notation keeps 4 digits.
+            long double tolerance = 0.0005L * (1 + 1e-9L) + std::fabs(expected) * 1e-17L +
+                                    (frame == ReferenceFrame::Etrf2000 ? 1e-9L : 0.15L);
+            if (std::fabs(expected) > 1e35L) tolerance = std::fabs(expected) * 1e-3L;
+            FUZZ_CHECK(std::fabs(*written - expected) <= tolerance,
+                       where + ": height differs from the expected " + std::to_string(static_cast<double>(expected)));
+            return;
+        }
+    }
+    FUZZ_CHECK(line == badLine || either, where + ": a bad record did not get the bad-record line");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::FloatingPointUnitWatch watch;
+    if (size < 4) return 0;
+    static const ReferenceFrame kFrames[3] = {ReferenceFrame::Etrf89, ReferenceFrame::Etrf2005,
+                                              ReferenceFrame::Etrf2000};
+    static const std::string_view kLabels[3] = {" ETRF-89(PL)", " ETRF-2005 ep.2008.13", " ETRF-2000 ep.2011 "};
+    const int frameIndex = data[0] % 3;
+    const geoid::TaskTicks ticks{(data[0] & 0x08) == 0, (data[0] & 0x10) == 0, (data[0] & 0x20) == 0};
+    const bool present[3] = {(data[1] & 0x01) == 0, (data[1] & 0x02) == 0, (data[1] & 0x04) == 0};
+    const bool lookedUpPair = (data[1] & 0x08) != 0;
+    const bool otherCase = (data[1] & 0x10) != 0;
+    const bool stale = (data[1] & 0x20) != 0;
+    fuzz::StartWithFaultFlags((data[1] & 0x40) != 0);
+
+    // The rest is cut into the three lists at proportions given by data[2] and data[3].
+    const std::string_view rest(reinterpret_cast<const char*>(data + 4), size - 4);
+    const std::size_t cut1 = rest.size() * data[2] / 256;
+    const std::size_t cut2 = cut1 + (rest.size() - cut1) * data[3] / 256;
+    const std::string contents[3] = {std::string(rest.substr(0, cut1)), std::string(rest.substr(cut1, cut2 - cut1)),
+                                     std::string(rest.substr(cut2))};
+
+    const fuzz::FuzzFolder& folder = WorkFolder();
+    folder.Clear();
+    std::set<std::string> before;
+    for (int t = 0; t < 3; ++t) {
+        if (present[t]) folder.Put(otherCase ? kTasks[t].inputOtherCase : kTasks[t].input, contents[t]);
+        if (stale) folder.Put(kTasks[t].staleResult, kStale);
+    }
+    if (lookedUpPair) {
+        folder.Put("deltah.gps", "x\r\n");
+        folder.Put("BLH.grs", "x\r\n");
+    }
+    for (const std::string& name : folder.Names()) before.insert(name + "=" + *folder.Read(name));
+
+    geoid::HeightRunSettings settings;
+    settings.workFolder = folder.path();
+    settings.frame = kFrames[frameIndex];
+    settings.modelPath = ModelFolder() / geoid::kModelFileName;
+    settings.threads = (data[0] & 0x40) ? 2 : 1;
+    Host host(ticks);
+    const int descriptors = fuzz::OpenDescriptorCount();
+    const geoid::HeightRunOutcome outcome = geoid::RunHeightTasks(settings, host, Grid());
+    FUZZ_CHECK(fuzz::OpenDescriptorCount() == descriptors, "the run left a descriptor open");
+    FUZZ_CHECK(host.closed, "the progress window was not closed after the model loaded");
+
+    const bool anyInput = present[0] || present[1] || present[2] || lookedUpPair;
+    if (!anyInput) {
+        FUZZ_CHECK(outcome == geoid::HeightRunOutcome::NoInputList && host.messages.size() == 1 &&
+                       host.messages[0] == kNoInputMessage,
+                   "a run without input lists");
+        std::set<std::string> after;
+        for (const std::string& name : folder.Names()) after.insert(name + "=" + *folder.Read(name));
+        FUZZ_CHECK(after == before, "a run without input lists changed the folder");
+        return 0;
+    }
+    FUZZ_CHECK(outcome == geoid::HeightRunOutcome::Completed, "the run did not complete");
+    FUZZ_CHECK(host.ticksRead == 1, "the ticks were not read once");
+    FUZZ_CHECK(!host.messages.empty() && host.messages.back() == kEndMessage, "no closing message");
+
+    std::size_t message = 0;
+    std::vector<int> prepared;
+    for (int t = 0; t < 3; ++t) {
+        const TaskNames& task = kTasks[t];
+        const std::string resultName = stale ? task.staleResult : task.result;
+        const std::optional<std::string> result = folder.Read(resultName);
+        if (!present[t] || !ticks[static_cast<std::size_t>(t)]) {
+            FUZZ_CHECK(stale ? result == std::string(kStale) : !result,
+                       "the result list of a task not run was touched: " + resultName);
+            continue;
+        }
+        prepared.push_back(t + 1);
+        FUZZ_CHECK(result, "no result list " + resultName);
+        // The message names the lists by their fixed names, whatever spelling is stored.
+        const std::string expectedMessage = (folder / task.input) + "->" + (folder / task.result);
+        FUZZ_CHECK(message < host.messages.size() && host.messages[message] == expectedMessage,
+                   "the message before task " + std::to_string(t + 1) + ": [" +
+                       (message < host.messages.size() ? host.messages[message] : "none") + "], expected [" +
+                       expectedMessage + "]");
+        ++message;
+
+        const std::vector<std::string> lines = WrittenLines(*result);
+        std::size_t k = 0;
+        for (const std::string& input : fuzz::ReferenceListLines(contents[t])) {
+            const std::vector<std::string_view> fields = fuzz::ReferenceFields(input);
+            if (fields.size() <= 1 || fields[0] == "0") continue;  // skipped without a trace
+            FUZZ_CHECK(k < lines.size(), "task " + std::to_string(t + 1) + ": input line [" + Printable(input) +
+                                             "] has no result line");
+            CheckLine(lines[k++], input, task, t + 1, kFrames[frameIndex], kLabels[frameIndex]);
+        }
+        FUZZ_CHECK(k == lines.size(), "task " + std::to_string(t + 1) + ": extra result lines");
+    }
+    FUZZ_CHECK(message + 1 == host.messages.size(), "other messages than the task and closing ones");
+    FUZZ_CHECK(host.highlighted == prepared, "the highlighted panels are not those of the tasks run");
+
+    // Nothing but the result lists of the tasks run was created.
+    std::set<std::string> expectedNames;
+    for (const std::string& entry : before) expectedNames.insert(entry.substr(0, entry.find('=')));
+    for (int t : prepared) expectedNames.insert(stale ? kTasks[t - 1].staleResult : kTasks[t - 1].result);
+    const std::vector<std::string> names = folder.Names();
+    FUZZ_CHECK(std::set<std::string>(names.begin(), names.end()) == expectedNames, "unexpected lists in the folder");
+    return 0;
+}

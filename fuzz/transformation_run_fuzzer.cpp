@@ -1,0 +1,369 @@
+// A whole transformation run on one fuzzed input list, for every pair of frames with both
+// additional lists, in a work folder of its own. Checked line by line against the rules:
+// every input line of four fields or more gives exactly one result line, either the defect
+// line or a record line whose values re-read as finite numbers in their columns, close to
+// the input point; every record line gives one BLH and one PUW 1992 line that agree with
+// independent formulas; the run completes, replaces the lists it should, creates nothing
+// else and leaves no descriptor open.
+#include <cctype>
+#include <cmath>
+#include <cfloat>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "etrf/transformation_run.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_folder.h"
+#include "fuzz/reference_geodesy.h"
+#include "fuzz/reference_text.h"
+
+namespace {
+
+using etrf::ReferenceFrame;
+using fuzz::Printable;
+
+struct FrameNames {
+    ReferenceFrame frame;
+    const char* input;
+    const char* inputOtherCase;
+    const char* result;
+    const char* blh;
+    const char* puw;
+    const char* label;
+};
+constexpr FrameNames kFrames[3] = {
+    {ReferenceFrame::Etrf89, "XYZ_1989", "xyz_1989", "XYZ_1989.1", "blh_1989", "xy92_1989", " ETRF-1989 "},
+    {ReferenceFrame::Etrf2005, "XYZ_2005", "Xyz_2005", "XYZ_2005.1", "blh_2005", "xy92_2005", " ETRF-2005 "},
+    {ReferenceFrame::Etrf2000, "XYZ_2000", "xyZ_2000", "XYZ_2000.1", "blh_2000", "xy92_2000", " ETRF-2000 "},
+};
+
+constexpr std::string_view kDefect = " *** defekt rekordu danych";
+constexpr std::string_view kBlhDefect = " *** defekt rekordu danych ";
+constexpr std::string_view kOutOfRange =
+    " * Punkt poza rozszerzonym zakresem PUW1992 (45-60)x(10-30) stopni B i L";
+constexpr std::string_view kBlhHeading[3] = {
+    " --------------------------------------------------------------------------------------",
+    "              Nr          B                  L             H      Komentarze",
+    " --------------------------------------------------------------------------------------"};
+constexpr std::string_view kPuwHeading[3] = {
+    " -------------------------------------------------------------------------------------------------------------",
+    "              Nr          x92             y92     sigma[cm/km]         gamma[g]      Komentarze ",
+    " -------------------------------------------------------------------------------------------------------------"};
+
+const fuzz::FuzzFolder& Folder() {
+    static const fuzz::FuzzFolder folder;
+    return folder;
+}
+
+// Lines of a written list; each must end with CR LF.
+std::vector<std::string> WrittenLines(const std::string& bytes, std::string_view list) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    while (begin < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", begin);
+        FUZZ_CHECK(end != std::string::npos, std::string(list) + ": the last line has no CR LF");
+        lines.push_back(bytes.substr(begin, end - begin));
+        begin = end + 2;
+    }
+    return lines;
+}
+
+// What a record must give, from the reference readings of its fields.
+enum class Expect { Defect, Record, Either };
+
+struct Record {
+    std::string name;
+    Expect expect = Expect::Defect;
+    long double X = 0, Y = 0, Z = 0;
+};
+
+Record ExpectedRecord(const std::vector<std::string_view>& fields) {
+    Record r;
+    r.name = std::string(fields[0].substr(0, 16));
+    long double* coordinates[3] = {&r.X, &r.Y, &r.Z};
+    bool either = false;
+    for (int k = 0; k < 3; ++k) {
+        const fuzz::ReferenceReal real = fuzz::ReferenceRealOf(fields[static_cast<std::size_t>(k) + 1]);
+        if (real.kind != fuzz::ReferenceReal::Kind::Value) return r;  // malformed or beyond range
+        // A mantissa of thousands of digits may overflow on the way: either is fair.
+        if (real.significantDigits > 4000) either = true;
+        *coordinates[k] = real.value;
+    }
+    const long double squares = r.X * r.X + r.Y * r.Y + r.Z * r.Z;
+    if (std::isinf(squares)) {
+        r.expect = Expect::Defect;
+    } else if (squares > LDBL_MAX / 2) {
+        r.expect = Expect::Either;  // at the edge of the range the test may round either way
+    } else {
+        const long double radius = std::sqrt(squares);
+        if (radius > 1000000.0L * (1 + 1e-15L)) r.expect = Expect::Record;
+        else if (radius >= 1000000.0L * (1 - 1e-15L)) r.expect = Expect::Either;
+        else r.expect = Expect::Defect;
+    }
+    if (either && r.expect != Expect::Defect) r.expect = Expect::Either;
+    return r;
+}
+
+struct Written {
+    long double X, Y, Z;
+};
+
+// A record line; gives the values written, or nothing when it is the defect line.
+std::optional<Written> CheckResultLine(const std::string& line, const Record& record,
+                                       const FrameNames& in, const FrameNames& out, int decimals) {
+    const std::string where = "result line [" + Printable(line) + "] for " + Printable(record.name);
+    const std::string name = fuzz::RightAligned(record.name, 16) + " ";
+    FUZZ_CHECK(line.compare(0, name.size(), name) == 0, where + ": name");
+    if (line == name + std::string(kDefect)) {
+        FUZZ_CHECK(record.expect != Expect::Record, where + ": a good point got the defect line");
+        return std::nullopt;
+    }
+    FUZZ_CHECK(record.expect != Expect::Defect, where + ": a defective record got a result line");
+    fuzz::LineCursor cursor(std::string_view(line).substr(name.size()));
+    long double values[3];
+    for (int k = 0; k < 3; ++k) {
+        const auto token = cursor.Aligned(15);
+        FUZZ_CHECK(token, where + ": coordinate " + std::to_string(k + 1) + " not in its columns");
+        const auto value = fuzz::WrittenNumber(*token, decimals);
+        FUZZ_CHECK(value, where + ": coordinate [" + std::string(*token) + "] is not a number");
+        values[k] = *value;
+        FUZZ_CHECK(cursor.Literal(" "), where + ": no blank after a coordinate");
+    }
+    FUZZ_CHECK(cursor.Literal(in.label) && cursor.Literal(out.label) && cursor.AtEnd(),
+               where + ": labels");
+
+    const long double read[3] = {record.X, record.Y, record.Z};
+    const long double largest = std::fmax(std::fabs(read[0]), std::fmax(std::fabs(read[1]), std::fabs(read[2])));
+    for (int k = 0; k < 3; ++k) {
+        // Equal frames only round; any other pair moves a point by centimetres (and a
+        // few parts in 10^8 of its distance).
+        long double tolerance = in.frame == out.frame
+            ? 0.5L * std::pow(10.0L, -decimals) * (1 + 1e-9L) + std::fabs(read[k]) * 1e-17L
+            : 2.0L + largest * 1e-6L;
+        // From 1e36 on the mantissa keeps only `decimals` decimals.
+        if (std::fabs(values[k]) >= 1e35L) tolerance += largest * std::pow(10.0L, -decimals);
+        FUZZ_CHECK(std::fabs(values[k] - read[k]) <= tolerance,
+                   where + ": coordinate " + std::to_string(k + 1) + " is far from the input value");
+    }
+    return Written{values[0], values[1], values[2]};
+}
+
+std::optional<std::int32_t> WrittenInteger(std::string_view token) {
+    if (token.find('.') != std::string_view::npos) return std::nullopt;
+    const auto value = fuzz::WrittenNumber(token, 0);
+    if (!value || std::fabs(*value) > 2147483647.0L) return std::nullopt;
+    return static_cast<std::int32_t>(*value);
+}
+
+// Degrees, minutes and seconds as written in a BLH line, in seconds of arc.
+long double ReadDms(fuzz::LineCursor& cursor, const std::string& where) {
+    const auto degrees = cursor.Aligned(3);
+    FUZZ_CHECK(degrees && cursor.Literal(" "), where + ": degrees");
+    const auto minutes = cursor.Aligned(3);
+    FUZZ_CHECK(minutes && cursor.Literal(" "), where + ": minutes");
+    const auto seconds = cursor.Aligned(9);
+    FUZZ_CHECK(seconds, where + ": seconds");
+    const auto d = WrittenInteger(*degrees), m = WrittenInteger(*minutes);
+    const auto s = fuzz::WrittenNumber(*seconds, 6);
+    FUZZ_CHECK(d && m && s, where + ": angle fields are not numbers");
+    FUZZ_CHECK(*m > -60 && *m < 60 && std::fabs(*s) <= 60.0L, where + ": minutes or seconds out of range");
+    const long double total = *d * 3600.0L + *m * 60.0L + *s;
+    const bool anyPositive = *d > 0 || *m > 0 || *s > 0;
+    const bool anyNegative = *d < 0 || *m < 0 || *s < 0;
+    FUZZ_CHECK(!(anyPositive && anyNegative), where + ": parts of one angle with different signs");
+    return total;
+}
+
+struct Angles {
+    long double B, L;  // seconds of arc
+};
+
+// A BLH line: the point's angles, or nothing for the defect line.
+std::optional<Angles> CheckBlhLine(const std::string& line, const Record& record, const Written& point,
+                                   const FrameNames& in, const FrameNames& out) {
+    const std::string where = "BLH line [" + Printable(line) + "]";
+    const std::string name = fuzz::RightAligned(record.name, 16);
+    FUZZ_CHECK(line.compare(0, name.size(), name) == 0, where + ": name");
+    const long double radius = std::sqrt(point.X * point.X + point.Y * point.Y + point.Z * point.Z);
+    if (line == name + std::string(kBlhDefect)) {
+        // Only coordinates beyond any real use may fail the conversion.
+        FUZZ_CHECK(radius > 1e30L, where + ": a point at " + std::to_string(static_cast<double>(radius)) +
+                                       " m from the centre was not converted");
+        return std::nullopt;
+    }
+    fuzz::LineCursor cursor(std::string_view(line).substr(name.size()));
+    FUZZ_CHECK(cursor.Literal(" "), where + ": blank after the name");
+    const long double B = ReadDms(cursor, where);
+    FUZZ_CHECK(cursor.Literal("  "), where + ": blanks after B");
+    const long double L = ReadDms(cursor, where);
+    FUZZ_CHECK(cursor.Literal("  "), where + ": blanks after L");
+    const auto heightToken = cursor.Aligned(9);
+    FUZZ_CHECK(heightToken, where + ": H not in its columns");
+    const auto H = fuzz::WrittenNumber(*heightToken, 4);
+    FUZZ_CHECK(H, where + ": H is not a number");
+    FUZZ_CHECK(cursor.Literal(" ") && cursor.Literal(out.label) && cursor.Literal("z") &&
+                   cursor.Literal(in.label) && cursor.AtEnd(),
+               where + ": labels");
+    FUZZ_CHECK(std::fabs(B) <= 324000.0L + 1e-5L && L >= -1e-5L && L <= 1296000.0L + 1e-5L,
+               where + ": B or L out of range");
+
+    // Within 100 km of the ellipsoid, where the textbook inverse converges, against it
+    // (the written X, Y, Z carry at most half a millimetre of rounding).
+    const long double p = std::hypot(point.X, point.Y);
+    const long double geocentricLatitude = std::atan2(point.Z, p);
+    const long double ellipsoidRadius =  // b / sqrt(1 - e2 cos^2), e2 of GRS80
+        6356752.314140L / std::sqrt(1.0L - 0.00669438002290L * std::cos(geocentricLatitude) * std::cos(geocentricLatitude));
+    if (std::fabs(radius - ellipsoidRadius) < 100000.0L && p > 1000.0L) {
+        const fuzz::GeodeticRef ref = fuzz::ReferenceGeodetic(point.X, point.Y, point.Z);
+        long double dL = std::fabs(L - ref.L);
+        if (dL > 648000.0L) dL = 1296000.0L - dL;
+        FUZZ_CHECK(std::fabs(B - ref.B) < 1e-4L && dL < 1e-4L && std::fabs(*H - ref.H) < 2e-3L,
+                   where + ": B, L, H differ from the reference");
+    }
+    return Angles{B, L};
+}
+
+void CheckPuwLine(const std::string& line, const Record& record, const std::optional<Angles>& angles,
+                  const FrameNames& in, const FrameNames& out, int decimals) {
+    const std::string where = "PUW 1992 line [" + Printable(line) + "]";
+    const std::string name = fuzz::RightAligned(record.name, 16);
+    FUZZ_CHECK(line.compare(0, name.size(), name) == 0, where + ": name");
+    if (!angles) {
+        FUZZ_CHECK(line == name + std::string(kDefect), where + ": the BLH list has the defect line");
+        return;
+    }
+    const long double B = angles->B, L = angles->L;
+    // The written angles carry half a millionth of a second of rounding.
+    constexpr long double kEdge = 1e-5L;
+    const bool inside = B >= 162000.0L + kEdge && B <= 216000.0L - kEdge && L >= 36000.0L + kEdge &&
+                        L <= 108000.0L - kEdge;
+    const bool outside = B < 162000.0L - kEdge || B > 216000.0L + kEdge || L < 36000.0L - kEdge ||
+                         L > 108000.0L + kEdge;
+    if (line == name + " " + std::string(kOutOfRange)) {
+        FUZZ_CHECK(!inside, where + ": a point inside the range was not projected");
+        return;
+    }
+    FUZZ_CHECK(!outside, where + ": a point outside the range was projected");
+    fuzz::LineCursor cursor(std::string_view(line).substr(name.size()));
+    FUZZ_CHECK(cursor.Literal(" "), where + ": blank after the name");
+    const auto x = cursor.Aligned(15);
+    FUZZ_CHECK(x && cursor.Literal(" "), where + ": x");
+    const auto y = cursor.Aligned(15);
+    FUZZ_CHECK(y && cursor.Literal(" "), where + ": y");
+    const auto sigma = cursor.Aligned(9);
+    FUZZ_CHECK(sigma && cursor.Literal(" [cm/km] "), where + ": sigma");
+    const auto gamma = cursor.Aligned(11);
+    FUZZ_CHECK(gamma && cursor.Literal(" [g] ") && cursor.Literal(" xy92") && cursor.Literal(out.label) &&
+                   cursor.Literal("z") && cursor.Literal(in.label) && cursor.AtEnd(),
+               where + ": gamma and labels");
+    const auto xv = fuzz::WrittenNumber(*x, decimals), yv = fuzz::WrittenNumber(*y, decimals);
+    const auto sv = fuzz::WrittenNumber(*sigma, 3), gv = fuzz::WrittenNumber(*gamma, 7);
+    FUZZ_CHECK(xv && yv && sv && gv, where + ": a value is not a number");
+    const fuzz::Puw1992Ref ref = fuzz::ReferencePuw1992(B, L);
+    FUZZ_CHECK(std::fabs(*xv - ref.x) < 1.0L && std::fabs(*yv - ref.y) < 1.0L,
+               where + ": x, y differ from the series");
+    FUZZ_CHECK(std::fabs(*sv - ref.sigma) < 0.05L, where + ": sigma differs from the series");
+    // The convergence is written with the opposite sign: negative east of 19 deg E.
+    FUZZ_CHECK(std::fabs(*gv + ref.gamma) < 1e-5L, where + ": gamma differs from the series");
+}
+
+void CheckRun(const std::vector<std::string>& inputLines, const FrameNames& in, const FrameNames& out,
+              int decimals, const std::string& resultBytes, const std::string& blhBytes,
+              const std::string& puwBytes) {
+    const std::vector<std::string> result = WrittenLines(resultBytes, "result list");
+    const std::vector<std::string> blh = WrittenLines(blhBytes, "BLH list");
+    const std::vector<std::string> puw = WrittenLines(puwBytes, "PUW 1992 list");
+    FUZZ_CHECK(blh.size() >= 3 && puw.size() >= 3, "an additional list lacks its heading");
+    for (int k = 0; k < 3; ++k) {
+        FUZZ_CHECK(blh[static_cast<std::size_t>(k)] == kBlhHeading[k], "BLH heading line " + std::to_string(k + 1));
+        FUZZ_CHECK(puw[static_cast<std::size_t>(k)] == kPuwHeading[k], "PUW 1992 heading line " + std::to_string(k + 1));
+    }
+    std::size_t r = 0, b = 3, p = 3;
+    for (const std::string& line : inputLines) {
+        const std::vector<std::string_view> fields = fuzz::ReferenceFields(line);
+        if (fields.size() < 4) continue;  // skipped without a trace
+        const Record record = ExpectedRecord(fields);
+        FUZZ_CHECK(r < result.size(), "input line [" + Printable(line) + "] has no result line");
+        const std::optional<Written> point = CheckResultLine(result[r++], record, in, out, decimals);
+        if (!point) continue;
+        FUZZ_CHECK(b < blh.size() && p < puw.size(), "a record line has no BLH or PUW 1992 line");
+        const std::optional<Angles> angles = CheckBlhLine(blh[b++], record, *point, in, out);
+        CheckPuwLine(puw[p++], record, angles, in, out, decimals);
+    }
+    FUZZ_CHECK(r == result.size(), "the result list has " + std::to_string(result.size() - r) + " extra lines");
+    FUZZ_CHECK(b == blh.size() && p == puw.size(), "an additional list has extra lines");
+}
+
+std::string FindIgnoringCase(const std::vector<std::string>& names, std::string_view wanted) {
+    for (const std::string& name : names) {
+        if (name.size() != wanted.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < name.size() && same; ++i)
+            same = std::tolower(static_cast<unsigned char>(name[i])) == std::tolower(static_cast<unsigned char>(wanted[i]));
+        if (same) return name;
+    }
+    return {};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::FloatingPointUnitWatch watch;
+    if (size < 2) return 0;
+    const int decimals = 3 + data[0] % 3;
+    etrf::StreamPlan plan;
+    plan.workers = (data[0] & 0x10) ? 1 : 0;
+    plan.blockLines = (data[1] & 0x80) ? 2048 : 1 + data[1] % 8;
+    const bool staleLists = (data[0] & 0x20) != 0;
+    const bool staleFlags = (data[0] & 0x40) != 0;
+    const std::string content(reinterpret_cast<const char*>(data + 2), size - 2);
+    const std::vector<std::string> inputLines = fuzz::ReferenceListLines(content);
+    const fuzz::FuzzFolder& folder = Folder();
+
+    for (const FrameNames& in : kFrames) {
+        for (const FrameNames& out : kFrames) {
+            folder.Clear();
+            // The input in another letter case; stale lists, in other cases, to be replaced.
+            const std::string inputName = (data[1] & 0x40) ? in.inputOtherCase : in.input;
+            folder.Put(inputName, content);
+            std::set<std::string> expectedNames = {inputName};
+            std::string resultName = out.result, blhName = out.blh, puwName = out.puw;
+            if (staleLists && in.frame != out.frame) {
+                resultName = "xyz_" + std::string(out.result + 4);
+                blhName = "BLH_" + std::string(out.blh + 4);
+                puwName = "XY92_" + std::string(out.puw + 5);
+                for (const std::string& stale : {resultName, blhName, puwName})
+                    folder.Put(stale, "stale list\r\nstale list\r\nstale list\r\nstale list\r\n");
+            }
+            expectedNames.insert({resultName, blhName, puwName});
+
+            etrf::RunSettings settings;
+            settings.WorkFolder = folder.path();
+            settings.InputFrame = in.frame;
+            settings.OutputFrame = out.frame;
+            settings.OutputDecimals = decimals;
+            settings.Extra = etrf::ExtraLists::Both;
+            const int descriptors = fuzz::OpenDescriptorCount();
+            fuzz::StartWithFaultFlags(staleFlags);
+            const etrf::RunOutcome outcome = etrf::RunTransformation(settings, plan);
+            FUZZ_CHECK(fuzz::OpenDescriptorCount() == descriptors, "the run left a descriptor open");
+            FUZZ_CHECK(outcome.status == etrf::Status::Completed && outcome.presence && !outcome.failure,
+                       "the run did not complete");
+            FUZZ_CHECK(outcome.presence->InputList(in.frame), "the input list was not seen");
+            FUZZ_CHECK(outcome.presence->ResultList(out.frame) == (staleLists && in.frame != out.frame),
+                       "the presence of the result list before the run");
+
+            const std::vector<std::string> names = folder.Names();
+            FUZZ_CHECK(std::set<std::string>(names.begin(), names.end()) == expectedNames,
+                       "the folder holds other lists than the run should leave");
+            FUZZ_CHECK(folder.Read(inputName) == content, "the input list was changed");
+            CheckRun(inputLines, in, out, decimals, *folder.Read(FindIgnoringCase(names, out.result)),
+                     *folder.Read(FindIgnoringCase(names, out.blh)), *folder.Read(FindIgnoringCase(names, out.puw)));
+        }
+    }
+    return 0;
+}

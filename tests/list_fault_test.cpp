@@ -1,0 +1,217 @@
+// Faults of list input and output, through the tools as a user meets them: each stops the
+// run with a message naming the list and a non-zero exit, and no message of success.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/tool_run.h"
+#include "tests/tools.h"
+
+namespace robustness {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FaultCase {
+    const char* name;
+    Tool tool;
+    RunAs as;
+    // Prepares the work folder; `outside` is a folder beside it.
+    std::function<void(const TempFolder& work, const TempFolder& outside)> prepare;
+    // What the message must hold; "{folder}" stands for the work folder.
+    std::string message;
+};
+
+constexpr int kLongList = 200000;  // well past the 64 KiB write buffer: the failure comes half way
+
+void PutKoordexInput(const TempFolder& work, int lines = 20) { work.Put("XYZ_2000", GoodList(Tool::Koordex, lines)); }
+void PutQuasimodInput(const TempFolder& work, const char* list = "bl", int lines = 20) {
+    work.Put(list, GoodList(Tool::Quasimod, lines));
+}
+
+const FaultCase kFaultCases[] = {
+    {"KoordexUnreadableInput", Tool::Koordex, RunAs::Nobody,
+     [](const TempFolder& w, const TempFolder&) {
+         PutKoordexInput(w);
+         ::chmod((w / "XYZ_2000").c_str(), 0);
+     },
+     " *** NIE MO\xC5\xBBNA OTWORZY\xC4\x86 ZBIORU XYZ_2000 (Permission denied) - OBLICZENIA PRZERWANE"},
+    {"QuasimodUnreadableInput", Tool::Quasimod, RunAs::Nobody,
+     [](const TempFolder& w, const TempFolder&) {
+         PutQuasimodInput(w);
+         ::chmod((w / "bl").c_str(), 0);
+     },
+     "*** Nie mo\xC5\xBCna otworzy\xC4\x87 listy: {folder}/bl\n(brak uprawnie\xC5\x84)."},
+    {"KoordexUnwritableFolder", Tool::Koordex, RunAs::Nobody,
+     [](const TempFolder& w, const TempFolder&) {
+         PutKoordexInput(w);
+         ::chmod(w.path().c_str(), 0555);
+     },
+     " *** NIE MO\xC5\xBBNA UTWORZY\xC4\x86 ZBIORU XYZ_2000.1 (Permission denied) - OBLICZENIA PRZERWANE"},
+    {"QuasimodUnwritableFolder", Tool::Quasimod, RunAs::Nobody,
+     [](const TempFolder& w, const TempFolder&) {
+         PutQuasimodInput(w);
+         ::chmod(w.path().c_str(), 0555);
+     },
+     "*** Nie mo\xC5\xBCna utworzy\xC4\x87 listy: {folder}/bln\n(brak uprawnie\xC5\x84)."},
+    // Root ignores permission bits, but not a file standing where a folder should be.
+    {"KoordexResultBehindAFile", Tool::Koordex, RunAs::CurrentUser,
+     [](const TempFolder& w, const TempFolder&) {
+         PutKoordexInput(w);
+         w.Put("plain", "x");
+         fs::create_symlink(w / "plain/x", w / "XYZ_2000.1");
+     },
+     " *** NIE MO\xC5\xBBNA UTWORZY\xC4\x86 ZBIORU XYZ_2000.1 (Not a directory) - OBLICZENIA PRZERWANE"},
+    {"QuasimodResultBehindAFile", Tool::Quasimod, RunAs::CurrentUser,
+     [](const TempFolder& w, const TempFolder&) {
+         PutQuasimodInput(w);
+         w.Put("plain", "x");
+         fs::create_symlink(w / "plain/x", w / "bln");
+     },
+     "*** Nie mo\xC5\xBCna utworzy\xC4\x87 listy: {folder}/bln\n(element \xC5\x9B" "cie\xC5\xBCki nie jest folderem)."},
+    {"KoordexResultOnAFullDevice", Tool::Koordex, RunAs::CurrentUser,
+     [](const TempFolder& w, const TempFolder&) {
+         PutKoordexInput(w, kLongList);
+         fs::create_symlink("/dev/full", w / "XYZ_2000.1");
+     },
+     " *** B\xC5\x81\xC4\x84" "D ZAPISU ZBIORU XYZ_2000.1 (No space left on device) - OBLICZENIA PRZERWANE"},
+    {"KoordexAdditionalListOnAFullDevice", Tool::Koordex, RunAs::CurrentUser,
+     [](const TempFolder& w, const TempFolder&) {
+         PutKoordexInput(w, kLongList);
+         fs::create_symlink("/dev/full", w / "xy92_2000");
+     },
+     " *** B\xC5\x81\xC4\x84" "D ZAPISU ZBIORU xy92_2000 (No space left on device) - OBLICZENIA PRZERWANE"},
+    // Task 1 completes, task 2 fails half way: task 3 must not run.
+    {"QuasimodSecondTaskOnAFullDevice", Tool::Quasimod, RunAs::CurrentUser,
+     [](const TempFolder& w, const TempFolder&) {
+         PutQuasimodInput(w, "bl");
+         PutQuasimodInput(w, "blh_e", kLongList);
+         PutQuasimodInput(w, "blh_n");
+         fs::create_symlink("/dev/full", w / "blh_n.1");
+     },
+     "*** B\xC5\x82\xC4\x85" "d zapisu listy: {folder}/blh_n.1\n(brak miejsca na dysku)."},
+    {"KoordexResultIsAFolder", Tool::Koordex, RunAs::CurrentUser,
+     [](const TempFolder& w, const TempFolder&) {
+         PutKoordexInput(w);
+         fs::create_directory(w / "xyz_2000.1");
+     },
+     " *** NIE MO\xC5\xBBNA UTWORZY\xC4\x86 ZBIORU xyz_2000.1 (Is a directory) - OBLICZENIA PRZERWANE"},
+    {"KoordexAdditionalListIsAFolder", Tool::Koordex, RunAs::CurrentUser,
+     [](const TempFolder& w, const TempFolder&) {
+         PutKoordexInput(w);
+         fs::create_directory(w / "BLH_2000");
+     },
+     " *** NIE MO\xC5\xBBNA UTWORZY\xC4\x86 ZBIORU BLH_2000 (Is a directory) - OBLICZENIA PRZERWANE"},
+    {"QuasimodResultIsAFolder", Tool::Quasimod, RunAs::CurrentUser,
+     [](const TempFolder& w, const TempFolder&) {
+         PutQuasimodInput(w);
+         fs::create_directory(w / "BLN");
+     },
+     "*** Nie mo\xC5\xBCna utworzy\xC4\x87 listy: {folder}/BLN\n(to jest folder, nie plik)."},
+    // A folder in place of the input list is no list at all.
+    {"KoordexInputIsAFolder", Tool::Koordex, RunAs::CurrentUser,
+     [](const TempFolder& w, const TempFolder&) { fs::create_directory(w / "XYZ_2000"); },
+     " *** BRAK ZBIORU DANYCH"},
+    {"QuasimodInputIsAFolder", Tool::Quasimod, RunAs::CurrentUser,
+     [](const TempFolder& w, const TempFolder&) { fs::create_directory(w / "Bl"); },
+     "*** Brak zbioru danych "},
+    // An input list that opens but cannot be read.
+    {"KoordexInputCannotBeRead", Tool::Koordex, RunAs::CurrentUser,
+     [](const TempFolder& w, const TempFolder&) { fs::create_symlink("/proc/self/mem", w / "XYZ_2000"); },
+     " *** B\xC5\x81\xC4\x84" "D ODCZYTU ZBIORU XYZ_2000 (Input/output error) - OBLICZENIA PRZERWANE"},
+};
+
+std::string WithFolder(std::string text, const std::string& folder) {
+    const std::string marker = "{folder}";
+    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker))
+        text.replace(at, marker.size(), folder);
+    return text;
+}
+
+class ListFault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(ListFault, StopsWithAClearMessageAndNoSuccess) {
+    const FaultCase& c = GetParam();
+    if (c.as == RunAs::Nobody && !CanRunAsNobody()) GTEST_SKIP() << "cannot run as an unprivileged user here";
+    const TempFolder work;
+    const TempFolder outside;
+    c.prepare(work, outside);
+
+    const ToolResult result = RunTool(ToolPath(c.tool), UsualArguments(c.tool, work.path()), c.as);
+
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.err.find(WithFolder(c.message, work.path())), std::string::npos)
+        << "stderr: [" << result.err << "]\nexpected: [" << WithFolder(c.message, work.path()) << "]";
+    EXPECT_EQ(result.err.find(SuccessMessage(c.tool)), std::string::npos) << result.err;
+    EXPECT_TRUE(outside.Snapshot().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ListFault, ::testing::ValuesIn(kFaultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ListFault, AFailedTaskStopsTheHeightRunBeforeTheNextTask) {
+    const TempFolder work;
+    PutQuasimodInput(work, "blh_e", kLongList);
+    PutQuasimodInput(work, "blh_n");
+    fs::create_symlink("/dev/full", work / "blh_n.1");
+    const ToolResult result = RunTool(ToolPath(Tool::Quasimod), UsualArguments(Tool::Quasimod, work.path()));
+    EXPECT_EQ(result.exitCode, 1);
+    // The third task's lists are named in its message only when it runs.
+    EXPECT_EQ(result.err.find(work / "blh_n->"), std::string::npos) << result.err;
+    EXPECT_EQ(work.Read("blh_e.1"), "") << "the third task wrote its list after the failure";
+}
+
+// A symlink named like a list in another letter case, pointing where nothing is yet: the
+// lookup passes over it, so the run creates its list inside the folder and nothing outside.
+TEST(ListSymlinks, DanglingLinkInAnotherSpellingCreatesNothingOutside) {
+    for (const Tool tool : {Tool::Koordex, Tool::Quasimod}) {
+        SCOPED_TRACE(ToolName(tool));
+        const TempFolder work;
+        const TempFolder outside;
+        std::vector<std::string> lists;
+        if (tool == Tool::Koordex) {
+            PutKoordexInput(work);
+            fs::create_symlink(outside / "result", work / "xyz_2000.1");
+            fs::create_symlink(outside / "blh", work / "BLH_2000");
+            fs::create_symlink(outside / "puw", work / "XY92_2000");
+            lists = {"XYZ_2000.1", "blh_2000", "xy92_2000"};
+        } else {
+            PutQuasimodInput(work);
+            fs::create_symlink(outside / "bln", work / "BLN");
+            lists = {"bln"};
+        }
+        const ToolResult result = RunTool(ToolPath(tool), UsualArguments(tool, work.path()));
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_TRUE(outside.Snapshot().empty()) << "a file was created outside the work folder";
+        for (const std::string& list : lists) {
+            EXPECT_EQ(ListLines(work.Read(list)).size(), tool == Tool::Koordex && list != "XYZ_2000.1" ? 23u : 20u)
+                << list;
+        }
+    }
+}
+
+// An input list that is a symlink to a list elsewhere is read through it, as the system
+// reads it, and left as it was.
+TEST(ListSymlinks, InputLinkedFromOutsideIsReadAndLeftAlone) {
+    for (const Tool tool : {Tool::Koordex, Tool::Quasimod}) {
+        SCOPED_TRACE(ToolName(tool));
+        const TempFolder work;
+        const TempFolder outside;
+        const std::string list = GoodList(tool, 20);
+        outside.Put("points", list);
+        fs::create_symlink(outside / "points", work / (tool == Tool::Koordex ? "xyz_2000" : "BL"));
+        const ToolResult result = RunTool(ToolPath(tool), UsualArguments(tool, work.path()));
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(outside.Read("points"), list);
+        EXPECT_EQ(outside.Snapshot().size(), 1u);
+        EXPECT_EQ(ListLines(work.Read(tool == Tool::Koordex ? "XYZ_2000.1" : "bln")).size(), 20u);
+    }
+}
+
+}  // namespace
+}  // namespace robustness

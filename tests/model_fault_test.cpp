@@ -1,0 +1,82 @@
+// Faults of the model file through quasimod-batch: missing, short, long, unreadable, a
+// folder of that name. Each stops the run before any list is touched, with a message
+// naming the file, a non-zero exit and no closing message.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "tests/tool_run.h"
+#include "tests/tools.h"
+
+namespace robustness {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ModelCase {
+    const char* name;
+    RunAs as;
+    std::function<void(const TempFolder& models)> prepare;  // puts "model" in `models`
+    std::string message;  // "{model}" stands for the model's path
+};
+
+const ModelCase kModelCases[] = {
+    {"Missing", RunAs::CurrentUser, [](const TempFolder&) {}, "*** Brak pliku: {model}"},
+    {"Short", RunAs::CurrentUser,
+     [](const TempFolder& m) { m.Put("model", ConstantModelBytes(3447900).substr(0, 4 * 801 * 1201 - 4)); },
+     "*** Niew\xC5\x82" "a\xC5\x9B" "ciwa d\xC5\x82ugo\xC5\x9B\xC4\x87 pliku modelu: {model}\nplik ma 3848000 bajt\xC3\xB3w"},
+    {"Long", RunAs::CurrentUser,
+     [](const TempFolder& m) { m.Put("model", ConstantModelBytes(3447900) + "\r\n"); },
+     "*** Niew\xC5\x82" "a\xC5\x9B" "ciwa d\xC5\x82ugo\xC5\x9B\xC4\x87 pliku modelu: {model}\nplik ma 3848006 bajt\xC3\xB3w"},
+    {"Empty", RunAs::CurrentUser, [](const TempFolder& m) { m.Put("model", ""); },
+     "*** Niew\xC5\x82" "a\xC5\x9B" "ciwa d\xC5\x82ugo\xC5\x9B\xC4\x87 pliku modelu: {model}\nplik ma 0 bajt\xC3\xB3w"},
+    {"Unreadable", RunAs::Nobody,
+     [](const TempFolder& m) {
+         m.Put("model", ConstantModelBytes(3447900));
+         ::chmod((m / "model").c_str(), 0);
+     },
+     "*** B\xC5\x82\xC4\x85" "d odczytu pliku modelu: {model}\n(brak uprawnie\xC5\x84)."},
+    {"Folder", RunAs::CurrentUser, [](const TempFolder& m) { fs::create_directory(m / "model"); },
+     "*** Brak pliku: {model}"},
+    {"FolderBehindALink", RunAs::CurrentUser,
+     [](const TempFolder& m) {
+         fs::create_directory(m / "folder");
+         fs::create_symlink(m / "folder", m / "model");
+     },
+     "*** Brak pliku: {model}"},
+};
+
+class ModelFault : public ::testing::TestWithParam<ModelCase> {};
+
+TEST_P(ModelFault, StopsBeforeAnyListWithAClearMessage) {
+    const ModelCase& c = GetParam();
+    if (c.as == RunAs::Nobody && !CanRunAsNobody()) GTEST_SKIP() << "cannot run as an unprivileged user here";
+    const TempFolder models;
+    c.prepare(models);
+    const TempFolder work;
+    work.Put("bl", GoodList(Tool::Quasimod, 5));
+    work.Put("blh_e", GoodList(Tool::Quasimod, 5));
+    work.Put("BLN", "the result list of an earlier run\r\n");
+    const auto before = work.Snapshot();
+
+    const std::string model = models / "model";
+    const ToolResult result = RunTool(ToolPath(Tool::Quasimod),
+                                      {"--folder", work.path(), "--frame", "1989", "--model", model}, c.as);
+
+    std::string message = c.message;
+    message.replace(message.find("{model}"), 7, model);
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.err.find(message), std::string::npos) << "stderr: [" << result.err << "]\nexpected: [" << message << "]";
+    EXPECT_EQ(result.err.find(SuccessMessage(Tool::Quasimod)), std::string::npos) << result.err;
+    EXPECT_EQ(work.Snapshot(), before) << "a list was touched";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ModelFault, ::testing::ValuesIn(kModelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace robustness

@@ -1,0 +1,161 @@
+#include "tests/tool_run.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+namespace robustness {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+constexpr int kCannotDropRoot = 125;
+constexpr int kCannotExec = 126;
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool DropRoot() {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+}
+
+}  // namespace
+
+ToolResult RunTool(const std::string& tool, const std::vector<std::string>& arguments, RunAs as) {
+    const TempFolder capture;
+    const std::string outPath = capture / "stdout";
+    const std::string errPath = capture / "stderr";
+    std::vector<std::string> argv_storage;
+    argv_storage.push_back(tool);
+    argv_storage.insert(argv_storage.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : argv_storage) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(kCannotExec);
+        if (as == RunAs::Nobody && !DropRoot()) ::_exit(kCannotDropRoot);
+        ::execv(tool.c_str(), argv.data());
+        ::_exit(kCannotExec);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) throw std::runtime_error("waitpid failed");
+    }
+    ToolResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (result.exitCode == kCannotDropRoot) throw std::runtime_error("cannot run as nobody");
+    if (result.exitCode == kCannotExec) throw std::runtime_error("cannot start " + tool);
+    result.out = FileText(outPath);
+    result.err = FileText(errPath);
+    return result;
+}
+
+bool CanRunAsNobody() {
+    if (::geteuid() != 0) return false;
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) ::_exit(DropRoot() ? 0 : 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TempFolder::TempFolder() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/robustness-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+    ::chmod(path_.c_str(), 0777);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    // Permissions a test took away are given back so that everything can be removed.
+    for (auto it = fs::recursive_directory_iterator(path_, fs::directory_options::skip_permission_denied, ignored);
+         it != fs::recursive_directory_iterator(); it.increment(ignored)) {
+        if (!it->is_symlink(ignored)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+    fs::remove_all(path_, ignored);
+}
+
+std::string TempFolder::operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+void TempFolder::Put(std::string_view name, std::string_view bytes) const {
+    std::ofstream out(*this / name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) throw std::runtime_error("cannot write " + (*this / name));
+}
+
+std::string TempFolder::Read(std::string_view name) const {
+    std::ifstream in(*this / name, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + (*this / name));
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool TempFolder::Has(std::string_view name) const {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(*this / name, ignored));
+}
+
+std::vector<std::string> TempFolder::Snapshot() const {
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(path_)) {
+        const std::string name = entry.path().filename().string();
+        std::string what;
+        if (entry.is_symlink()) what = "<link to " + fs::read_symlink(entry.path()).string() + ">";
+        else if (entry.is_directory()) what = "<folder>";
+        else what = FileText(entry.path().string());
+        entries.push_back(name + "=" + what);
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+std::vector<std::string> ListLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    while (begin < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", begin);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "a written line does not end with CR LF";
+            lines.push_back(bytes.substr(begin));
+            break;
+        }
+        lines.push_back(bytes.substr(begin, end - begin));
+        begin = end + 2;
+    }
+    return lines;
+}
+
+std::string ConstantModelBytes(int units) {
+    constexpr std::size_t kNodes = 801u * 1201u;
+    std::string bytes(4 * kNodes, '\0');
+    for (std::size_t k = 0; k < kNodes; ++k) {
+        for (int b = 0; b < 4; ++b)
+            bytes[4 * k + static_cast<std::size_t>(b)] = static_cast<char>(static_cast<unsigned>(units) >> (8 * b));
+    }
+    return bytes;
+}
+
+}  // namespace robustness

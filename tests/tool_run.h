@@ -1,0 +1,55 @@
+#pragma once
+// Running the command-line tools as a user does, from a test: a child process with its
+// own standard output and error, optionally as an unprivileged user (these tests run as
+// root, whom permission bits do not stop), and work folders to run them in.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace robustness {
+
+struct ToolResult {
+    int exitCode = -1;  // -1: killed by a signal
+    std::string out;
+    std::string err;
+};
+
+enum class RunAs { CurrentUser, Nobody };
+
+// Runs `tool` with `arguments`; as Nobody the child gives up root (uid and gid 65534)
+// before it starts the tool. Throws std::runtime_error when the child cannot be started.
+ToolResult RunTool(const std::string& tool, const std::vector<std::string>& arguments,
+                   RunAs as = RunAs::CurrentUser);
+
+// True when a child can run as an unprivileged user here (the tests run as root).
+bool CanRunAsNobody();
+
+// A fresh folder under the temporary folder, removed with everything in it. Open to
+// everyone, so that a tool run as Nobody reaches what the test lets it reach.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string operator/(std::string_view name) const;
+    void Put(std::string_view name, std::string_view bytes) const;
+    std::string Read(std::string_view name) const;  // throws when it cannot be read
+    bool Has(std::string_view name) const;          // any entry, a dangling symlink too
+    // Every entry with its content ("<folder>" / "<link to ...>" for the others), to show
+    // that nothing changed.
+    std::vector<std::string> Snapshot() const;
+
+private:
+    std::string path_;
+};
+
+// The lines of a written list; fails the test when a line does not end with CR LF.
+std::vector<std::string> ListLines(const std::string& bytes);
+
+// A model file of the right length whose every node is `units` x 0.00001 m.
+std::string ConstantModelBytes(int units);
+
+}  // namespace robustness

@@ -4,6 +4,7 @@
 
 #include "geodesy/arithmetic_error.h"
 #include "geodesy/grs80_constants.h"
+#include "geodesy/arc_tangent.h"
 #include "geodesy/x87_math.h"
 
 namespace geodesy {
@@ -22,12 +23,32 @@ constexpr int kLatitudeStepLimit = 19;
 constexpr long double kLatitudeTolerance = 5e-6L;      // metres along the meridian
 constexpr long double kAxisDistanceForLongitude = 1e-8L;  // metres
 
+// Changes of latitude up to this (radians) turn the sine and cosine of the step before by
+// series; larger ones take both anew.
+constexpr long double kSmallTurn = 1.0L / 64.0L;
+
+// sin(B - d) and cos(B - d) from sin B and cos B for |d| <= 1/64 rad: sin d and 1 - cos d by
+// their Taylor series to the first term below 1e-22, then the angle difference formulas.
+x87::SineCosine TurnedBack(x87::SineCosine angle, long double d) {
+    // Taylor coefficients, folded by the compiler (a plain quotient would be divided at run
+    // time under -frounding-math).
+    constexpr long double s3 = -1.0L / 6.0L, s5 = 1.0L / 120.0L, s7 = -1.0L / 5040.0L,
+                          s9 = 1.0L / 362880.0L;
+    constexpr long double c4 = -1.0L / 24.0L, c6 = 1.0L / 720.0L, c8 = -1.0L / 40320.0L,
+                          c10 = 1.0L / 3628800.0L;
+    const long double z = d * d;
+    const long double sinD = d + d * z * (s3 + z * (s5 + z * (s7 + z * s9)));
+    const long double oneMinusCosD = z * (0.5L + z * (c4 + z * (c6 + z * (c8 + z * c10))));
+    return {angle.sin - (angle.sin * oneMinusCosD + angle.cos * sinD),
+            angle.cos - (angle.cos * oneMinusCosD - angle.sin * sinD)};
+}
+
 }  // namespace
 
 Cartesian GeodeticToCartesian(long double B, long double L, long double H) {
     FloatingPointGuard guard;
-    const long double e2 = constants::kEccentricity * constants::kEccentricity;
-    const long double radiansPerArcSecond = 1.0L / kArcSecondsPerRadian;
+    constexpr long double e2 = constants::kEccentricity * constants::kEccentricity;
+    constexpr long double radiansPerArcSecond = 1.0L / kArcSecondsPerRadian;
     const long double phi = B * radiansPerArcSecond;
     const long double lambda = L * radiansPerArcSecond;
     const x87::SineCosine latitude = x87::SinCos(phi);
@@ -51,10 +72,10 @@ Geodetic CartesianToGeodetic(long double X, long double Y, long double Z) {
         guard.Check("CartesianToGeodetic");
         throw ArithmeticError("CartesianToGeodetic: point outside Y >= 0, Z > 0");
     }
-    const long double a = kSemiMajorAxis;
-    const long double b = (1.0L - constants::kFlattening) * a;
-    const long double k = b / a;
-    const long double e2 = 1.0L - k * k;
+    constexpr long double a = kSemiMajorAxis;
+    constexpr long double b = (1.0L - constants::kFlattening) * a;
+    constexpr long double k = b / a;
+    constexpr long double e2 = 1.0L - k * k;
     const long double p = std::sqrt(X * X + Y * Y);
 
     // t is the foot point's distance from the polar axis, s = a * sin(reduced latitude).
@@ -76,10 +97,10 @@ Geodetic CartesianToGeodetic(long double X, long double Y, long double Z) {
 
     const long double s = std::sqrt((a + t) * (a - t));
     Geodetic out;
-    out.B = (constants::kHalfPiInverse - x87::Atan2(k * t / s, 1.0L)) * kArcSecondsPerRadian;
+    out.B = (constants::kHalfPiInverse - x87::ArcTangent2(k * t / s, 1.0L)) * kArcSecondsPerRadian;
     // arccos(X / p) as the angle of (sqrt(1 - c^2), c); p = 0: 0/0, invalid operation.
     const long double cosL = X / p;
-    out.L = x87::Atan2(std::sqrt((1.0L - cosL) * (1.0L + cosL)), cosL) * kArcSecondsPerRadian;
+    out.L = x87::ArcTangent2(std::sqrt((1.0L - cosL) * (1.0L + cosL)), cosL) * kArcSecondsPerRadian;
     const long double dz = Z - k * s;
     const long double dp = p - t;
     out.H = std::sqrt(dz * dz + dp * dp);
@@ -91,9 +112,9 @@ Geodetic CartesianToGeodetic(long double X, long double Y, long double Z) {
 NewtonStatus CartesianToGeodeticNewton(long double X, long double Y, long double Z,
                                        Geodetic& result) {
     FloatingPointGuard guard;
-    const long double a = kSemiMajorAxis;
-    const long double k = 1.0L - constants::kFlattening;
-    const long double e2 = 1.0L - k * k;
+    constexpr long double a = kSemiMajorAxis;
+    constexpr long double k = 1.0L - constants::kFlattening;
+    constexpr long double e2 = 1.0L - k * k;
     const long double p = std::sqrt(X * X + Y * Y);
     const long double r = std::sqrt(X * X + Y * Y + Z * Z);
     if (r == 0.0L) {
@@ -102,20 +123,21 @@ NewtonStatus CartesianToGeodeticNewton(long double X, long double Y, long double
     }
 
     // Start from the geocentric latitude, arccos(p / r) with the sign of Z, whose sine and
-    // cosine are Z / r and p / r.
-    long double B = x87::Atan2(std::fabs(Z), p);
+    // cosine are Z / r and p / r. Each later step turns them by the change just made
+    // (B - BNext, exact) while it is small, as it is after the first step near the surface.
+    long double B = x87::ArcTangent2(std::fabs(Z), p);
     if (Z < 0.0L) B = -B;
     const long double inverseR = 1.0L / r;
-    long double sinB = Z * inverseR;
-    long double cosB = p * inverseR;
-    long double lastChange = 0.0L;  // B at the start of the last step minus the result
+    x87::SineCosine latitude{Z * inverseR, p * inverseR};
+    long double lastChange = 0.0L;  // B at the start of the last step minus its result
     bool settled = false;
     for (int step = 0; step < kLatitudeStepLimit && !settled; ++step) {
         if (step > 0) {
-            const x87::SineCosine latitude = x87::SinCos(B);
-            sinB = latitude.sin;
-            cosB = latitude.cos;
+            latitude = std::fabs(lastChange) <= kSmallTurn ? TurnedBack(latitude, lastChange)
+                                                           : x87::SinCos(B);
         }
+        const long double sinB = latitude.sin;
+        const long double cosB = latitude.cos;
         const long double sin2 = sinB * sinB;
         const long double cos2 = cosB * cosB;
         const long double w2 = 1.0L - e2 * sin2;
@@ -133,7 +155,7 @@ NewtonStatus CartesianToGeodeticNewton(long double X, long double Y, long double
 
     // arcsin(|Y| / p) as the angle of (|X|, |Y|).
     long double L0 = 0.0L;
-    if (p > kAxisDistanceForLongitude) L0 = x87::Atan2(std::fabs(Y), std::fabs(X));
+    if (p > kAxisDistanceForLongitude) L0 = x87::ArcTangent2(std::fabs(Y), std::fabs(X));
     long double L;
     if (X <= 0.0L && Y > 0.0L) {
         L = constants::kPi - L0;
@@ -145,10 +167,11 @@ NewtonStatus CartesianToGeodeticNewton(long double X, long double Y, long double
         L = L0;
     }
 
-    // Sine and cosine of the result from those of the last step's start: the stop rule
-    // keeps the change below 8e-13 rad (N >= a), so its square is below 1e-24.
-    const long double sinResult = sinB - lastChange * cosB;
-    const long double cosResult = cosB + lastChange * sinB;
+    // Sine and cosine of the result, turned from those of the last step's start (the stop
+    // rule keeps the change below 8e-13 rad, since N >= a).
+    const x87::SineCosine resultLatitude = TurnedBack(latitude, lastChange);
+    const long double sinResult = resultLatitude.sin;
+    const long double cosResult = resultLatitude.cos;
     const long double N = a / std::sqrt(1.0L - e2 * (sinResult * sinResult));
     long double H;
     if (std::fabs(cosResult) > std::fabs(sinResult)) {

@@ -4,6 +4,7 @@
 
 #include "geodesy/arithmetic_error.h"
 #include "geodesy/grs80_constants.h"
+#include "geodesy/arc_tangent.h"
 #include "geodesy/x87_math.h"
 
 namespace geodesy {
@@ -37,10 +38,10 @@ Puw1992Point GeodeticToPuw1992(long double B, long double L) {
         throw ArithmeticError("GeodeticToPuw1992: latitude at or beyond a pole");
     }
     FloatingPointGuard guard;
-    const long double a = constants::kSemiMajorAxis;
-    const long double e = constants::kEccentricity;
-    const long double e2 = e * e;
-    const long double sec = c::kRadiansPerArcSecond;
+    constexpr long double a = constants::kSemiMajorAxis;
+    constexpr long double e = constants::kEccentricity;
+    constexpr long double e2 = e * e;
+    constexpr long double sec = c::kRadiansPerArcSecond;
 
     const x87::SineCosine phi = x87::SinCos(B * sec);
 
@@ -64,8 +65,8 @@ Puw1992Point GeodeticToPuw1992(long double B, long double L) {
     // arctan(sin chi / (cos chi cos dLambda)) is the angle of that vector; beyond it, or at
     // 90 deg where the quotient divides by zero, the quotient is taken as written.
     const long double xiAcross = cosChi * dLambda.cos;
-    const long double xiSphere = xiAcross > 0.0L ? x87::Atan2(sinChi, xiAcross)
-                                                 : x87::Atan2(sinChi / xiAcross, 1.0L);
+    const long double xiSphere = xiAcross > 0.0L ? x87::ArcTangent2(sinChi, xiAcross)
+                                                 : x87::ArcTangent2(sinChi / xiAcross, 1.0L);
     // exp(2 eta') is the quotient itself: the hyperbolic functions of 2j eta' below are
     // its powers, exactly 1 on the central meridian.
     const long double u = cosChi * dLambda.sin;
@@ -116,10 +117,10 @@ Puw1992Point GeodeticToPuw1992(long double B, long double L) {
     const long double gammaAcross = sinChi * dLambda.sin;
     long double convergence;
     if (sigma > 0.0L && dLambda.cos > 0.0L) {
-        convergence = x87::Atan2(tau * dLambda.cos - sigma * gammaAcross,
+        convergence = x87::ArcTangent2(tau * dLambda.cos - sigma * gammaAcross,
                                  sigma * dLambda.cos + tau * gammaAcross);
     } else {
-        convergence = x87::Atan2(tau / sigma, 1.0L) - x87::Atan2(gammaAcross / dLambda.cos, 1.0L);
+        convergence = x87::ArcTangent2(tau / sigma, 1.0L) - x87::ArcTangent2(gammaAcross / dLambda.cos, 1.0L);
     }
     out.gamma = convergence * c::kGradsPerRadian;
     guard.Check("GeodeticToPuw1992");

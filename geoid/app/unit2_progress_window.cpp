@@ -8,6 +8,7 @@
 #include "windows/program_window_parts.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -74,7 +75,7 @@ TForm2::TForm2(TForm1& main_window)
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(70, 22, 75, 23);
-    Button1->setAutoDefault(false);
+    Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
     setFixedSize(215, 46);
@@ -92,6 +93,15 @@ void TForm2::showEvent(QShowEvent* event) {
         }
     }
     QDialog::showEvent(event);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    // Escape does not put the window away: only its close box does, as with any window.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm2::Button1Click() {

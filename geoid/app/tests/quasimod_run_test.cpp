@@ -131,6 +131,8 @@ void QuasimodRunTest::RunButtonOpensProgressWindow() {
     QVERIFY((progress->frameGeometry().center() - screen.center()).manhattanLength() <= 1);
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("RAVORA"));
     QVERIFY(dialogs_->messages.empty());  // nothing runs before OK
+    QTest::keyClick(progress, Qt::Key_Escape);
+    QVERIFY(progress->isVisible());  // it waits for OK
     // The main window stays usable: the frame can change meanwhile.
     QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
     QCOMPARE(form.ReferenceFrame(), geodesy::ReferenceFrame::Etrf89);

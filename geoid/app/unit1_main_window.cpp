@@ -57,7 +57,7 @@ void TForm1::CreateControls() {
     windows::SetUpMainWindow(this,
                              QStringLiteral(" QUASIMOD_2008R -  program -  wersja  3.0") +
                                  QStringLiteral("                    ") +
-                                 QStringLiteral("model quasi-geoidy dla obszaru Polski"),
+                                 QStringLiteral("(c) 2012  autorzy programu"),
                              QStringLiteral(":/quasimod/icon.png"), QSize(757, 567));
 
     const QColor black = platform::ui::clBlack();

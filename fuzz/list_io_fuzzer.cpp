@@ -3,6 +3,7 @@
 // over (a file, or a pipe giving them in pieces); writing them back gives each line and
 // CR LF, and reading that again gives the same lines.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -48,6 +49,9 @@ void CheckSameLines(const std::vector<std::string>& got, const std::vector<std::
 // Reads `content` through a pipe written in pieces of the given sizes, so that reads
 // return short counts at arbitrary places.
 std::vector<std::string> ReadThroughPipe(const std::string& content, std::string_view pieces) {
+    // The reader stops at 0x1A and closes its end: the writer then gets EPIPE, not a signal.
+    static const bool noBrokenPipeSignal = [] { return ::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
+    (void)noBrokenPipeSignal;
     int ends[2];
     FUZZ_CHECK(::pipe(ends) == 0, "pipe");
     std::thread writer([&content, pieces, in = ends[1]] {

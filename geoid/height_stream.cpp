@@ -1,8 +1,9 @@
 #include "geoid/height_stream.h"
 
 #include <array>
+#include <condition_variable>
 #include <exception>
-#include <semaphore>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -76,6 +77,29 @@ void WriteBlock(const LineBlock& block, platform::ListWriter& output) {
     }
 }
 
+// A binary semaphore. std::binary_semaphore of MinGW-w64's GCC 12 (the Windows build) can
+// miss a release and wait for ever; a mutex and a condition variable cannot.
+class Signal {
+public:
+    void release() {
+        {
+            std::lock_guard lock(mutex_);
+            raised_ = true;
+        }
+        changed_.notify_one();
+    }
+    void acquire() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return raised_; });
+        raised_ = false;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool raised_ = false;
+};
+
 // A second thread that processes one block at a time on request.
 class BlockWorker {
 public:
@@ -120,8 +144,8 @@ private:
     LineBlock* block_ = nullptr;
     bool busy_ = false;  // a block was started and not yet finished (caller's side only)
     std::exception_ptr failure_;
-    std::binary_semaphore start_{0};
-    std::binary_semaphore done_{0};
+    Signal start_;
+    Signal done_;
     std::thread thread_;
 };
 

@@ -77,9 +77,14 @@ Geodetic CartesianToGeodetic(long double X, long double Y, long double Z) {
     constexpr long double k = b / a;
     constexpr long double e2 = 1.0L - k * k;
     const long double p = std::sqrt(X * X + Y * Y);
+    if (!(p > 0.0L)) {  // the polar axis: arccos(X / p) would be 0/0
+        guard.Check("CartesianToGeodetic");
+        throw ArithmeticError("CartesianToGeodetic: point on the polar axis");
+    }
 
     // t is the foot point's distance from the polar axis, s = a * sin(reduced latitude).
-    // p >= a makes the first root negative (invalid operation) and the loop then runs out.
+    // p > a makes the first root negative (invalid operation) and the loop then runs out;
+    // p = a divides by s = 0.
     long double t = p;
     bool settled = false;
     for (int step = 0; step < kFootPointStepLimit && !settled; ++step) {
@@ -96,11 +101,15 @@ Geodetic CartesianToGeodetic(long double X, long double Y, long double Z) {
     }
 
     const long double s = std::sqrt((a + t) * (a - t));
+    if (!(s > 0.0L)) {  // a foot point on the equator: k t / s would divide by zero
+        guard.Check("CartesianToGeodetic");
+        throw ArithmeticError("CartesianToGeodetic: foot point on the equator");
+    }
     Geodetic out;
-    out.B = (constants::kHalfPiInverse - x87::ArcTangent2(k * t / s, 1.0L)) * kArcSecondsPerRadian;
-    // arccos(X / p) as the angle of (sqrt(1 - c^2), c); p = 0: 0/0, invalid operation.
-    const long double cosL = X / p;
-    out.L = x87::ArcTangent2(std::sqrt((1.0L - cosL) * (1.0L + cosL)), cosL) * kArcSecondsPerRadian;
+    // pi/2 - arctan(k t / s), the arc tangent as the angle of (s, k t); arccos(X / p) as
+    // the angle of (X, Y), Y >= 0 (|Y| only makes a -0 into +0, as arccos gives it).
+    out.B = (constants::kHalfPiInverse - x87::ArcTangent2(k * t, s)) * kArcSecondsPerRadian;
+    out.L = x87::ArcTangent2(std::fabs(Y), X) * kArcSecondsPerRadian;
     const long double dz = Z - k * s;
     const long double dp = p - t;
     out.H = std::sqrt(dz * dz + dp * dp);

@@ -28,8 +28,8 @@ Cartesian GeodeticToCartesian(long double B, long double L, long double H);
 // last iterate is the result. X, Y, Z in metres -> B, L in seconds of arc, H in metres
 // (negative inside the ellipsoid). L in 0..180 deg (arccos of X/p).
 // Domain: Y >= 0, Z > 0, 0 < p = sqrt(X^2 + Y^2) < a. Outside it raises ArithmeticError and
-// never returns: Y < 0 or Z <= 0 are refused up front, p >= a fails in the square root,
-// the polar axis p = 0 in arccos(0/0), and a foot point not settled in 50 steps is an error.
+// never returns: Y < 0, Z <= 0 and the polar axis p = 0 are refused up front, p >= a fails
+// in the square root, and a foot point not settled in 50 steps is an error.
 // Against PROJ, 45..60 N, 10..30 E, H -50..2500 m: B, L within 1.9e-9", H within 7e-8 m.
 Geodetic CartesianToGeodetic(long double X, long double Y, long double Z);
 

@@ -118,9 +118,10 @@ Puw1992Point GeodeticToPuw1992(long double B, long double L) {
     long double convergence;
     if (sigma > 0.0L && dLambda.cos > 0.0L) {
         convergence = x87::ArcTangent2(tau * dLambda.cos - sigma * gammaAcross,
-                                 sigma * dLambda.cos + tau * gammaAcross);
+                                       sigma * dLambda.cos + tau * gammaAcross);
     } else {
-        convergence = x87::ArcTangent2(tau / sigma, 1.0L) - x87::ArcTangent2(gammaAcross / dLambda.cos, 1.0L);
+        convergence = x87::ArcTangent2(tau / sigma, 1.0L) -
+                      x87::ArcTangent2(gammaAcross / dLambda.cos, 1.0L);
     }
     out.gamma = convergence * c::kGradsPerRadian;
     guard.Check("GeodeticToPuw1992");

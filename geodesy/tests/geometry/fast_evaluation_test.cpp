@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <limits>
 #include <random>
 #include <string>
 
 #include "geodesy/angles.h"
+#include "geodesy/arc_tangent.h"
 #include "geodesy/arithmetic_error.h"
 #include "geodesy/etrf_transform.h"
 #include "geodesy/grs80.h"
@@ -257,6 +260,136 @@ TEST(FastEvaluation, AgreesWithTheLiteralFormulasOverTheListsArea) {
     for (const Agreement* written :
          {&xyz, &footBL, &footH, &newtonBL, &newtonH, &planeXY, &scale, &convergence}) {
         EXPECT_EQ(written->textsDiffering, 0);
+    }
+}
+
+// Away from the lists' area the rewritten evaluation takes other branches: the southern
+// hemisphere and all four quadrants of the Newton inverse, the projection far from its
+// central meridian (beyond 90 deg the quotient as written), the foot-point inverse over its
+// whole domain. The literal formulas lose digits of their own there (arcsin and arccos
+// near 1), so the comparison is relative and wide, but a wrong branch is off by far more.
+TEST(FastEvaluation, AgreesWithTheLiteralFormulasWorldwide) {
+    std::mt19937_64 random(19891992);
+    std::uniform_real_distribution<long double> anyLatitude(-89.9L, 89.9L);
+    std::uniform_real_distribution<long double> anyLongitude(-180.0L, 360.0L);
+    std::uniform_real_distribution<long double> anyHeight(-5000.0L, 100000.0L);
+    Agreement newtonB, newtonL, newtonH, planeXY, scale, convergence, footB, footL, footH;
+    for (int n = 0; n < 40000; ++n) {
+        const long double B = anyLatitude(random) * kArcSecondsPerDegree;
+        const long double L = anyLongitude(random) * kArcSecondsPerDegree;
+        const long double H = anyHeight(random);
+        const Cartesian point = literal::GeodeticToCartesian(B, L, H);
+
+        Geodetic newton{}, newtonLiteral{};
+        ASSERT_EQ(CartesianToGeodeticNewton(point.X, point.Y, point.Z, newton),
+                  NewtonStatus::Computed);
+        ASSERT_EQ(literal::CartesianToGeodeticNewton(point.X, point.Y, point.Z, newtonLiteral), 0);
+        newtonB.Add(newton.B, newtonLiteral.B);
+        newtonL.Add(newton.L, newtonLiteral.L);
+        newtonH.Add(newton.H, newtonLiteral.H);
+
+        const Puw1992Point plane = GeodeticToPuw1992(B, L);
+        const Puw1992Point planeLiteral = literal::GeodeticToPuw1992(B, L);
+        planeXY.Add(plane.x / planeLiteral.x, 1.0L);
+        planeXY.Add(plane.y / planeLiteral.y, 1.0L);
+        scale.Add(plane.m / planeLiteral.m, 1.0L);
+        convergence.Add(plane.gamma, planeLiteral.gamma);
+
+        // The foot-point inverse in its domain: north of 5 deg (p < a), 0..180 deg east.
+        const long double northB = 5.0L * kArcSecondsPerDegree + std::fabs(B) * 0.9L;
+        const long double eastL = std::fmod(std::fabs(L), 180.0L * kArcSecondsPerDegree);
+        const Cartesian north = literal::GeodeticToCartesian(northB, eastL, H * 0.03L);
+        const Geodetic foot = CartesianToGeodetic(north.X, north.Y, north.Z);
+        const Geodetic footLiteral = literal::CartesianToGeodetic(north.X, north.Y, north.Z);
+        footB.Add(foot.B, footLiteral.B);
+        footL.Add(foot.L, footLiteral.L);
+        footH.Add(foot.H, footLiteral.H);
+    }
+    Report("worldwide CartesianToGeodeticNewton B", "arc-second", newtonB);
+    Report("worldwide CartesianToGeodeticNewton L", "arc-second", newtonL);
+    Report("worldwide CartesianToGeodeticNewton H", "m", newtonH);
+    Report("worldwide GeodeticToPuw1992 x y (ratio)", "", planeXY);
+    Report("worldwide GeodeticToPuw1992 m (ratio)", "", scale);
+    Report("worldwide GeodeticToPuw1992 gamma", "grad", convergence);
+    Report("worldwide CartesianToGeodetic B", "arc-second", footB);
+    Report("worldwide CartesianToGeodetic L", "arc-second", footL);
+    Report("worldwide CartesianToGeodetic H", "m", footH);
+
+    EXPECT_LE(newtonB.largest, 1e-12L);
+    EXPECT_LE(newtonL.largest, 1e-9L);
+    EXPECT_LE(newtonH.largest, 1e-9L);
+    EXPECT_LE(planeXY.largest, 1e-13L);
+    EXPECT_LE(scale.largest, 1e-13L);
+    EXPECT_LE(convergence.largest, 1e-12L);
+    EXPECT_LE(footB.largest, 1e-12L);
+    EXPECT_LE(footL.largest, 1e-9L);
+    EXPECT_LE(footH.largest, 1e-9L);
+}
+
+// Angles of 2^63 rad and more, which fsincos leaves unreduced, go through the library's
+// reduction: the same values as the library gives. An infinite angle is an invalid
+// operation as before.
+TEST(FastEvaluation, HugeAnglesAreReducedLikeTheLibraryDoes) {
+    for (const long double arcSeconds : {1e25L, -3.5e30L, 2.0e4000L}) {
+        SCOPED_TRACE(static_cast<double>(arcSeconds));
+        const Cartesian fast = GeodeticToCartesian(arcSeconds, arcSeconds, 100.0L);
+        const Cartesian literal = literal::GeodeticToCartesian(arcSeconds, arcSeconds, 100.0L);
+        EXPECT_NEAR(fast.X, literal.X, 1e-9L);
+        EXPECT_NEAR(fast.Y, literal.Y, 1e-9L);
+        EXPECT_NEAR(fast.Z, literal.Z, 1e-9L);
+    }
+    EXPECT_THROW(GeodeticToCartesian(std::numeric_limits<long double>::infinity(), 0.0L, 0.0L),
+                 ArithmeticError);
+    EXPECT_THROW(GeodeticToPuw1992(50.0L * kArcSecondsPerDegree,
+                                   std::numeric_limits<long double>::infinity()),
+                 ArithmeticError);
+}
+
+// The table-driven arc tangent against the library's atan2 on vectors of every direction
+// and of lengths from 1e-30 to 1e30: within two units of the last bit of the library's
+// angle (each is within about one unit of the true angle). The cases it leaves to fpatan
+// (x <= 0, zeros, infinities, NaNs, huge sides) are the library's values exactly, and the
+// sign of a zero angle follows y as in atan2.
+TEST(FastEvaluation, ArcTangentMatchesTheLibrary) {
+    std::mt19937_64 random(1992);
+    std::uniform_real_distribution<long double> direction(-3.15L, 3.15L);
+    std::uniform_real_distribution<long double> magnitude(-30.0L, 30.0L);
+    long double largestUlps = 0.0L;
+    for (int n = 0; n < 200000; ++n) {
+        const long double angle = direction(random);
+        const long double length = std::pow(10.0L, magnitude(random));
+        const long double y = length * std::sin(angle), x = length * std::cos(angle);
+        const long double fast = x87::ArcTangent2(y, x);
+        const long double library = std::atan2(y, x);
+        const long double ulp = std::nextafter(std::fabs(library), 4.0L) - std::fabs(library);
+        largestUlps = std::max(largestUlps, std::fabs(fast - library) / ulp);
+    }
+    std::cout << "[ literal  ] largest |ArcTangent2 - atan2|: " << static_cast<double>(largestUlps)
+              << " units of the last bit\n";
+    EXPECT_LE(largestUlps, 2.0L);  // two roundings of about one unit each at most
+
+    constexpr long double inf = std::numeric_limits<long double>::infinity();
+    constexpr long double nan = std::numeric_limits<long double>::quiet_NaN();
+    struct Special {
+        long double y, x;
+    };
+    const Special specials[] = {
+        {0.0L, 1.0L},   {-0.0L, 1.0L},  {0.0L, -1.0L}, {-0.0L, -1.0L}, {1.0L, 0.0L},
+        {-1.0L, 0.0L},  {0.0L, 0.0L},   {1.0L, -1.0L}, {-2.0L, -3.0L}, {inf, 1.0L},
+        {1.0L, inf},    {-inf, inf},    {nan, 1.0L},   {1.0L, nan},    {1e4900L, 1e4930L},
+        {1.0L, 1e-4940L}, {1e-4940L, 1.0L},
+    };
+    for (const Special& c : specials) {
+        SCOPED_TRACE(::testing::Message() << static_cast<double>(c.y) << ", "
+                                          << static_cast<double>(c.x));
+        const long double fast = x87::ArcTangent2(c.y, c.x);
+        const long double library = std::atan2(c.y, c.x);
+        if (std::isnan(library)) {
+            EXPECT_TRUE(std::isnan(fast));
+        } else {
+            EXPECT_EQ(fast, library);
+            EXPECT_EQ(std::signbit(fast), std::signbit(library));
+        }
     }
 }
 

@@ -17,7 +17,13 @@ namespace {
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
 constexpr std::size_t kBlockBytes = (sizeof(ModelGrid) + kLargePage - 1) / kLargePage * kLargePage;
 
-struct alignas(kLargePage) GridBlock {
+#if defined(__linux__)
+constexpr std::size_t kBlockAlignment = kLargePage;
+#else
+constexpr std::size_t kBlockAlignment = alignof(ModelGrid);  // Windows objects align to 8 KiB at most
+#endif
+
+struct alignas(kBlockAlignment) GridBlock {
     ModelGrid grid;
     unsigned char unused[kBlockBytes - sizeof(ModelGrid)];
 };

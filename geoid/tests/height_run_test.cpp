@@ -273,7 +273,8 @@ TEST(HeightRun, ModelOfWrongLengthStopsBeforeAnyList) {
         const std::string& text = host.messages[0].text;
         EXPECT_EQ(host.messages[0].kind, MessageKind::Failure);
         EXPECT_NE(text.find(folder / "quasimod_2008R.bin"), std::string::npos) << text;
-        EXPECT_NE(text.find(" " + std::to_string(bytes) + " "), std::string::npos) << text;
+        const std::string length = std::string(" ") + std::to_string(bytes) + " ";
+        EXPECT_NE(text.find(length), std::string::npos) << text;
         EXPECT_NE(text.find("3848004"), std::string::npos) << text;
         EXPECT_EQ(text.find(kEnd), std::string::npos);
         EXPECT_EQ(FileBytes(folder / "bln"), kOld);
@@ -285,27 +286,28 @@ TEST(HeightRun, ModelOfWrongLengthStopsBeforeAnyList) {
 // naming the list and the reason; there is no closing message, and lists are closed.
 struct ListFailureCase {
     const char* what;
+    const char* needs;  // a system file the case relies on; skipped where it is absent
     void (*arrange)(const ScratchFolder&);
     std::string expectedStart;  // "{dir}" = the work folder
     const char* reason;
 };
 
 const ListFailureCase kListFailureCases[] = {
-    {"result_list_is_a_folder",
+    {"result_list_is_a_folder", "/",
      [](const ScratchFolder& f) {
          f.Put("bl", kLine);
          f.Put("blh_e", kLine);
          std::filesystem::create_directory(f / "bln");
      },
      "*** Nie mo\xC5\xBCna utworzy\xC4\x87 listy: {dir}/bln\n", "to jest folder, nie plik"},
-    {"disk_full_while_writing",
+    {"disk_full_while_writing", "/dev/full",
      [](const ScratchFolder& f) {
          f.Put("bl", kLine);
          f.Put("blh_e", kLine);
          std::filesystem::create_symlink("/dev/full", f / "bln");
      },
      "*** B\xC5\x82\xC4\x85" "d zapisu listy: {dir}/bln\n", "brak miejsca na dysku"},
-    {"input_list_unreadable",
+    {"input_list_unreadable", "/proc/self/mem",
      [](const ScratchFolder& f) {
          std::filesystem::create_symlink("/proc/self/mem", f / "blh_n");
      },
@@ -318,6 +320,7 @@ class ListFailure : public testing::TestWithParam<ListFailureCase> {};
 
 TEST_P(ListFailure, StopsWithAClearMessageAndNoClosingMessage) {
     const ListFailureCase& c = GetParam();
+    if (!std::filesystem::exists(c.needs)) GTEST_SKIP() << c.needs << " is not available here";
     ScratchFolder folder;
     c.arrange(folder);
     folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(kModel3125));
@@ -341,6 +344,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ListFailure, testing::ValuesIn(kListFailureCases
 
 // A failure in task 1 leaves task 2's result list created but closed: it can be replaced.
 TEST(HeightRun, ListsAreClosedAfterAFailure) {
+    if (!std::filesystem::exists("/dev/full") || !std::filesystem::exists("/proc/self/fd")) {
+        GTEST_SKIP() << "/dev/full or /proc/self/fd is not available here";
+    }
     ScratchFolder folder;
     folder.Put("bl", kLine);
     folder.Put("blh_e", kLine);

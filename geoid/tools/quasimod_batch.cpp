@@ -99,7 +99,10 @@ Arguments ParseArguments(int argc, char** argv) {
 std::string WorkFolderOf(const std::string& folder) {
     std::filesystem::path path = std::filesystem::absolute(folder).lexically_normal();
     std::string text = path.string();
-    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    while (text.size() > 1 && (text.back() == '/' || text.back() == '\\') &&
+           path.root_path().string() != text) {
+        text.pop_back();
+    }
     return text;
 }
 

@@ -33,7 +33,7 @@ enum class ModelLoadStatus {
 struct ModelLoadResult {
     ModelLoadStatus status = ModelLoadStatus::Loaded;
     std::uintmax_t fileBytes = 0;  // WrongSize: the file's length in bytes
-    std::string reason;            // ReadFailure: the system's text
+    std::string reason;            // ReadFailure: the system's text (UTF-8)
 };
 
 // Reads the model file at `path` into `grid` in one pass (the file is little-endian int32,

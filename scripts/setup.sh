@@ -9,7 +9,7 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev
-  proj-bin libproj-dev proj-data geographiclib-tools
+  proj-bin libproj-dev libtiff-dev proj-data geographiclib-tools
   locales fonts-liberation poppler-utils time
   python3 python3-mpmath
 )

@@ -141,6 +141,8 @@ TEST(Outcomes, OnlyTheRequestedAdditionalListIsWritten) {
 // ---- Lists that cannot be read, created or written. The tests run as root, for whom a
 // read-only folder is no obstacle; the failures are made with paths that fail for anyone.
 
+#ifndef _WIN32  // the failures are made with Linux devices, symlinks and /proc
+
 void ExpectStoppedOn(const RunOutcome& outcome, platform::ListOperation operation,
                      const std::string& path, const std::string& reason,
                      const std::string& message) {
@@ -224,6 +226,8 @@ TEST(ListFailures, InputListThatCannotBeRead) {
                     "Input/output error",
                     " *** BŁĄD ODCZYTU ZBIORU XYZ_2005 (Input/output error) - OBLICZENIA PRZERWANE");
 }
+
+#endif
 
 TEST(ListFailures, MessagesNameEveryKindOfFailure) {
     const struct {

@@ -44,7 +44,13 @@ public:
         EXPECT_TRUE(in.good()) << "missing list " << name;
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    bool Has(const std::string& name) const { return fs::exists(fs::symlink_status(path_ / name)); }
+    // An entry of exactly this spelling (on Windows the path alone would reach any spelling).
+    bool Has(const std::string& name) const {
+        for (const auto& entry : fs::directory_iterator(path_)) {
+            if (entry.path().filename().string() == name) return true;
+        }
+        return false;
+    }
     void CopyIn(const fs::path& from, const std::string& name) const {
         fs::copy_file(from, path_ / name, fs::copy_options::overwrite_existing);
     }

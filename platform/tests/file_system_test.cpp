@@ -14,23 +14,32 @@ namespace {
 using platform::FileExists;
 using platform::JoinPath;
 using platform::ResolveListPath;
+using platform_test::kSeparator;
 using platform_test::ScratchFolder;
 namespace fs = std::filesystem;
+
+#ifdef _WIN32
+constexpr const char* kThisProgram = "platform_tests.exe";
+#else
+constexpr const char* kThisProgram = "platform_tests";
+#endif
 
 TEST(ExecutableFolder, HoldsThisTestProgram) {
     const std::string folder = platform::ExecutableFolder();
     ASSERT_FALSE(folder.empty());
-    EXPECT_NE(folder.back(), '/');
-    EXPECT_TRUE(FileExists(folder + "/platform_tests")) << folder;
+    EXPECT_NE(folder.back(), kSeparator);
+    EXPECT_TRUE(FileExists(folder + kSeparator + kThisProgram)) << folder;
 }
 
 TEST(FileExists, OnlyRegularFilesCount) {
     ScratchFolder folder;
     folder.Put("bl", "a\r\n");
     fs::create_directory(folder / "blh_e");
+#ifndef _WIN32  // symbolic links need rights a Windows user rarely has
     fs::create_symlink(folder / "bl", folder / "link_to_file");
     fs::create_symlink(folder / "blh_e", folder / "link_to_folder");
     fs::create_symlink(folder / "missing", folder / "dangling");
+#endif
     const struct {
         const char* name;
         bool exists;
@@ -38,17 +47,28 @@ TEST(FileExists, OnlyRegularFilesCount) {
         {"bl", true},
         {"blh_e", false},
         {"missing", false},
+#ifndef _WIN32
         {"link_to_file", true},
         {"link_to_folder", false},
         {"dangling", false},
+#else
+        {"BL", true},     // the file system ignores letter case
+        {"NUL", false},   // a device is no file
+#endif
         {"bl/inner", false},
     };
     for (const auto& c : cases) EXPECT_EQ(FileExists(folder / c.name), c.exists) << c.name;
 }
 
 TEST(JoinPath, AddsOneSeparator) {
+#ifdef _WIN32
+    EXPECT_EQ(JoinPath("C:\\work", "bl"), "C:\\work\\bl");
+    EXPECT_EQ(JoinPath("C:\\", "bl"), "C:\\bl");
+    EXPECT_EQ(JoinPath("C:/work/", "bl"), "C:/work/bl");
+#else
     EXPECT_EQ(JoinPath("/work", "bl"), "/work/bl");
     EXPECT_EQ(JoinPath("/", "bl"), "/bl");
+#endif
 }
 
 TEST(ResolveListPath, FindsAnExistingEntryWhateverItsSpelling) {
@@ -68,7 +88,9 @@ TEST(ResolveListPath, FindsAnExistingEntryWhateverItsSpelling) {
         {"blh_1989", "Blh_1989"},
         {"XY92_2000", "xy92_2000"},
         {"blh_n_1", "blh_n_1"},     // '.' and '_' are different characters
+#ifndef _WIN32  // Windows drops a trailing space: refused there
         {"blh_n.1 ", "blh_n.1 "},   // a trailing space is part of the name
+#endif
         {"XYZ_1989.1", "XYZ_1989.1"},  // a new list keeps the run's spelling
         {"\xA3" "a", "\xA3" "a"},   // only ASCII letters are folded
     };
@@ -78,6 +100,9 @@ TEST(ResolveListPath, FindsAnExistingEntryWhateverItsSpelling) {
 }
 
 TEST(ResolveListPath, PrefersTheExactSpellingAmongSeveral) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows folder holds one spelling of a name";
+#endif
     ScratchFolder folder;
     for (const char* name : {"bl", "BL", "bL"}) folder.Put(name, "");
     EXPECT_EQ(ResolveListPath(folder.path(), "bl"), folder / "bl");
@@ -96,7 +121,7 @@ TEST(ResolveListPath, ReturnsEntriesThatAreNotFiles) {
 
 TEST(ResolveListPath, MissingFolderGivesTheJoinedPath) {
     ScratchFolder folder;
-    EXPECT_EQ(ResolveListPath(folder / "absent", "bl"), folder / "absent/bl");
+    EXPECT_EQ(ResolveListPath(folder / "absent", "bl"), folder / "absent" + kSeparator + "bl");
 }
 
 TEST(ResolveListPath, RefusesNamesThatLeaveTheFolder) {
@@ -104,6 +129,9 @@ TEST(ResolveListPath, RefusesNamesThatLeaveTheFolder) {
     folder.Put("bl", "");
     const std::vector<std::string> refused = {
         "", ".", "..", "../bl", "a/bl", "/bl", "a\\bl", "..\\bl", std::string("bl\0x", 4),
+#ifdef _WIN32  // names Windows reads otherwise or would store changed
+        "blh_n.1 ", "bl.", "bl:stream", "C:bl", "b?", "b*", "b<l", "b|l", "b\"l", "b\tl",
+#endif
     };
     for (const std::string& name : refused) {
         EXPECT_THROW(ResolveListPath(folder.path(), name), std::invalid_argument) << name;

@@ -8,9 +8,13 @@
 #include <memory>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "platform/file_system.h"
 #include "platform/list_io.h"
@@ -43,6 +47,13 @@ void ExpectListIoError(const std::function<void()>& action, ListOperation operat
     }
 }
 
+#ifdef _WIN32
+// Windows tells a path through a regular file as a path that does not exist.
+constexpr const char* kBelowAFile = "No such file or directory";
+#else
+constexpr const char* kBelowAFile = "Not a directory";
+#endif
+
 TEST(ListIoFailures, OpeningAndCreating) {
     ScratchFolder folder;
     folder.Put("plain_file", "a\r\n");
@@ -55,10 +66,10 @@ TEST(ListIoFailures, OpeningAndCreating) {
     } cases[] = {
         {"read a missing list", false, folder / "blh_e", "No such file or directory"},
         {"read a folder named like the list", false, folder / "bl", "Is a directory"},
-        {"read below a regular file", false, folder / "plain_file/bl", "Not a directory"},
+        {"read below a regular file", false, folder / "plain_file/bl", kBelowAFile},
         {"create in a missing folder", true, folder / "absent/bln", "No such file or directory"},
         {"create over a folder", true, folder / "bl", "Is a directory"},
-        {"create below a regular file", true, folder / "plain_file/bln", "Not a directory"},
+        {"create below a regular file", true, folder / "plain_file/bln", kBelowAFile},
     };
     for (const auto& c : cases) {
         const std::string path = c.path;
@@ -79,6 +90,8 @@ TEST(ListIoFailures, FolderFoundByCaseInsensitiveLookupIsRefusedClearly) {
     ExpectListIoError([&] { ListReader reader(path); }, ListOperation::Open, folder / "BL",
                       "Is a directory", "folder BL for list bl");
 }
+
+#ifndef _WIN32  // Linux devices and processes: /dev/full, /proc, fork and setuid
 
 TEST(ListIoFailures, FullDeviceFailsAtClose) {
     // A short line stays in the buffer; the full device is found when Close() flushes.
@@ -168,5 +181,36 @@ TEST(ListIoFailures, PermissionDeniedWithoutRootRights) {
     EXPECT_EQ(WEXITSTATUS(status), kChildPassed)
         << "1: wrong operation or reason, 2: no error at all";
 }
+
+#else
+
+TEST(ListIoFailures, ListHeldOpenByAnotherProgram) {
+    // A program that holds a list open without sharing it (a spreadsheet, say): Windows
+    // refuses other opens, and the reason is told as such. The list keeps its bytes.
+    ScratchFolder folder;
+    const std::string path = folder.Put("bln", "old\r\n");
+    const std::wstring wide = std::filesystem::path(path).wstring();
+    const HANDLE held = ::CreateFileW(wide.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ExpectListIoError([&] { ListWriter writer(path); }, ListOperation::Create, path,
+                      "Permission denied", "create");
+    ExpectListIoError([&] { ListReader reader(path); }, ListOperation::Open, path,
+                      "Permission denied", "read");
+    ::CloseHandle(held);
+    EXPECT_EQ(platform_test::FileBytes(path), "old\r\n");
+}
+
+TEST(ListIoFailures, PathsThatAreNotUtf8NameNoFile) {
+    // Paths are UTF-8 on Windows; a byte of a code page is refused rather than guessed.
+    ScratchFolder folder;
+    const std::string path = folder / "\xB3" "a";
+    ExpectListIoError([&] { ListReader reader(path); }, ListOperation::Open, path,
+                      "Invalid argument", "read");
+    ExpectListIoError([&] { ListWriter writer(path); }, ListOperation::Create, path,
+                      "Invalid argument", "create");
+}
+
+#endif
 
 }  // namespace

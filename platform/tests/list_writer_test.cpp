@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "platform/list_io.h"
 #include "platform/tests/scratch_folder.h"
@@ -76,6 +78,7 @@ TEST(ListWriterBytes, DestructorKeepsTheLinesWritten) {
     EXPECT_EQ(FileBytes(folder / "bln"), "first\r\n");
 }
 
+#ifndef _WIN32  // Windows has no umask and no mode bits beyond read-only
 TEST(ListWriterBytes, NewListGetsTheUsersDefaultPermissions) {
     ScratchFolder folder;
     const mode_t previous = ::umask(027);
@@ -88,6 +91,7 @@ TEST(ListWriterBytes, NewListGetsTheUsersDefaultPermissions) {
     ASSERT_EQ(::stat((folder / "bln").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
 }
+#endif
 
 TEST(ListWriterClose, SecondCloseDoesNothingAndLaterLinesFail) {
     ScratchFolder folder;

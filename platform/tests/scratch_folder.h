@@ -5,21 +5,48 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace platform_test {
+
+// The separator the file layer writes into the paths it makes.
+#ifdef _WIN32
+inline constexpr char kSeparator = '\\';
+#else
+inline constexpr char kSeparator = '/';
+#endif
+
+// Makes a new empty folder named `prefix` + a unique ending under the system's temporary
+// folder ($TMPDIR or /tmp on POSIX) and returns its path without a trailing separator.
+inline std::string NewScratchFolder(const std::string& prefix) {
+#ifdef _WIN32
+    // No mkdtemp: a random name, taken only if the folder is created anew.
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path candidate = base / (prefix + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate)) return candidate.string();
+    }
+    throw std::runtime_error("cannot make a scratch folder under " + base.string());
+#else
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern =
+        std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/" + prefix + "XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+#endif
+}
 
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
-                              "/list-io-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
+    ScratchFolder() : path_(NewScratchFolder("list-io-")) {}
     ~ScratchFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
@@ -28,7 +55,9 @@ public:
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
     const std::string& path() const { return path_; }
-    std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
+    std::string operator/(std::string_view name) const {
+        return path_ + kSeparator + std::string(name);
+    }
 
     // Writes `bytes` exactly as given into the file `name`; returns its path.
     std::string Put(std::string_view name, std::string_view bytes) const {

@@ -1,15 +1,47 @@
-// The code table is checked against the C library's own CP1250 converter (iconv), an
-// independent table, and every byte must survive the trip through UTF-8 and back.
+// The code table is checked against the system's own CP1250 converter (the C library's
+// iconv; on Windows the code page 1250 of the system itself), an independent table, and
+// every byte must survive the trip through UTF-8 and back.
 #include "platform/windows1250.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <iconv.h>
+#endif
 
 namespace {
 
+#ifdef _WIN32
+// Converts between "CP1250" and "UTF-8" through UTF-16 with the system's tables; nothing
+// when the system refuses (undefined byte or unmappable text).
+std::optional<std::string> Iconv(const char* from, const char* to, const std::string& in) {
+    const auto codePage = [](const char* name) -> UINT {
+        return std::strcmp(name, "CP1250") == 0 ? 1250u : CP_UTF8;
+    };
+    const UINT source = codePage(from);
+    const UINT target = codePage(to);
+    const int length = static_cast<int>(in.size());
+    std::wstring wide(in.size() + 1, L'\0');
+    const int units = ::MultiByteToWideChar(source, MB_ERR_INVALID_CHARS, in.data(), length,
+                                            wide.data(), static_cast<int>(wide.size()));
+    if (units <= 0) return std::nullopt;
+    std::string out(in.size() * 4 + 16, '\0');
+    BOOL unmappable = FALSE;
+    const int bytes = ::WideCharToMultiByte(
+        target, target == CP_UTF8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS, wide.data(),
+        units, out.data(), static_cast<int>(out.size()), nullptr,
+        target == CP_UTF8 ? nullptr : &unmappable);
+    if (bytes <= 0 || unmappable) return std::nullopt;
+    out.resize(static_cast<std::size_t>(bytes));
+    return out;
+}
+#else
 // Converts with iconv; nothing when iconv refuses (undefined byte or unmappable text).
 std::optional<std::string> Iconv(const char* from, const char* to, const std::string& in) {
     iconv_t cd = iconv_open(to, from);
@@ -26,6 +58,7 @@ std::optional<std::string> Iconv(const char* from, const char* to, const std::st
     out.resize(out.size() - dst_left);
     return out;
 }
+#endif
 
 bool IsUndefinedByte(int b) {
     return b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98;

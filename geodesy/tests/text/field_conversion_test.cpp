@@ -20,9 +20,14 @@ namespace geodesy {
 namespace {
 
 long double ReferenceStrtold(const std::string& text) {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     char* end = nullptr;
+#ifdef _WIN32
+    // MinGW's own strtold (80-bit, correctly rounded); the tests run in the "C" locale.
+    const long double value = std::strtold(text.c_str(), &end);
+#else
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     const long double value = strtold_l(text.c_str(), &end, cLocale);
+#endif
     EXPECT_EQ(*end, '\0') << "reference could not read " << text;
     return value;
 }

@@ -13,10 +13,16 @@
 namespace geodesy {
 namespace {
 
+#ifdef _WIN32
+constexpr const char* kPolishLocaleName = "Polish_Poland.1250";
+#else
+constexpr const char* kPolishLocaleName = "pl_PL.UTF-8";
+#endif
+
 // Switches the whole process to the Polish locale for one test and back to "C" after it.
 class PolishLocale {
 public:
-    PolishLocale() : active_(std::setlocale(LC_ALL, "pl_PL.UTF-8") != nullptr) {}
+    PolishLocale() : active_(std::setlocale(LC_ALL, kPolishLocaleName) != nullptr) {}
     ~PolishLocale() { std::setlocale(LC_ALL, "C"); }
     bool active() const { return active_; }
 private:
@@ -26,7 +32,7 @@ private:
 #define ENTER_POLISH_LOCALE(guard)                                                              \
     PolishLocale guard;                                                                         \
     if (!guard.active())                                                                        \
-        GTEST_SKIP() << "locale pl_PL.UTF-8 is not installed (scripts/setup.sh generates it)"; \
+        GTEST_SKIP() << "locale " << kPolishLocaleName << " is not installed (scripts/setup.sh generates it)"; \
     ASSERT_STREQ(std::localeconv()->decimal_point, ",")
 
 // The fast path (up to 19 digits, scale within 10^27) and the rare ones (large scales, many

@@ -135,11 +135,16 @@ void RoundText(DecimalText& text, int keep, bool tiesAway) {
 std::string ReferenceFixed(long double value, int width, int decimals) {
     // 200 decimals are the exact expansion for every value whose lowest bit is 2^-200 or
     // more: all values drawn below.
+    char exact[512];
+#ifdef _WIN32
+    // MinGW's printf (__USE_MINGW_ANSI_STDIO) is exact; the tests run in the "C" locale.
+    std::snprintf(exact, sizeof exact, "%.200Lf", std::fabs(value));
+#else
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     const locale_t previous = uselocale(cLocale);
-    char exact[512];
     std::snprintf(exact, sizeof exact, "%.200Lf", std::fabs(value));
     uselocale(previous);
+#endif
 
     const std::string expansion = exact;
     const std::size_t point = expansion.find('.');

@@ -197,8 +197,10 @@ void PrintTo(const EarlyEndCase& c, std::ostream* os) { *os << c.what; }
 
 class EarlyEnd : public testing::TestWithParam<EarlyEndCase> {};
 
+// "{dir}/" becomes the work folder and the platform's separator.
 std::string WithFolder(std::string text, const std::string& folder) {
-    for (std::size_t at; (at = text.find("{dir}")) != std::string::npos;) text.replace(at, 5, folder);
+    const std::string prefix = folder + platform_test::kSeparator;
+    for (std::size_t at; (at = text.find("{dir}/")) != std::string::npos;) text.replace(at, 6, prefix);
     return text;
 }
 
@@ -321,6 +323,10 @@ class ListFailure : public testing::TestWithParam<ListFailureCase> {};
 TEST_P(ListFailure, StopsWithAClearMessageAndNoClosingMessage) {
     const ListFailureCase& c = GetParam();
     if (!std::filesystem::exists(c.needs)) GTEST_SKIP() << c.needs << " is not available here";
+#ifdef _WIN32
+    // Wine shows the Linux root as a drive, but a Windows program cannot use its devices.
+    if (std::string_view(c.needs) != "/") GTEST_SKIP() << c.needs << " is a Linux device";
+#endif
     ScratchFolder folder;
     c.arrange(folder);
     folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(kModel3125));

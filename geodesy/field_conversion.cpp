@@ -121,6 +121,21 @@ public:
     FlagsKeeper() = default;
     FlagsKeeper(const FlagsKeeper&) = delete;
     FlagsKeeper& operator=(const FlagsKeeper&) = delete;
+#ifdef _WIN32
+    // MinGW-w64's fesetexceptflag writes the flags into the SSE exception masks, unmasking
+    // them; the flags are kept as a set and raised again instead.
+    void Keep() noexcept {
+        if (!kept_) raised_ = std::fetestexcept(FE_ALL_EXCEPT);
+        kept_ = true;
+    }
+    ~FlagsKeeper() {
+        if (!kept_) return;
+        std::feclearexcept(FE_ALL_EXCEPT);
+        std::feraiseexcept(raised_);
+    }
+private:
+    int raised_ = 0;
+#else
     void Keep() noexcept {
         if (!kept_) std::fegetexceptflag(&flags_, FE_ALL_EXCEPT);
         kept_ = true;
@@ -130,6 +145,7 @@ public:
     }
 private:
     std::fexcept_t flags_{};
+#endif
     bool kept_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "geodesy/grs80.h"
 
 #include <cmath>
+#include <string>
 
 #include "geodesy/arithmetic_error.h"
 #include "geodesy/grs80_constants.h"
@@ -63,28 +64,42 @@ Cartesian GeodeticToCartesian(long double B, long double L, long double H) {
     return out;
 }
 
-Geodetic CartesianToGeodetic(long double X, long double Y, long double Z) {
-    FloatingPointGuard guard;
+namespace {
+
+// The meridian ellipse of the foot-point inverse, from the flattening.
+constexpr long double kFootB = (1.0L - constants::kFlattening) * kSemiMajorAxis;
+constexpr long double kFootK = kFootB / kSemiMajorAxis;
+constexpr long double kFootE2 = 1.0L - kFootK * kFootK;
+
+struct FootPoint {
+    long double p;  // the point's distance from the polar axis, metres
+    long double t;  // the foot point's distance from the axis, metres
+    long double s;  // a * sin(reduced latitude of the foot point), metres, > 0
+};
+
+[[noreturn]] void RefusePoint(const FloatingPointGuard& guard, const char* operation,
+                              const char* why) {
+    guard.Check(operation);  // a fault met on the way is named first
+    throw ArithmeticError(std::string(operation) + ": " + why);
+}
+
+// Newton on the foot point's distance t from the axis, for both foot-point routines;
+// `operation` names the caller in the errors.
+FootPoint FindFootPoint(long double X, long double Y, long double Z,
+                        const FloatingPointGuard& guard, const char* operation) {
+    constexpr long double a = kSemiMajorAxis;
+    constexpr long double k = kFootK;
+    constexpr long double e2 = kFootE2;
     // West of Greenwich the arc cosine would give the longitude the wrong sign, and south
     // of the equator the foot point has no root on the northern meridian arc: no result
     // here is better than a plausible wrong one.
-    if (!(Y >= 0.0L) || !(Z > 0.0L)) {
-        guard.Check("CartesianToGeodetic");
-        throw ArithmeticError("CartesianToGeodetic: point outside Y >= 0, Z > 0");
-    }
-    constexpr long double a = kSemiMajorAxis;
-    constexpr long double b = (1.0L - constants::kFlattening) * a;
-    constexpr long double k = b / a;
-    constexpr long double e2 = 1.0L - k * k;
+    if (!(Y >= 0.0L) || !(Z > 0.0L)) RefusePoint(guard, operation, "point outside Y >= 0, Z > 0");
     const long double p = std::sqrt(X * X + Y * Y);
-    if (!(p > 0.0L)) {  // the polar axis: arccos(X / p) would be 0/0
-        guard.Check("CartesianToGeodetic");
-        throw ArithmeticError("CartesianToGeodetic: point on the polar axis");
-    }
+    // On the polar axis arccos(X / p) would be 0/0.
+    if (!(p > 0.0L)) RefusePoint(guard, operation, "point on the polar axis");
 
-    // t is the foot point's distance from the polar axis, s = a * sin(reduced latitude).
-    // p > a makes the first root negative (invalid operation) and the loop then runs out;
-    // p = a divides by s = 0.
+    // s = a * sin(reduced latitude). p > a makes the first root negative (invalid
+    // operation) and the loop then runs out; p = a divides by s = 0.
     long double t = p;
     bool settled = false;
     for (int step = 0; step < kFootPointStepLimit && !settled; ++step) {
@@ -95,27 +110,44 @@ Geodetic CartesianToGeodetic(long double X, long double Y, long double Z) {
         settled = std::fabs(tNext - t) <= kFootPointTolerance;
         t = tNext;
     }
-    guard.Check("CartesianToGeodetic");
-    if (!settled) {
-        throw ArithmeticError("CartesianToGeodetic: foot point did not settle");
-    }
-
+    if (!settled) RefusePoint(guard, operation, "foot point did not settle");
     const long double s = std::sqrt((a + t) * (a - t));
-    if (!(s > 0.0L)) {  // a foot point on the equator: k t / s would divide by zero
-        guard.Check("CartesianToGeodetic");
-        throw ArithmeticError("CartesianToGeodetic: foot point on the equator");
-    }
+    // A foot point on the equator: k t / s of the latitude would divide by zero.
+    if (!(s > 0.0L)) RefusePoint(guard, operation, "foot point on the equator");
+    guard.Check(operation);
+    return {p, t, s};
+}
+
+// The signed distance from the foot point: negative inside the ellipsoid.
+long double HeightAboveFootPoint(const FootPoint& foot, long double Z) {
+    const long double dz = Z - kFootK * foot.s;
+    const long double dp = foot.p - foot.t;
+    const long double H = std::sqrt(dz * dz + dp * dp);
+    return dp < 0.0L ? -H : H;
+}
+
+}  // namespace
+
+Geodetic CartesianToGeodetic(long double X, long double Y, long double Z) {
+    FloatingPointGuard guard;
+    const FootPoint foot = FindFootPoint(X, Y, Z, guard, "CartesianToGeodetic");
     Geodetic out;
     // pi/2 - arctan(k t / s), the arc tangent as the angle of (s, k t); arccos(X / p) as
     // the angle of (X, Y), Y >= 0 (|Y| only makes a -0 into +0, as arccos gives it).
-    out.B = (constants::kHalfPiInverse - x87::ArcTangent2(k * t, s)) * kArcSecondsPerRadian;
+    out.B = (constants::kHalfPiInverse - x87::ArcTangent2(kFootK * foot.t, foot.s)) *
+            kArcSecondsPerRadian;
     out.L = x87::ArcTangent2(std::fabs(Y), X) * kArcSecondsPerRadian;
-    const long double dz = Z - k * s;
-    const long double dp = p - t;
-    out.H = std::sqrt(dz * dz + dp * dp);
-    if (dp < 0.0L) out.H = -out.H;  // inside the ellipsoid
+    out.H = HeightAboveFootPoint(foot, Z);
     guard.Check("CartesianToGeodetic");
     return out;
+}
+
+long double CartesianToGeodeticHeight(long double X, long double Y, long double Z) {
+    FloatingPointGuard guard;
+    const FootPoint foot = FindFootPoint(X, Y, Z, guard, "CartesianToGeodeticHeight");
+    const long double H = HeightAboveFootPoint(foot, Z);
+    guard.Check("CartesianToGeodeticHeight");
+    return H;
 }
 
 NewtonStatus CartesianToGeodeticNewton(long double X, long double Y, long double Z,

@@ -33,6 +33,12 @@ Cartesian GeodeticToCartesian(long double B, long double L, long double H);
 // Against PROJ, 45..60 N, 10..30 E, H -50..2500 m: B, L within 1.9e-9", H within 7e-8 m.
 Geodetic CartesianToGeodetic(long double X, long double Y, long double Z);
 
+// The height H of CartesianToGeodetic alone, the same value to the last bit, with the same
+// domain and the same failures (named CartesianToGeodeticHeight), without the two arc
+// tangents of B and L (a third of the time): for the quasi-geoid run, which writes heights
+// only. X, Y, Z in metres -> H in metres.
+long double CartesianToGeodeticHeight(long double X, long double Y, long double Z);
+
 enum class NewtonStatus : std::int32_t {
     Computed = 0,    // B, L, H were computed
     Centre = 1,      // X = Y = Z = 0

@@ -173,7 +173,8 @@ struct Agreement {
 
 void Report(const char* name, const char* unit, const Agreement& agreement) {
     std::cout << "[ literal  ] largest |difference| " << name << ": "
-              << static_cast<double>(agreement.largest) << ' ' << unit << ", written texts differing: "
+              << static_cast<double>(agreement.largest) << ' ' << unit
+              << ", written texts differing: "
               << agreement.textsDiffering << '\n';
 }
 
@@ -191,6 +192,7 @@ TEST(FastEvaluation, AgreesWithTheLiteralFormulasOverTheListsArea) {
     std::uniform_real_distribution<long double> height(-100.0L, 3000.0L);
 
     Agreement xyz, footBL, footH, newtonBL, newtonH, planeXY, scale, convergence;
+    int heightOnlyDiffering = 0;  // CartesianToGeodeticHeight against the H of the full inverse
     for (int n = 0; n < kAreaPoints; ++n) {
         const long double B = latitude(random) * kArcSecondsPerDegree;
         const long double L = longitude(random) * kArcSecondsPerDegree;
@@ -215,6 +217,7 @@ TEST(FastEvaluation, AgreesWithTheLiteralFormulasOverTheListsArea) {
                        WrittenAngle(footLiteral.B) + WrittenAngle(footLiteral.L));
         footH.Add(foot.H, footLiteral.H);
         footH.Compare(FormatFixed(foot.H, 9, 4), FormatFixed(footLiteral.H, 9, 4));
+        if (CartesianToGeodeticHeight(moved.X, moved.Y, moved.Z) != foot.H) ++heightOnlyDiffering;
 
         Geodetic newton{}, newtonLiteral{};
         ASSERT_EQ(CartesianToGeodeticNewton(moved.X, moved.Y, moved.Z, newton),
@@ -237,7 +240,8 @@ TEST(FastEvaluation, AgreesWithTheLiteralFormulasOverTheListsArea) {
         scale.Compare(FormatFixed((plane.m - 1.0L) * 100000.0L, 9, 3),
                       FormatFixed((planeLiteral.m - 1.0L) * 100000.0L, 9, 3));
         convergence.Add(plane.gamma, planeLiteral.gamma);
-        convergence.Compare(FormatFixed(plane.gamma, 11, 7), FormatFixed(planeLiteral.gamma, 11, 7));
+        convergence.Compare(FormatFixed(plane.gamma, 11, 7),
+                            FormatFixed(planeLiteral.gamma, 11, 7));
     }
 
     Report("GeodeticToCartesian X Y Z", "m", xyz);
@@ -257,6 +261,7 @@ TEST(FastEvaluation, AgreesWithTheLiteralFormulasOverTheListsArea) {
     EXPECT_LE(planeXY.largest, 1e-9L);
     EXPECT_LE(scale.largest, 1e-15L);
     EXPECT_LE(convergence.largest, 1e-12L);
+    EXPECT_EQ(heightOnlyDiffering, 0);
     for (const Agreement* written :
          {&xyz, &footBL, &footH, &newtonBL, &newtonH, &planeXY, &scale, &convergence}) {
         EXPECT_EQ(written->textsDiffering, 0);
@@ -324,6 +329,33 @@ TEST(FastEvaluation, AgreesWithTheLiteralFormulasWorldwide) {
     EXPECT_LE(footB.largest, 1e-12L);
     EXPECT_LE(footL.largest, 1e-9L);
     EXPECT_LE(footH.largest, 1e-9L);
+}
+
+// The height-only foot-point inverse refuses what the full one refuses, with its own name.
+TEST(FastEvaluation, HeightOnlyInverseFailsWhereTheFullOneFails) {
+    struct OutsideCase {
+        const char* why;
+        long double X, Y, Z;
+    };
+    const OutsideCase cases[] = {
+        {"p = a", 6378137.0L, 0.0L, 1.0L},
+        {"p > a", 7000000.0L, 10.0L, 1000.0L},
+        {"on the polar axis", 0.0L, 0.0L, 6356752.0L},
+        {"west of Greenwich", 3600000.0L, -1300000.0L, 5000000.0L},
+        {"on the equator", 3600000.0L, 1300000.0L, 0.0L},
+        {"overflow", 1e4000L, 1e4000L, 1e4000L},
+    };
+    for (const OutsideCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_THROW(CartesianToGeodetic(c.X, c.Y, c.Z), ArithmeticError);
+        try {
+            CartesianToGeodeticHeight(c.X, c.Y, c.Z);
+            ADD_FAILURE() << "no ArithmeticError";
+        } catch (const ArithmeticError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind("CartesianToGeodeticHeight: ", 0), 0u)
+                << error.what();
+        }
+    }
 }
 
 // Angles of 2^63 rad and more, which fsincos leaves unreduced, go through the library's

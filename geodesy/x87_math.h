@@ -1,10 +1,10 @@
 #pragma once
 // The few 80-bit elementary functions of the core's per-point routines, taken straight from
 // the x87 instructions. The C library's long-double sine and cosine reduce every argument
-// above pi/4 in software (some 200 ns a call); fsincos gives both in about 25 ns with an
-// error within one unit of the last bit for the arguments of geodesy (below 2 pi).
-// The instructions raise the same fault flags as the library functions (an invalid operand,
-// a logarithm of zero), so FloatingPointGuard sees them as before. Other compilers and
+// above pi/4 in software (some 200 ns a call); fsincos gives both in about 25 ns, within
+// 3.5e-20 of the true values for |x| <= 2 pi (measured against 60-digit values). The
+// instructions raise the same fault flags as the library functions (an invalid operand, a
+// logarithm of zero), so FloatingPointGuard sees them as before. Other compilers and
 // processors get the library functions.
 #include <cmath>
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "geodesy/arc_tangent.h"
 #include "geodesy/arithmetic_error.h"
 #include "geodesy/grs80_constants.h"
-#include "geodesy/arc_tangent.h"
 #include "geodesy/x87_math.h"
 
 namespace geodesy {

@@ -184,7 +184,7 @@ struct Angles {
 
 // A BLH line: the point's angles, or nothing for the defect line.
 std::optional<Angles> CheckBlhLine(const std::string& line, const Record& record, const Written& point,
-                                   const FrameNames& in, const FrameNames& out) {
+                                   const FrameNames& in, const FrameNames& out, int decimals) {
     const std::string where = "BLH line [" + Printable(line) + "]";
     const std::string name = fuzz::RightAligned(record.name, 16);
     FUZZ_CHECK(line.compare(0, name.size(), name) == 0, where + ": name");
@@ -221,7 +221,11 @@ std::optional<Angles> CheckBlhLine(const std::string& line, const Record& record
         const fuzz::GeodeticRef ref = fuzz::ReferenceGeodetic(point.X, point.Y, point.Z);
         long double dL = std::fabs(L - ref.L);
         if (dL > 648000.0L) dL = 1296000.0L - dL;
-        FUZZ_CHECK(std::fabs(B - ref.B) < 1e-4L && dL < 1e-4L && std::fabs(*H - ref.H) < 2e-3L,
+        // The rounding of the written coordinates turns the angles by up to this much.
+        const long double rounding = 0.5L * std::pow(10.0L, -decimals) * 1.5L;  // metres
+        const long double arcSeconds = 206264.8L;
+        FUZZ_CHECK(std::fabs(B - ref.B) < 1e-4L + rounding / radius * arcSeconds &&
+                       dL < 1e-4L + rounding / p * arcSeconds && std::fabs(*H - ref.H) < 2e-3L,
                    where + ": B, L, H differ from the reference");
     }
     return Angles{B, L};
@@ -291,7 +295,7 @@ void CheckRun(const std::vector<std::string>& inputLines, const FrameNames& in, 
         const std::optional<Written> point = CheckResultLine(result[r++], record, in, out, decimals);
         if (!point) continue;
         FUZZ_CHECK(b < blh.size() && p < puw.size(), "a record line has no BLH or PUW 1992 line");
-        const std::optional<Angles> angles = CheckBlhLine(blh[b++], record, *point, in, out);
+        const std::optional<Angles> angles = CheckBlhLine(blh[b++], record, *point, in, out, decimals);
         CheckPuwLine(puw[p++], record, angles, in, out, decimals);
     }
     FUZZ_CHECK(r == result.size(), "the result list has " + std::to_string(result.size() - r) + " extra lines");

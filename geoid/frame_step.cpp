@@ -24,7 +24,8 @@ long double CarryAnomalyIntoFrame(long double B, long double L, long double anom
         default:
             throw std::invalid_argument("CarryAnomalyIntoFrame: no frame chosen");
     }
-    return geodesy::CartesianToGeodetic(moved.X, moved.Y, moved.Z).H;
+    // B' and L' are not used: the line repeats B and L as read.
+    return geodesy::CartesianToGeodeticHeight(moved.X, moved.Y, moved.Z);
 }
 
 std::string_view FrameLabel(ReferenceFrame frame) {

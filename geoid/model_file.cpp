@@ -54,7 +54,7 @@ ModelLoadResult LoadModelGrid(const std::string& path, ModelGrid& grid,
     if (!platform::FileExists(path)) return ModelLoadResult{ModelLoadStatus::Missing, 0, {}};
 
     std::error_code sizeError;
-    const std::uintmax_t bytes = std::filesystem::file_size(path, sizeError);
+    const std::uintmax_t bytes = std::filesystem::file_size(platform::FileSystemPath(path), sizeError);
     if (sizeError) return ReadFailure(sizeError.value());
     if (bytes != kModelFileBytes) return ModelLoadResult{ModelLoadStatus::WrongSize, bytes, {}};
 
@@ -69,7 +69,7 @@ ModelLoadResult LoadModelGrid(const std::string& path, ModelGrid& grid,
     if (read != kModelValueCount) return ReadFailure(std::ferror(file.get()) ? errno : 0);
     // The file grew after its size was taken: a longer file is not this model.
     if (std::fgetc(file.get()) != EOF) {
-        return ModelLoadResult{ModelLoadStatus::WrongSize, std::filesystem::file_size(path, sizeError), {}};
+        return ModelLoadResult{ModelLoadStatus::WrongSize, std::filesystem::file_size(platform::FileSystemPath(path), sizeError), {}};
     }
     file.reset();
 

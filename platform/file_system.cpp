@@ -224,6 +224,14 @@ std::string JoinPath(const std::string& folder, std::string_view name) {
     return JoinWith(folder, name);
 }
 
+std::filesystem::path FileSystemPath(const std::string& path) {
+#ifdef _WIN32
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+#else
+    return std::filesystem::path(path);
+#endif
+}
+
 std::string ResolveListPath(const std::string& folder, std::string_view name) {
     RequirePlainName(name);
     const std::string stored = StoredEntryName(folder, name);

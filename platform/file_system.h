@@ -3,6 +3,7 @@
 // folder, a file-exists test, and fixed list names matched without regard to letter case.
 // Paths are byte strings; on Windows they are UTF-8 (converted for the system's wide calls)
 // and the separator is '\\' ('/' is taken too).
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ bool FileExists(const std::string& path);
 // would not store as given (with < > : " | ? * or a control byte, or ending in a dot or a
 // space) are refused too.
 std::string ResolveListPath(const std::string& folder, std::string_view name);
+
+// `path` as std::filesystem takes it. On Windows the bytes are read as UTF-8, like every
+// path of the file layer: MinGW's library would read a narrow string in the C library's
+// code page and reach another name. Elsewhere the bytes are taken as they are.
+std::filesystem::path FileSystemPath(const std::string& path);
 
 // folder + the platform's separator + name, with no lookup; a folder that already ends with
 // the separator (the root) does not get a second one.

@@ -97,7 +97,7 @@ Arguments ParseArguments(int argc, char** argv) {
 
 // The folder as an absolute path without a trailing separator, as the lists are named.
 std::string WorkFolderOf(const std::string& folder) {
-    std::filesystem::path path = std::filesystem::absolute(folder).lexically_normal();
+    std::filesystem::path path = std::filesystem::absolute(platform::FileSystemPath(folder)).lexically_normal();
     std::string text = path.string();
     while (text.size() > 1 && (text.back() == '/' || text.back() == '\\') &&
            path.root_path().string() != text) {
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     }
 
     std::error_code error;
-    if (!std::filesystem::is_directory(args.folder, error)) {
+    if (!std::filesystem::is_directory(platform::FileSystemPath(args.folder), error)) {
         std::cerr << "quasimod-batch: brak folderu " << args.folder << '\n';
         return kExitUsage;
     }

@@ -1,12 +1,14 @@
 // Executable folder, file-exists test and list names matched without regard to letter case.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/list_io.h"
 #include "platform/tests/scratch_folder.h"
 
 namespace {
@@ -122,6 +124,31 @@ TEST(ResolveListPath, ReturnsEntriesThatAreNotFiles) {
 TEST(ResolveListPath, MissingFolderGivesTheJoinedPath) {
     ScratchFolder folder;
     EXPECT_EQ(ResolveListPath(folder / "absent", "bl"), folder / "absent" + kSeparator + "bl");
+}
+
+TEST(FileSystemPath, FolderNamedWithPolishLettersWorksThroughEveryLayer) {
+    // Paths are UTF-8 bytes; on Windows every layer (the file layer's wide calls, the C
+    // library through the UTF-8 code page, std::filesystem through FileSystemPath) must
+    // reach the same folder.
+    ScratchFolder scratch;
+    const std::string folder = scratch / "\xC5\x81\xC3\xB3" "d\xC5\xBA";  // Łódź
+    ASSERT_TRUE(fs::create_directory(platform::FileSystemPath(folder)));
+    {
+        platform::ListWriter writer(JoinPath(folder, "BL"));
+        writer.WriteLine("P1 52 0 0 21 0 0");
+        writer.Close();
+    }
+    const std::string list = ResolveListPath(folder, "bl");
+    EXPECT_EQ(list, folder + kSeparator + "BL");
+    EXPECT_TRUE(FileExists(list));
+    EXPECT_EQ(fs::file_size(platform::FileSystemPath(list)), 18u);
+    std::FILE* file = std::fopen(list.c_str(), "rb");
+    EXPECT_NE(file, nullptr) << "the C library does not take the UTF-8 path";
+    if (file != nullptr) std::fclose(file);
+    platform::ListReader reader(list);
+    std::string line;
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, "P1 52 0 0 21 0 0");
 }
 
 TEST(ResolveListPath, RefusesNamesThatLeaveTheFolder) {

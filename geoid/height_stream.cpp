@@ -1,6 +1,7 @@
 #include "geoid/height_stream.h"
 
 #include <array>
+#include <cfenv>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -104,7 +105,8 @@ private:
 class BlockWorker {
 public:
     BlockWorker(HeightTask task, geodesy::ReferenceFrame frame, const ModelGrid& grid)
-        : processor_(task, frame, grid), thread_([this] { Loop(); }) {}
+        : processor_(task, frame, grid), environment_(CurrentEnvironment()),
+          thread_([this] { Loop(); }) {}
 
     ~BlockWorker() {
         if (busy_) done_.acquire();  // this thread is unwinding: let the block finish
@@ -127,7 +129,17 @@ public:
     }
 
 private:
+    static std::fenv_t CurrentEnvironment() noexcept {
+        std::fenv_t environment;
+        std::fegetenv(&environment);
+        return environment;
+    }
+
     void Loop() {
+        // The caller's rounding and precision, so a block gives what the caller would give
+        // (a new thread's x87 precision is the platform's default, not necessarily 64 bits).
+        std::fesetenv(&environment_);
+        std::feclearexcept(FE_ALL_EXCEPT);
         for (;;) {
             start_.acquire();
             if (block_ == nullptr) return;
@@ -146,6 +158,7 @@ private:
     std::exception_ptr failure_;
     Signal start_;
     Signal done_;
+    std::fenv_t environment_;
     std::thread thread_;
 };
 

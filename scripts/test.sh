@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Set-up and build, then every test through CTest. GUI tests use the offscreen platform.
+# Set-up and build, then every test: the suite through CTest (GUI tests on the offscreen
+# platform), then the Windows build's tests and byte-identity check under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+LINUX_BUILD="$PWD/build" bash scripts/windows-test.sh

@@ -44,7 +44,9 @@ fi
 
 jobs=$(nproc)
 windows_build="$root/build-mingw"
-linux_build="$root/build-win-linux"
+# LINUX_BUILD: an existing Linux build folder to take the Linux tools from (the test command
+# passes build/, already configured); otherwise a folder of this script's own.
+linux_build="${LINUX_BUILD:-$root/build-win-linux}"
 
 echo "== Cross-building for Windows into $windows_build"
 cmake -S . -B "$windows_build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
@@ -52,7 +54,9 @@ cmake -S . -B "$windows_build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86
 cmake --build "$windows_build" -j"$jobs" >/dev/null
 
 echo "== Building the Linux tools into $linux_build"
-cmake -S . -B "$linux_build" -DCMAKE_BUILD_TYPE=Release -DWITH_WINDOWS=OFF -DWITH_PROJ_TOOLS=ON >/dev/null
+if [ -z "${LINUX_BUILD:-}" ]; then
+  cmake -S . -B "$linux_build" -DCMAKE_BUILD_TYPE=Release -DWITH_WINDOWS=OFF -DWITH_PROJ_TOOLS=ON >/dev/null
+fi
 cmake --build "$linux_build" -j"$jobs" --target koordex-batch quasimod-batch quasimod-default-model \
   >/dev/null
 

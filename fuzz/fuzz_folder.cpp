@@ -1,6 +1,7 @@
 #include "fuzz/fuzz_folder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <signal.h>
 #include <unistd.h>
 
 namespace fuzz {
@@ -26,10 +28,29 @@ std::string BaseFolder() {
     const char* tmp = std::getenv("TMPDIR");
     return tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
 }
+
+// libFuzzer ends a process without running static destructors: the folders of processes
+// that are gone are removed by the next one. The name carries the process id.
+void RemoveFoldersOfEndedProcesses(const std::string& base) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(base, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string prefix = "lists-fuzz-";
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            fs::remove_all(entry.path(), ignored);
+        }
+    }
+}
+
 }  // namespace
 
 FuzzFolder::FuzzFolder() {
-    std::string pattern = BaseFolder() + "/lists-fuzz-XXXXXX";
+    const std::string base = BaseFolder();
+    RemoveFoldersOfEndedProcesses(base);
+    std::string pattern = base + "/lists-fuzz-" + std::to_string(::getpid()) + "-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
     LiveFolders().push_back(path_);

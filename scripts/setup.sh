@@ -12,6 +12,7 @@ packages=(
   proj-bin libproj-dev libtiff-dev proj-data geographiclib-tools
   locales fonts-liberation poppler-utils time
   python3 python3-mpmath
+  clang libclang-rt-14-dev
 )
 
 missing=()

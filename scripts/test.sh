@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Set-up and build, then every test: the suite through CTest (GUI tests on the offscreen
-# platform), then the Windows build's tests and byte-identity check under Wine.
+# platform), a short run of every fuzz target from its seed corpus, then the Windows
+# build's tests and byte-identity check under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+bash scripts/fuzz-short.sh
 LINUX_BUILD="$PWD/build" bash scripts/windows-test.sh

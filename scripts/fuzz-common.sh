@@ -2,21 +2,9 @@
 # build needs, builds the targets with clang, runs one target and reports its figures.
 fuzz_targets=(list_fields list_io transformation_run height_run)
 
+source scripts/packages.sh
 fuzz_install_packages() {
-  local packages=(build-essential cmake clang libclang-rt-14-dev libgtest-dev libgmock-dev)
-  local missing=() p
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  ((${#missing[@]})) || return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages. Run as root:" >&2
-    echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
-  echo "Installing: ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+  install_missing_packages build-essential cmake clang libclang-rt-14-dev libgtest-dev libgmock-dev
 }
 
 # fuzz_build BUILD_DIR

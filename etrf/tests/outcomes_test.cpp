@@ -125,7 +125,7 @@ TEST(Outcomes, ExtraListsNoneLeavesExistingAdditionalListsAlone) {
 }
 
 TEST(Outcomes, OnlyTheRequestedAdditionalListIsWritten) {
-    for (const auto [extra, blh, puw] : {std::tuple{ExtraLists::Blh, true, false},
+    for (const auto& [extra, blh, puw] : {std::tuple{ExtraLists::Blh, true, false},
                                           std::tuple{ExtraLists::Puw, false, true}}) {
         WorkFolder folder;
         folder.Write("XYZ_2000", kPoint);

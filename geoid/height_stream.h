@@ -1,7 +1,8 @@
 #pragma once
-// Streaming one task's input list into its result list, in blocks of lines, with a second
-// thread computing every other block. Output is written in input order and is byte for
-// byte the same whatever the number of threads.
+// Streaming one task's input list into its result list, in blocks of lines that the threads
+// take in turn (platform/block_turns.h): each reads, computes and writes its own block.
+// Output is written in input order and is byte for byte the same whatever the number of
+// threads.
 #include "geodesy/reference_frame.h"
 #include "geoid/height_task.h"
 #include "geoid/model_grid.h"

@@ -1,6 +1,7 @@
 #include "platform/list_io.h"
 
 #include <cerrno>
+#include <cstdlib>  // _doserrno on Windows
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
@@ -154,8 +155,24 @@ int OpenWide(const std::string& path, int flags) {
 int OpenForReading(const std::string& path) { return OpenWide(path, _O_RDONLY); }
 
 // Creates a missing file, empties nothing (EmptyFile does, once the file is known to be a
-// regular one); a new file can be read and written by anyone the folder lets in.
-int OpenForWriting(const std::string& path) { return OpenWide(path, _O_WRONLY | _O_CREAT); }
+// regular one); a new file can be read and written by anyone the folder lets in. A file
+// with the read-only attribute is refused, as Windows refuses to open it for writing: the
+// attribute is read from the opened file, since a system that lets its administrator past
+// the attribute (Wine run as root) would otherwise have the list emptied.
+int OpenForWriting(const std::string& path) {
+    const int fd = OpenWide(path, _O_WRONLY | _O_CREAT);
+    if (fd < 0) return fd;
+    BY_HANDLE_FILE_INFORMATION information;
+    const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    if (::GetFileInformationByHandle(handle, &information) != 0 &&
+        (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        ::_close(fd);
+        ClearFailure();
+        windowsFailure = kFileReadOnly;
+        return -1;
+    }
+    return fd;
+}
 
 enum class OpenedKind { RegularFile, Folder, Other, Unknown };
 OpenedKind KindOf(int fd) {

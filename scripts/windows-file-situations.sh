@@ -27,6 +27,10 @@ wineserver -w 2>/dev/null || true
 wineserver -p  # one server for the holder and the tools: it keeps their files' sharing
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
+# The Windows path of a Linux path, on Wine's drive Z: (the root); winepath itself cuts a
+# path at 240 characters.
+windows_path() { local path=$1; printf 'Z:%s' "${path//\//\\}"; }
+
 failures=0
 pass() { echo "  ok: $1"; }
 fail() { echo "  FAILED: $1"; failures=$((failures + 1)); }
@@ -49,8 +53,8 @@ fill_folder() {
 }
 
 # held_case LABEL HOLD LIST EXPECTED TOOL ARGS...: LIST held as HOLD (none, read, read-only)
-# while TOOL runs on a fresh folder; the run must stop with exit 1, print EXPECTED
-# ({dir} stands for the folder's Windows path) and leave every file as it was.
+# while TOOL runs on a fresh folder; the run must stop with exit 1, print every line of
+# EXPECTED ({dir} stands for the folder's Windows path) and leave every file as it was.
 held_case() {
   local label=$1 hold=$2 list=$3 expected=$4 tool=$5
   shift 5
@@ -80,16 +84,19 @@ held_case() {
   local message dir
   dir=$(winepath -w "$folder")
   message=${expected//\{dir\}/$dir}
-  local after
+  local after missing="" line
   after=$(snapshot "$folder")
+  while IFS= read -r line; do
+    tr -d '\r' <"$work/tool.err" | grep -qF -- "$line" || missing="$line"
+  done <<<"$message"
   if [ "$status" -ne 1 ]; then
     fail "$label: exit $status, not 1"
-  elif ! tr -d '\r' <"$work/tool.err" | grep -qF -- "$message"; then
-    fail "$label: the message lacks \"$message\": $(tr -d '\r' <"$work/tool.err")"
+  elif [ -n "$missing" ]; then
+    fail "$label: no line \"$missing\" in: $(tr -d '\r' <"$work/tool.err")"
   elif [ "$before" != "$after" ]; then
     fail "$label: a file changed"
   else
-    pass "$label: $message"
+    pass "$label: ${message//$'\n'/ }"
   fi
 }
 
@@ -106,25 +113,30 @@ held_case "KOORDEX, input list held without sharing" none XYZ_1989 \
 held_case "KOORDEX, read-only result list" read-only XYZ_2000.1 \
   " *** NIE MOŻNA UTWORZYĆ ZBIORU XYZ_2000.1 (plik tylko do odczytu) - OBLICZENIA PRZERWANE" \
   "${koordex[@]}"
+stopped="Obliczenia przerwane."
 held_case "quasimod, result list held without sharing" none bln \
-  "*** Nie można utworzyć listy: {dir}\\bln" "${quasimod[@]}"
+  "*** Nie można utworzyć listy: {dir}\\bln"$'\n'"($in_use)."$'\n'"$stopped" \
+  "${quasimod[@]}"
 held_case "quasimod, result list held sharing reading only" read blh_e.1 \
-  "($in_use)." "${quasimod[@]}"
+  "*** Nie można utworzyć listy: {dir}\\blh_e.1"$'\n'"($in_use)."$'\n'"$stopped" \
+  "${quasimod[@]}"
 held_case "quasimod, model held without sharing" none quasimod_2008R.bin \
-  "*** Błąd odczytu pliku modelu: {dir}\\quasimod_2008R.bin" "${quasimod[@]}"
+  "*** Błąd odczytu pliku modelu: {dir}\\quasimod_2008R.bin"$'\n'"($in_use)."$'\n'"$stopped" \
+  "${quasimod[@]}"
 held_case "quasimod, read-only result list" read-only blh_n.1 \
-  "(plik tylko do odczytu)." "${quasimod[@]}"
+  "*** Nie można utworzyć listy: {dir}\\blh_n.1"$'\n'"(plik tylko do odczytu)."$'\n'"$stopped" \
+  "${quasimod[@]}"
 
 echo "== A work folder of more than 260 characters named with Polish letters"
 deep="$work/long"
 for part in "Projekty_geodezyjne_województwa_świętokrzyskiego_2026" \
-            "Pomiary_GNSS_osnowy_szczegółowej_gmina_Łącko_Żółkiewka" \
-            "Opracowanie_wyników_wyrównania_sieci_źródłowej_etap_drugi" \
-            "Listy_współrzędnych_ETRF_i_wysokości_normalnych_końcowe"; do
+            "Pomiary_GNSS_osnowy_szczegółowej_gmina_Łącko_Żółkiewka_Gródek" \
+            "Opracowanie_wyników_wyrównania_sieci_źródłowej_etap_drugi_poprawiony" \
+            "Listy_współrzędnych_ETRF_i_wysokości_normalnych_końcowe_dla_zamawiającego"; do
   deep="$deep/$part"
 done
 mkdir -p "$deep" "$work/short"
-deep_windows=$(winepath -w "$deep")
+deep_windows=$(windows_path "$deep")
 length=$(printf '%s' "$deep_windows" | python3 -c 'import sys; print(len(sys.stdin.read()))')
 for folder in "$deep" "$work/short"; do
   cp "$root"/samples/etrf/XYZ_* "$root"/samples/geoid/bl "$root"/samples/geoid/blh_e \
@@ -152,32 +164,37 @@ if [ "$status" -ne 0 ] || [ -n "$differing" ]; then
 else
   pass "a folder of $length characters: the six lists are the Linux tools' bytes"
 fi
-# The paths the programs hand to the system's file calls (Wine's kernelbase and msvcrt
-# layer; ntdll's own lines show every path in the NT form and are not the programs' own).
-if python3 - "$trace" "$deep_windows" <<'PYTHON'
+# The paths the programs hand to the system's file calls: the lines of Wine's Win32 layer
+# (CreateFileW, GetFileAttributesW, FindFirstFileExW, ...) and of the conversion every such
+# call makes (RtlDosPathNameToNtPathName_U_WithStatus). Left out: the NT layer's own lines,
+# which show every path in the NT form, and RtlGetFullPathName_U, which only computes a full
+# path (the file layer asks it for the full form of a long path before adding \\?\).
+if python3 - "$trace" <<'PYTHON'
 import re, sys
-trace_path, deep = sys.argv[1], sys.argv[2]
-marker = "Listy_wsp"  # the last folder of the deep path, as Wine writes it
-plain_long, long_form, seen = [], 0, set()
+marker = "Projekty_geodezyjne"  # the first folder of the deep path
+plain_long, long_form = [], 0
+head = re.compile(r'[0-9a-f]+:(?:trace|warn):file:(\w+)')
 quoted = re.compile(r'L"((?:[^"\\]|\\.)*)"(\.\.\.)?')
+escape = re.compile(r'\\(?:([0-9a-fA-F]{4})|(.))')
 def decode(text):
-    return re.sub(r'\\x([0-9a-fA-F]{4})|\\(.)',
-                  lambda m: chr(int(m.group(1), 16)) if m.group(1) else m.group(2), text)
-for line in open(trace_path, encoding="utf-8", errors="replace"):
-    if not line.startswith(("trace:file:", "warn:file:")):
+    named = {"n": "\n", "r": "\r", "t": "\t"}
+    return escape.sub(lambda m: chr(int(m.group(1), 16)) if m.group(1)
+                      else named.get(m.group(2), m.group(2)), text)
+for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
+    found = head.search(line)  # a message of the tool may stand before it
+    if not found:
         continue
-    function = line.split(":", 3)[2]
-    if function.startswith(("Nt", "nt_", "wine_", "get_", "unix_", "lookup_", "find_", "open_",
-                            "read_", "init_", "fd_", "server_")):
+    function = found.group(1)
+    if not function[0].isupper() or function.startswith("Nt") or function == "RtlGetFullPathName_U":
         continue
     for match in quoted.finditer(line):
         path, cut = decode(match.group(1)), match.group(2) is not None
         if path.startswith("\\\\?\\"):
-            if marker in path:
-                long_form += 1
+            long_form += marker in path
             continue
+        # Wine cuts a long string short (and adds "..."): a cut plain path is a long one.
         if len(path) >= 260 or cut:
-            plain_long.append(f"{function}: {path[:80]}... ({len(path)}{'+' if cut else ''})")
+            plain_long.append(f"{function}: {path[:60]}... ({len(path)}{'+' if cut else ''})")
 for entry in plain_long[:10]:
     print("    plain:", entry)
 print(f"    {long_form} calls with the deep folder in the \\\\?\\ form, "

@@ -8,9 +8,9 @@
 #    exit 1 and the reason in Polish, and every byte of every list (and of the model) is as
 #    before.
 # 2. A work folder of more than 260 characters named with Polish letters: both tools write
-#    there the same bytes as the Linux tools write in a short folder, and Wine's file trace
-#    (WINEDEBUG=trace+file) shows every path of 260 characters or more handed to the system
-#    in the \\?\ form.
+#    there the same bytes as the Linux tools write in a short folder, quasimod-batch.exe
+#    copied there finds the model beside itself, and Wine's file trace (WINEDEBUG=trace+file)
+#    shows every path of 260 characters or more handed to the system in the \\?\ form.
 # WINEPREFIX must name a prepared prefix. Prints one line per check; exit 0 when all passed.
 set -euo pipefail
 
@@ -164,6 +164,24 @@ if [ "$status" -ne 0 ] || [ -n "$differing" ]; then
 else
   pass "a folder of $length characters: the six lists are the Linux tools' bytes"
 fi
+# A program unpacked into the deep folder finds its model beside itself (its own path read
+# whole): quasimod-batch.exe there, on a work folder without a model. Not traced: Wine's
+# loader looks for the system's DLLs in the program's folder before the program runs.
+cp "$windows_bin/quasimod-batch.exe" "$deep/"
+mkdir -p "$work/beside" "$work/beside-linux"
+cp "$root/samples/geoid/bl" "$work/beside/"
+cp "$root/samples/geoid/bl" "$work/beside-linux/"
+status=0
+wine "$deep_windows\\quasimod-batch.exe" --folder "$(windows_path "$work/beside")" \
+  --frame 2000 --tasks 1 >/dev/null 2>&1 || status=$?
+"$linux_bin/quasimod-batch" --folder "$work/beside-linux" --model "$model" --frame 2000 --tasks 1 \
+  >/dev/null 2>&1 || status=$?
+if [ "$status" -eq 0 ] && cmp -s "$work/beside/bln" "$work/beside-linux/bln"; then
+  pass "a program in the deep folder finds the model beside itself"
+else
+  fail "a program in the deep folder: exit $status, or bln differs from the Linux tool's"
+fi
+
 # The paths the programs hand to the system's file calls: the lines of Wine's Win32 layer
 # (CreateFileW, GetFileAttributesW, FindFirstFileExW, ...) and of the conversion every such
 # call makes (RtlDosPathNameToNtPathName_U_WithStatus). Left out: the NT layer's own lines,

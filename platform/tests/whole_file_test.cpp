@@ -218,6 +218,20 @@ TEST(WholeFileReplace, ReadOnlyFileIsRefused) {
 #endif
 
 #ifdef _WIN32
+// Opening a list another program holds without sharing: the editor is told why.
+TEST(WholeFileRead, ListHeldByAnotherProgramWithoutSharingIsToldAsSuch) {
+    ScratchFolder folder;
+    folder.Put("bl", "old\r\n");
+    const std::wstring wide = std::filesystem::path(folder / "bl").wstring();
+    const HANDLE held = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const auto read = platform::ReadWholeFile(folder / "bl");
+    ::CloseHandle(held);
+    ASSERT_TRUE(std::holds_alternative<platform::FileError>(read));
+    EXPECT_EQ(Reason(std::get<platform::FileError>(read)), "plik jest używany przez inny program");
+}
+
 // A save over a list another program holds (a spreadsheet): the old list stays byte for byte,
 // no temporary file is left, and the user is told why.
 TEST(WholeFileReplace, ListHeldByAnotherProgramIsKeptAndTheReasonTold) {

@@ -5,6 +5,9 @@
 # The same manifest asks for the common controls of version 6 (the look of today's
 # controls, images on buttons) and per-monitor DPI awareness (the windows scale their own
 # layout by the DPI of the monitor they are on); console tools are not touched by either.
+# It also declares long-path awareness, which lets the system take plain paths of 260
+# characters or more where the machine's policy allows it; the file layer does not rely on
+# that policy (it hands deep paths over in the \\?\ form, platform/wide_path.h).
 # The manifest is compiled once and linked into every executable.
 enable_language(RC)
 set(UTF8_MANIFEST_OBJECT ${CMAKE_BINARY_DIR}/windows-utf8-manifest.o)

@@ -9,8 +9,10 @@ namespace etrf {
 namespace {
 std::unique_ptr<platform::ListWriter> CreateWithHeading(const std::string& workFolder,
                                                         std::string_view name,
-                                                        const std::string_view (&heading)[3]) {
-    auto list = std::make_unique<platform::ListWriter>(platform::ResolveListPath(workFolder, name));
+                                                        const std::string_view (&heading)[3],
+                                                        platform::ListWriter::Emptying emptying) {
+    auto list = std::make_unique<platform::ListWriter>(platform::ResolveListPath(workFolder, name),
+                                                       emptying);
     for (std::string_view line : heading) list->WriteLine(line);
     return list;
 }
@@ -20,15 +22,28 @@ ExtraListWriter::ExtraListWriter() = default;
 ExtraListWriter::~ExtraListWriter() = default;
 
 void ExtraListWriter::Open(const std::string& workFolder, ReferenceFrame input,
-                           ReferenceFrame output, int outputDecimals, ExtraLists extra) {
+                           ReferenceFrame output, int outputDecimals, ExtraLists extra,
+                           platform::ListWriter::Emptying emptying) {
     const FrameLists& lists = ListsOfFrame(output);
     formatter_ = std::make_unique<ExtraLineFormatter>(input, output, outputDecimals);
     if (extra == ExtraLists::Blh || extra == ExtraLists::Both) {
-        blh_ = CreateWithHeading(workFolder, lists.blhList, kBlhHeading);
+        blh_ = CreateWithHeading(workFolder, lists.blhList, kBlhHeading, emptying);
     }
     if (extra == ExtraLists::Puw || extra == ExtraLists::Both) {
-        puw_ = CreateWithHeading(workFolder, lists.puwList, kPuwHeading);
+        puw_ = CreateWithHeading(workFolder, lists.puwList, kPuwHeading, emptying);
     }
+}
+
+void ExtraListWriter::Empty() {
+    if (blh_) blh_->Empty();
+    if (puw_) puw_->Empty();
+}
+
+std::vector<const platform::ListWriter*> ExtraListWriter::Lists() const {
+    std::vector<const platform::ListWriter*> lists;
+    if (blh_) lists.push_back(blh_.get());
+    if (puw_) lists.push_back(puw_.get());
+    return lists;
 }
 
 void ExtraListWriter::WritePoint(std::string_view pointName, geodesy::Cartesian point) {

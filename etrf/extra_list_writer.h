@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "etrf/extra_lines.h"
 #include "etrf/line_batch.h"
@@ -19,10 +20,17 @@ public:
     ~ExtraListWriter();  // closes what is still open; errors then are lost: call Close()
 
     // Creates (empties) the BLH list when `extra` is Blh or Both and writes its heading,
-    // then the PUW 1992 list when Puw or Both. Throws platform::ListIoError; a list
+    // then the PUW 1992 list when Puw or Both. Throws platform::FileError; a list
     // created before the failure stays open until Close() or destruction.
+    // WhenChecked: the lists keep their bytes until Empty() (platform/list_io.h).
     void Open(const std::string& workFolder, ReferenceFrame input, ReferenceFrame output,
-              int outputDecimals, ExtraLists extra);
+              int outputDecimals, ExtraLists extra,
+              platform::ListWriter::Emptying emptying = platform::ListWriter::Emptying::AtOnce);
+
+    // Empties the lists opened WhenChecked. Throws platform::FileError.
+    void Empty();
+    // The lists open, in the order they were created.
+    std::vector<const platform::ListWriter*> Lists() const;
 
     // One point, X, Y, Z in metres in the output frame: at most one line in each open list.
     void WritePoint(std::string_view pointName, geodesy::Cartesian point);
@@ -30,7 +38,7 @@ public:
     // Lines already made by an ExtraLineFormatter with the same settings, in order.
     void WriteLines(const LineBatch& blh, const LineBatch& puw);
 
-    // Closes the BLH list, then the PUW 1992 list. Throws platform::ListIoError; the other
+    // Closes the BLH list, then the PUW 1992 list. Throws platform::FileError; the other
     // list is still closed.
     void Close();
 

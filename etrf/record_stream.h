@@ -18,7 +18,7 @@ struct StreamPlan {
     std::size_t blockLines = 2048;  // input lines per block (fewer when they pass 1 MiB)
 };
 
-// Reads `reader` to its end. List failures propagate as platform::ListIoError after every
+// Reads `reader` to its end. List failures propagate as platform::FileError after every
 // worker has stopped; the lists are left open for the caller to close.
 void StreamRecords(platform::ListReader& reader, const RecordProcessor& processor,
                    platform::ListWriter& result, ExtraListWriter& extras,

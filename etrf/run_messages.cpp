@@ -17,25 +17,27 @@ std::string ListName(const std::string& path) {
     return std::string(name.begin(), name.end());
 }
 
-std::string ClashMessage(const ListFailure& failure, const SameFileClash& clash) {
-    return " *** ZBIÓR WYNIKOWY " + failure.path + " TO TEN SAM PLIK CO " +
-           (clash.otherIsInput ? "ZBIÓR DANYCH " : "ZBIÓR WYNIKOWY ") + clash.otherPath +
+std::string ClashMessage(const platform::FileError& failure, bool otherIsInput) {
+    return " *** ZBIÓR WYNIKOWY " + failure.path() + " TO TEN SAM PLIK CO " +
+           (otherIsInput ? "ZBIÓR DANYCH " : "ZBIÓR WYNIKOWY ") + failure.otherPath() +
            " - OBLICZENIA PRZERWANE";
 }
 
-std::string FailureMessage(const ListFailure& failure) {
-    if (failure.clash) return ClashMessage(failure, *failure.clash);
+std::string FailureMessage(const platform::FileError& failure) {
+    if (failure.code() == platform::FileRefusal::SameAsInput) return ClashMessage(failure, true);
+    if (failure.code() == platform::FileRefusal::SameAsOutput) return ClashMessage(failure, false);
     std::string text;
-    switch (failure.operation) {
-        case platform::ListOperation::Open: text = " *** NIE MOŻNA OTWORZYĆ ZBIORU "; break;
-        case platform::ListOperation::Read: text = " *** BŁĄD ODCZYTU ZBIORU "; break;
-        case platform::ListOperation::Create: text = " *** NIE MOŻNA UTWORZYĆ ZBIORU "; break;
-        case platform::ListOperation::Write:
-        case platform::ListOperation::Close: text = " *** BŁĄD ZAPISU ZBIORU "; break;
+    switch (failure.operation()) {
+        case platform::FileOperation::Open: text = " *** NIE MOŻNA OTWORZYĆ ZBIORU "; break;
+        case platform::FileOperation::Read: text = " *** BŁĄD ODCZYTU ZBIORU "; break;
+        case platform::FileOperation::Create: text = " *** NIE MOŻNA UTWORZYĆ ZBIORU "; break;
+        case platform::FileOperation::Write:
+        case platform::FileOperation::Replace:
+        case platform::FileOperation::Close: text = " *** BŁĄD ZAPISU ZBIORU "; break;
     }
-    text += ListName(failure.path);
+    text += ListName(failure.path());
     text += " (";
-    text += platform::PolishReason(failure.reason);  // Polish like every text of the program
+    text += platform::PolishErrorText(failure.code());  // Polish like every text of the program
     text += ") - OBLICZENIA PRZERWANE";
     return text;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "geodesy/reference_frame.h"
-#include "platform/list_io.h"
+#include "platform/file_error.h"
 
 namespace etrf {
 
@@ -40,26 +40,14 @@ struct ListPresence {
     bool ResultList(ReferenceFrame frame) const { return present.at(static_cast<int>(frame) + 2); }
 };
 
-// A result list refused before the run emptied anything: it is the same file as another
-// list of the run (a hard link, a symbolic link), so writing it would destroy that list.
-struct SameFileClash {
-    std::string otherPath;     // full path of that list
-    bool otherIsInput = true;  // the input list, else another list the run writes
-};
-
-// The list that stopped a run, and why.
-struct ListFailure {
-    platform::ListOperation operation;
-    std::string path;     // full path of the list
-    std::string reason;   // the system's text, e.g. "No space left on device"; Polish for a
-                          // list the run refused ("to nie jest zwykły plik")
-    std::optional<SameFileClash> clash;  // set when the list is the same file as another
-};
-
 struct RunOutcome {
     Status status = Status::Completed;
     std::optional<ListPresence> presence;  // set for MissingInputList, Completed and ListFailure
-    std::optional<ListFailure> failure;    // set for ListFailure only
+    // Set for ListFailure only: the list that stopped the run (its full path), what failed and
+    // the system's code; a list refused before the run emptied anything carries
+    // FileRefusal::NotRegularFile, or SameAsInput / SameAsOutput with the other list's path
+    // (a hard link, a symbolic link: writing it would destroy that list).
+    std::optional<platform::FileError> failure;
 };
 
 }  // namespace etrf

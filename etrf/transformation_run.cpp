@@ -46,35 +46,42 @@ std::vector<std::string> OutputPaths(const RunSettings& settings) {
     return paths;
 }
 
-ListFailure RefusedList(const platform::OutputRefusal& refusal) {
-    ListFailure failure{platform::ListOperation::Create, refusal.path, refusal.reason, {}};
-    if (refusal.why != platform::OutputRefusal::Why::NotRegularFile) {
-        failure.clash = SameFileClash{refusal.otherPath,
-                                      refusal.why == platform::OutputRefusal::Why::SameAsInput};
+// The opened lists as they are now, before any is emptied: a file put in a list's place
+// since the check by path, or two lists that were symbolic links to one missing file and are
+// that one file now, are refused with every file as it was.
+std::optional<platform::FileError> CheckOpenedLists(const platform::ListReader& reader,
+                                                    const platform::ListWriter& result,
+                                                    const ExtraListWriter& extras) {
+    std::vector<platform::OpenedFile> outputs{{result.path(), result.identity()}};
+    for (const platform::ListWriter* list : extras.Lists()) {
+        outputs.push_back({list->path(), list->identity()});
     }
-    return failure;
+    return platform::CheckOpenedOutputs({{reader.path(), reader.identity()}}, outputs);
 }
 
 // Streams the input list into the lists the run writes; a list refused before streaming is
-// returned (nothing is emptied when it is found before the lists are created).
-std::optional<ListFailure> StreamLists(const RunSettings& settings, const StreamPlan& plan,
-                                       const RecordProcessor& processor) {
+// returned (nothing is emptied when it is found).
+std::optional<platform::FileError> StreamLists(const RunSettings& settings, const StreamPlan& plan,
+                                               const RecordProcessor& processor) {
     const std::string inputPath =
         platform::ResolveListPath(settings.WorkFolder, ListsOfFrame(settings.InputFrame).inputList);
     const std::vector<std::string> outputs = OutputPaths(settings);
-    if (const auto refusal = platform::CheckOutputs({inputPath}, outputs)) return RefusedList(*refusal);
+    if (auto refusal = platform::CheckOutputs({inputPath}, outputs)) return refusal;
 
     // Destroyed in reverse order on a failure: the additional lists, the result list,
-    // then the input list, each closed without further reports.
+    // then the input list, each closed without further reports (a list not yet emptied
+    // is closed untouched).
+    constexpr auto kWhenChecked = platform::ListWriter::Emptying::WhenChecked;
     platform::ListReader reader(inputPath);
-    platform::ListWriter result(outputs.front());
+    platform::ListWriter result(outputs.front(), kWhenChecked);
     ExtraListWriter extras;
     if (settings.Extra != ExtraLists::None) {
         extras.Open(settings.WorkFolder, settings.InputFrame, settings.OutputFrame,
-                    settings.OutputDecimals, settings.Extra);
+                    settings.OutputDecimals, settings.Extra, kWhenChecked);
     }
-    // Two lists that were symbolic links to one missing file are that one file now.
-    if (const auto refusal = platform::CheckOutputs({inputPath}, outputs)) return RefusedList(*refusal);
+    if (auto refusal = CheckOpenedLists(reader, result, extras)) return refusal;
+    result.Empty();
+    extras.Empty();
 
     StreamRecords(reader, processor, result, extras, plan);
 
@@ -114,9 +121,9 @@ RunOutcome RunTransformation(const RunSettings& settings, const StreamPlan& plan
         const geodesy::CleanFloatingPointFlags cleanFlags;
         outcome.failure = StreamLists(settings, plan, processor);
         outcome.status = outcome.failure ? Status::ListFailure : Status::Completed;
-    } catch (const platform::ListIoError& error) {
+    } catch (const platform::FileError& error) {
         outcome.status = Status::ListFailure;
-        outcome.failure = ListFailure{error.operation(), error.path(), error.reason(), {}};
+        outcome.failure = error;
     }
     return outcome;
 }

@@ -12,10 +12,11 @@ namespace etrf {
 // result list and the requested additional lists and streams the input list into them.
 // A list that cannot be opened, read, created or written stops the run at once: the lists
 // opened so far are closed and the outcome is ListFailure with the list's path and the
-// system's reason. Before anything is emptied, a list to be written that is no regular file
-// (a folder, a pipe, a socket, a device) or is the same file as the input list or another
-// list to be written (a hard or symbolic link) stops the run the same way, with
-// ListFailure::clash naming the other list; nothing is then opened or changed.
+// system's error code. Before anything is emptied, a list to be written that is no regular
+// file (a folder, a pipe, a socket, a device) or is the same file as the input list or
+// another list to be written (a hard or symbolic link) stops the run the same way, naming the
+// other list; nothing is then changed. The lists are checked by path before any is opened,
+// and again on the opened files before any is emptied.
 // OutputDecimals outside 3..5 raises std::invalid_argument.
 // `plan` only decides how the work is spread over threads; the lists written do not
 // depend on it.

@@ -51,8 +51,8 @@ void CheckPipeRefused() {
     bool refused = false;
     try {
         platform::ListReader reader("/proc/self/fd/" + std::to_string(ends[0]));
-    } catch (const platform::ListIoError& error) {
-        refused = error.operation() == platform::ListOperation::Open;
+    } catch (const platform::FileError& error) {
+        refused = error.operation() == platform::FileOperation::Open;
     }
     ::close(ends[0]);
     ::close(ends[1]);
@@ -99,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool refused = false;
         try {
             reader.ReadLine(line);
-        } catch (const platform::ListIoError& error) {
-            refused = error.operation() == platform::ListOperation::Read;
+        } catch (const platform::FileError& error) {
+            refused = error.operation() == platform::FileOperation::Read;
         }
         FUZZ_CHECK(refused, "reading after Close() did not fail");
     }

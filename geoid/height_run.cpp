@@ -47,7 +47,7 @@ std::optional<HeightRunOutcome> LoadModel(const HeightRunSettings& settings,
                              MessageKind::Failure);
             return HeightRunOutcome::ModelUnusable;
         case ModelLoadStatus::ReadFailure:
-            host.ShowMessage(ModelReadFailureMessage(settings.modelPath, loaded.reason),
+            host.ShowMessage(ModelReadFailureMessage(settings.modelPath, loaded.code),
                              MessageKind::Failure);
             return HeightRunOutcome::ModelUnusable;
     }
@@ -91,32 +91,46 @@ TaskFiles FilesOf(const std::vector<HeightTask>& tasks, const std::string& folde
 }
 
 // The message for a result list refused before anything was written.
-std::string RefusalMessage(const platform::OutputRefusal& refusal, const TaskFiles& files) {
-    using Why = platform::OutputRefusal::Why;
-    if (refusal.why == Why::NotRegularFile) {
-        return ListFailureMessage(
-            platform::ListIoError(platform::ListOperation::Create, refusal.path, refusal.reason));
+std::string RefusalMessage(const platform::FileError& refusal, const TaskFiles& files) {
+    const bool sameAsInput = refusal.code() == platform::FileRefusal::SameAsInput;
+    if (!sameAsInput && refusal.code() != platform::FileRefusal::SameAsOutput) {
+        return ListFailureMessage(refusal);
     }
-    const bool model = refusal.why == Why::SameAsInput && refusal.otherIndex + 1 == files.inputs.size();
-    return SameFileMessage(refusal.path, refusal.otherPath,
-                           model                             ? SameFileOther::Model
-                           : refusal.why == Why::SameAsInput ? SameFileOther::InputList
-                                                             : SameFileOther::ResultList);
+    const bool model = sameAsInput && refusal.otherPath() == files.inputs.back();
+    return SameFileMessage(refusal.path(), refusal.otherPath(),
+                           model         ? SameFileOther::Model
+                           : sameAsInput ? SameFileOther::InputList
+                                         : SameFileOther::ResultList);
 }
 
-// Opens the input list and creates the result list of every task, in task order. Throws
-// ListIoError; lists opened so far close as they unwind.
+// Opens the input list and creates the result list of every task, in task order, the result
+// lists not yet emptied. Throws FileError; lists opened so far close as they unwind.
 std::vector<PreparedTask> PrepareTasks(const std::vector<HeightTask>& tasks, const TaskFiles& files,
                                        HeightRunHost& host) {
     std::vector<PreparedTask> prepared;
     for (std::size_t k = 0; k < tasks.size(); ++k) {
         PreparedTask p{tasks[k], nullptr, nullptr};
         p.input = std::make_unique<platform::ListReader>(files.inputs[k]);
-        p.result = std::make_unique<platform::ListWriter>(files.outputs[k]);
+        p.result = std::make_unique<platform::ListWriter>(
+            files.outputs[k], platform::ListWriter::Emptying::WhenChecked);
         prepared.push_back(std::move(p));
         host.ResultListCreated(tasks[k]);
     }
     return prepared;
+}
+
+// The files opened, as they are now: the result lists against the input lists and the model
+// (read and closed by now: taken by its path) and one another.
+std::optional<platform::FileError> CheckOpenedLists(const std::vector<PreparedTask>& prepared,
+                                                    const TaskFiles& files) {
+    std::vector<platform::OpenedFile> inputs;
+    std::vector<platform::OpenedFile> outputs;
+    for (const PreparedTask& p : prepared) {
+        inputs.push_back({p.input->path(), p.input->identity()});
+        outputs.push_back({p.result->path(), p.result->identity()});
+    }
+    inputs.push_back({files.inputs.back(), platform::IdentifyFile(files.inputs.back())});
+    return platform::CheckOpenedOutputs(inputs, outputs);
 }
 
 }  // namespace
@@ -146,12 +160,15 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
             return HeightRunOutcome::ListFailure;
         }
         std::vector<PreparedTask> prepared = PrepareTasks(tasks, files, host);
-        // Two result lists that were symbolic links to one missing file are that one file now.
-        if (const auto refusal = platform::CheckOutputs(files.inputs, files.outputs)) {
+        // Checked again on the files opened, before any is emptied: a file put in a list's
+        // place since the first check, or two result lists that were symbolic links to one
+        // missing file and are that one file now, leave every file as it was.
+        if (const auto refusal = CheckOpenedLists(prepared, files)) {
             prepared.clear();
             host.ShowMessage(RefusalMessage(*refusal, files), MessageKind::Failure);
             return HeightRunOutcome::ListFailure;
         }
+        for (PreparedTask& p : prepared) p.result->Empty();
         HeightStreamOptions options;
         options.threads = settings.threads;
         for (PreparedTask& p : prepared) {
@@ -164,7 +181,7 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
             p.input->Close();
             p.result->Close();
         }
-    } catch (const platform::ListIoError& failure) {
+    } catch (const platform::FileError& failure) {
         // Every list is closed by now (unwinding); only then is the user told.
         host.ShowMessage(ListFailureMessage(failure), MessageKind::Failure);
         return HeightRunOutcome::ListFailure;

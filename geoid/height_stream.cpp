@@ -52,7 +52,7 @@ void ReadBlock(platform::ListReader& input, std::size_t lines, LineBlock& block)
             }
             block.inputEnds.push_back(block.inputBytes.size());
         }
-    } catch (const platform::ListIoError&) {
+    } catch (const platform::FileError&) {
         block.readFailure = std::current_exception();
     }
 }

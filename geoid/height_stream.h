@@ -16,7 +16,7 @@ struct HeightStreamOptions {
 };
 
 // Reads every line of `input`, writes each result line to `output`. Throws
-// platform::ListIoError on the first read or write failure; lines read before a read
+// platform::FileError on the first read or write failure; lines read before a read
 // failure are written first. Does not close the lists.
 void StreamHeightTask(platform::ListReader& input, platform::ListWriter& output,
                       HeightTask task, geodesy::ReferenceFrame frame, const ModelGrid& grid,

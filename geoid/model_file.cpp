@@ -1,30 +1,16 @@
 #include "geoid/model_file.h"
 
 #include <bit>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <memory>
 #include <system_error>
+#include <variant>
 
 #include "platform/file_system.h"
+#include "platform/whole_file.h"
 
 namespace geoid {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-ModelLoadResult ReadFailure(int error) {
-    ModelLoadResult result;
-    result.status = ModelLoadStatus::ReadFailure;
-    result.reason = error != 0 ? std::strerror(error) : "plik skończył się przedwcześnie";
-    return result;
-}
 
 void ToNativeOrder(ModelGrid& grid) noexcept {
     if constexpr (std::endian::native == std::endian::big) {
@@ -53,25 +39,14 @@ ModelLoadResult LoadModelGrid(const std::string& path, ModelGrid& grid,
                               ModelLoadProgress& progress) {
     if (!platform::FileExists(path)) return ModelLoadResult{ModelLoadStatus::Missing, 0, {}};
 
-    std::error_code sizeError;
-    const std::uintmax_t bytes = std::filesystem::file_size(platform::FileSystemPath(path), sizeError);
-    if (sizeError) return ReadFailure(sizeError.value());
-    if (bytes != kModelFileBytes) return ModelLoadResult{ModelLoadStatus::WrongSize, bytes, {}};
-
-    errno = 0;
-    FileHandle file(std::fopen(path.c_str(), "rb"));
-    if (!file) return ReadFailure(errno);
-    std::setvbuf(file.get(), nullptr, _IONBF, 0);  // straight into the grid, no copy
-
-    errno = 0;
-    const std::size_t read = std::fread(grid.value, sizeof(std::int32_t), kModelValueCount,
-                                        file.get());
-    if (read != kModelValueCount) return ReadFailure(std::ferror(file.get()) ? errno : 0);
-    // The file grew after its size was taken: a longer file is not this model.
-    if (std::fgetc(file.get()) != EOF) {
-        return ModelLoadResult{ModelLoadStatus::WrongSize, std::filesystem::file_size(platform::FileSystemPath(path), sizeError), {}};
+    // Straight into the grid, no copy.
+    const auto read = platform::ReadFileOfSize(path, reinterpret_cast<char*>(grid.value),
+                                               kModelFileBytes);
+    if (const auto* failure = std::get_if<platform::FileError>(&read)) {
+        return ModelLoadResult{ModelLoadStatus::ReadFailure, 0, failure->code()};
     }
-    file.reset();
+    const std::uintmax_t bytes = std::get<std::uintmax_t>(read);
+    if (bytes != kModelFileBytes) return ModelLoadResult{ModelLoadStatus::WrongSize, bytes, {}};
 
     ToNativeOrder(grid);
     ReportGaugePositions(progress);

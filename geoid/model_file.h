@@ -2,6 +2,7 @@
 // Loading the model file into a ModelGrid.
 #include <cstdint>
 #include <string>
+#include <system_error>
 
 #include "geoid/model_grid.h"
 
@@ -33,12 +34,13 @@ enum class ModelLoadStatus {
 struct ModelLoadResult {
     ModelLoadStatus status = ModelLoadStatus::Loaded;
     std::uintmax_t fileBytes = 0;  // WrongSize: the file's length in bytes
-    std::string reason;            // ReadFailure: the system's text (UTF-8)
+    std::error_code code;          // ReadFailure: why (platform/file_error.h)
 };
 
 // Reads the model file at `path` into `grid` in one pass (the file is little-endian int32,
 // row by row from the south, west to east within a row) and then reports the gauge
-// positions a value-by-value read would have shown. Never throws for a bad file.
+// positions a value-by-value read would have shown. Read through the file layer
+// (platform::ReadFileOfSize), like the lists. Never throws for a bad file.
 ModelLoadResult LoadModelGrid(const std::string& path, ModelGrid& grid,
                               ModelLoadProgress& progress);
 

@@ -1,8 +1,5 @@
 #include "geoid/run_messages.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include "geoid/model_grid.h"
 #include "platform/system_error_text.h"
 
@@ -10,13 +7,14 @@ namespace geoid {
 
 namespace {
 
-std::string_view OperationText(platform::ListOperation operation) {
+std::string_view OperationText(platform::FileOperation operation) {
     switch (operation) {
-        case platform::ListOperation::Open: return "Nie można otworzyć listy";
-        case platform::ListOperation::Read: return "Błąd odczytu listy";
-        case platform::ListOperation::Create: return "Nie można utworzyć listy";
-        case platform::ListOperation::Write: return "Błąd zapisu listy";
-        case platform::ListOperation::Close: return "Błąd zamknięcia listy";
+        case platform::FileOperation::Open: return "Nie można otworzyć listy";
+        case platform::FileOperation::Read: return "Błąd odczytu listy";
+        case platform::FileOperation::Create: return "Nie można utworzyć listy";
+        case platform::FileOperation::Write:
+        case platform::FileOperation::Replace: return "Błąd zapisu listy";
+        case platform::FileOperation::Close: return "Błąd zamknięcia listy";
     }
     return "Błąd listy";
 }
@@ -35,14 +33,14 @@ std::string ModelWrongSizeMessage(const std::string& path, std::uintmax_t bytes)
            " (801 × 1201 liczb po 4 bajty).\n" + std::string(kRunStopped);
 }
 
-std::string ModelReadFailureMessage(const std::string& path, std::string_view reason) {
-    return "*** Błąd odczytu pliku modelu: " + path + "\n(" +
-           platform::PolishReason(reason) + ").\n" + std::string(kRunStopped);
+std::string ModelReadFailureMessage(const std::string& path, const std::error_code& reason) {
+    return "*** Błąd odczytu pliku modelu: " + path + "\n(" + platform::PolishErrorText(reason) +
+           ").\n" + std::string(kRunStopped);
 }
 
-std::string ListFailureMessage(const platform::ListIoError& failure) {
+std::string ListFailureMessage(const platform::FileError& failure) {
     return "*** " + std::string(OperationText(failure.operation())) + ": " + failure.path() +
-           "\n(" + platform::PolishReason(failure.reason()) + ").\n" + std::string(kRunStopped);
+           "\n(" + platform::PolishErrorText(failure.code()) + ").\n" + std::string(kRunStopped);
 }
 
 std::string SameFileMessage(std::string_view resultPath, std::string_view otherPath,

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <system_error>
 
-#include "platform/list_io.h"
+#include "platform/file_error.h"
 
 namespace geoid {
 
@@ -18,10 +19,10 @@ std::string ModelMissingMessage(std::string_view modelName);
 std::string ModelWrongSizeMessage(const std::string& path, std::uintmax_t bytes);
 
 // The model file could not be opened or read.
-std::string ModelReadFailureMessage(const std::string& path, std::string_view reason);
+std::string ModelReadFailureMessage(const std::string& path, const std::error_code& reason);
 
 // A list failed: names the list, what failed and why, and that the run stopped.
-std::string ListFailureMessage(const platform::ListIoError& failure);
+std::string ListFailureMessage(const platform::FileError& failure);
 
 // What a result list is the same file as.
 enum class SameFileOther { InputList, Model, ResultList };

@@ -84,7 +84,7 @@ const std::string& BatchArguments::Required(std::string_view option) const {
 std::string WorkFolderArgument(const BatchArguments& arguments) {
     const std::string* given = arguments.Find("--folder");
     const std::string folder = given ? *given : ".";
-    const std::filesystem::path path = FileSystemPath(folder);
+    const std::filesystem::path path = SystemPath(folder);
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) {

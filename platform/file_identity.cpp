@@ -1,6 +1,7 @@
 #include "platform/file_identity.h"
 
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
 
 #include "platform/wide_path.h"
@@ -20,7 +21,30 @@ std::optional<FileIdentity> IdentifyFile(const std::string& path) {
                         static_cast<std::uint64_t>(status.st_ino)};
 }
 
+std::optional<FileIdentity> IdentifyOpenFile(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                        static_cast<std::uint64_t>(status.st_ino)};
+}
+
 #else  // Windows
+
+namespace {
+std::optional<FileIdentity> IdentityOfHandle(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION information;
+    if (::GetFileInformationByHandle(handle, &information) == 0) return std::nullopt;  // NUL
+    return FileIdentity{information.dwVolumeSerialNumber,
+                        (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) |
+                            information.nFileIndexLow};
+}
+}  // namespace
+
+std::optional<FileIdentity> IdentifyOpenFile(int descriptor) {
+    const intptr_t handle = ::_get_osfhandle(descriptor);
+    if (handle == -1) return std::nullopt;
+    return IdentityOfHandle(reinterpret_cast<HANDLE>(handle));
+}
 
 std::optional<FileIdentity> IdentifyFile(const std::string& path) {
     std::wstring wide;
@@ -31,13 +55,9 @@ std::optional<FileIdentity> IdentifyFile(const std::string& path) {
         ::CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
-    BY_HANDLE_FILE_INFORMATION information;
-    const bool known = ::GetFileInformationByHandle(handle, &information) != 0;
+    const std::optional<FileIdentity> identity = IdentityOfHandle(handle);
     ::CloseHandle(handle);
-    if (!known) return std::nullopt;  // a device such as NUL
-    return FileIdentity{information.dwVolumeSerialNumber,
-                        (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) |
-                            information.nFileIndexLow};
+    return identity;
 }
 
 #endif

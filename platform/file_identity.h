@@ -22,6 +22,11 @@ struct FileIdentity {
 // there is nothing at the path (a dangling link too), or the system cannot tell.
 std::optional<FileIdentity> IdentifyFile(const std::string& path);
 
+// The identity of the file an open descriptor of the C library leads to (fstat; on Windows
+// GetFileInformationByHandle of its handle): the file actually opened, whatever lies at its
+// path by now. Nothing when the system cannot tell (a device).
+std::optional<FileIdentity> IdentifyOpenFile(int descriptor);
+
 // True when both paths lead to one existing file.
 bool SameFile(const std::string& a, const std::string& b);
 

@@ -232,6 +232,16 @@ std::filesystem::path FileSystemPath(const std::string& path) {
 #endif
 }
 
+std::filesystem::path SystemPath(const std::string& path) {
+#ifdef _WIN32
+    std::wstring wide;
+    if (!ToWidePath(path, wide)) return FileSystemPath(path);  // the call then fails on it
+    return std::filesystem::path(wide);
+#else
+    return FileSystemPath(path);
+#endif
+}
+
 std::string PathText(const std::filesystem::path& path) {
 #ifdef _WIN32
     const std::u8string text = path.u8string();

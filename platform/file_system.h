@@ -36,6 +36,11 @@ std::string ResolveListPath(const std::string& folder, std::string_view name);
 // code page and reach another name. Elsewhere the bytes are taken as they are.
 std::filesystem::path FileSystemPath(const std::string& path);
 
+// The same for a call of std::filesystem on the file system itself (status, size, a folder's
+// entries): on Windows a deep path takes the \\?\ form (platform/wide_path.h), which the
+// system takes whatever the machine's long-path policy; elsewhere FileSystemPath(path).
+std::filesystem::path SystemPath(const std::string& path);
+
 // The other way: a std::filesystem path as the byte string of the file layer (UTF-8 on
 // Windows, whatever the code page; the bytes as they are elsewhere).
 std::string PathText(const std::filesystem::path& path);

@@ -1,8 +1,11 @@
 #include "platform/list_io.h"
 
 #include <cerrno>
+#include <cstdlib>  // _doserrno on Windows
 #include <cstring>
+#include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,16 +18,19 @@
 #include <unistd.h>
 #endif
 
-#include "platform/whole_file.h"
+#include "platform/file_identity.h"
 
 namespace platform {
 namespace {
 
-// ---- System calls. Each returns what the system returned and leaves errno set, so the
-// platforms differ only in this block. Binary mode everywhere: a list's bytes are never
-// translated. The descriptors are not inherited by programs started later. ----
+// ---- System calls. Each returns what the system returned and leaves the failure for
+// LastFailure(), so the platforms differ only in this block. Binary mode everywhere: a list's
+// bytes are never translated. The descriptors are not inherited by programs started later. ----
 
 #ifndef _WIN32
+
+// The failure of the last call below: errno.
+std::error_code LastFailure() { return LastErrno(); }
 
 // Non-blocking, so that a pipe with no writer does not hold the open: it is refused below.
 int OpenForReading(const std::string& path) {
@@ -103,19 +109,44 @@ int CloseDescriptor(int fd) {
 #else  // Windows: the C library's descriptors over wide (UTF-16) paths, always _O_BINARY,
        // so no CR LF translation and no 0x1A handling by the library.
 
+// The C library keeps the system's own code of a failed call in _doserrno beside the errno
+// it maps it to (a file held by another program and a missing right both become EACCES):
+// the system's code is the reason. A failure of the library's own (a bad argument) leaves
+// _doserrno as ClearFailure() set it, and errno tells.
+thread_local unsigned long windowsFailure = 0;  // a failure found here, not by the library
+
+void ClearFailure() {
+    _doserrno = 0;
+    windowsFailure = 0;
+}
+
+std::error_code LastFailure() {
+    if (windowsFailure != 0) return {static_cast<int>(windowsFailure), std::system_category()};
+    if (_doserrno != 0) return {static_cast<int>(_doserrno), std::system_category()};
+    return LastErrno();
+}
+
+constexpr unsigned long kFileReadOnly = 6009;  // ERROR_FILE_READ_ONLY
+
 // A path that is not valid UTF-8 names no file: EINVAL, as for a NUL byte.
 int OpenWide(const std::string& path, int flags) {
     std::wstring wide;
+    ClearFailure();
     if (!ToWidePath(path, wide)) {
         errno = EINVAL;
         return -1;
     }
     const int fd = ::_wopen(wide.c_str(), flags | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
-    if (fd < 0 && errno == EACCES) {
-        // Windows refuses a folder as "access denied"; tell the reason POSIX gives.
+    if (fd < 0 && _doserrno == ERROR_ACCESS_DENIED) {
+        // Windows refuses a folder, and a file with the read-only attribute opened for
+        // writing, as "access denied": tell which.
         const DWORD attributes = ::GetFileAttributesW(wide.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            _doserrno = 0;
             errno = EISDIR;
+        } else if (attributes != INVALID_FILE_ATTRIBUTES &&
+                   (attributes & FILE_ATTRIBUTE_READONLY) && (flags & _O_WRONLY)) {
+            windowsFailure = kFileReadOnly;
         }
     }
     return fd;
@@ -124,11 +155,28 @@ int OpenWide(const std::string& path, int flags) {
 int OpenForReading(const std::string& path) { return OpenWide(path, _O_RDONLY); }
 
 // Creates a missing file, empties nothing (EmptyFile does, once the file is known to be a
-// regular one); a new file can be read and written by anyone the folder lets in.
-int OpenForWriting(const std::string& path) { return OpenWide(path, _O_WRONLY | _O_CREAT); }
+// regular one); a new file can be read and written by anyone the folder lets in. A file
+// with the read-only attribute is refused, as Windows refuses to open it for writing: the
+// attribute is read from the opened file, since a system that lets its administrator past
+// the attribute (Wine run as root) would otherwise have the list emptied.
+int OpenForWriting(const std::string& path) {
+    const int fd = OpenWide(path, _O_WRONLY | _O_CREAT);
+    if (fd < 0) return fd;
+    BY_HANDLE_FILE_INFORMATION information;
+    const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    if (::GetFileInformationByHandle(handle, &information) != 0 &&
+        (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        ::_close(fd);
+        ClearFailure();
+        windowsFailure = kFileReadOnly;
+        return -1;
+    }
+    return fd;
+}
 
 enum class OpenedKind { RegularFile, Folder, Other, Unknown };
 OpenedKind KindOf(int fd) {
+    ClearFailure();
     struct _stat64 status;
     if (::_fstat64(fd, &status) != 0) return OpenedKind::Unknown;
     switch (status.st_mode & _S_IFMT) {
@@ -139,6 +187,7 @@ OpenedKind KindOf(int fd) {
 }
 
 int EmptyFile(int fd) {
+    ClearFailure();
     const errno_t error = ::_chsize_s(fd, 0);
     if (error == 0) return 0;
     errno = error;
@@ -147,51 +196,56 @@ int EmptyFile(int fd) {
 
 // The buffers are far below the 4 GiB a single call can take.
 long ReadSome(int fd, char* into, std::size_t count) {
+    ClearFailure();
     return ::_read(fd, into, static_cast<unsigned int>(count));
 }
 
 long WriteSome(int fd, const char* from, std::size_t count) {
+    ClearFailure();
     return ::_write(fd, from, static_cast<unsigned int>(count));
 }
 
 long long Tell(int fd) { return ::_lseeki64(fd, 0, SEEK_CUR); }
 
-bool SeekTo(int fd, long long offset) { return ::_lseeki64(fd, offset, SEEK_SET) == offset; }
+bool SeekTo(int fd, long long offset) {
+    ClearFailure();
+    return ::_lseeki64(fd, offset, SEEK_SET) == offset;
+}
 
-int CloseDescriptor(int fd) { return ::_close(fd); }
+int CloseDescriptor(int fd) {
+    ClearFailure();
+    return ::_close(fd);
+}
 
 #endif
 
 // ---- Helpers ----
 
-std::string SystemReason(int error) { return std::generic_category().message(error); }
+std::error_code Posix(int error) { return {error, std::generic_category()}; }
 
-const char* Describe(ListOperation operation) {
-    switch (operation) {
-        case ListOperation::Open: return "cannot open";
-        case ListOperation::Read: return "cannot read";
-        case ListOperation::Create: return "cannot create";
-        case ListOperation::Write: return "cannot write";
-        case ListOperation::Close: return "cannot close";
-    }
-    return "cannot use";
+// The reason for a failed open: ENXIO is what opening a socket, or a pipe for writing with no
+// reader, gives.
+std::error_code OpenFailure() {
+    const std::error_code failure = LastFailure();
+    return failure == std::errc::no_such_device_or_address
+               ? make_error_code(FileRefusal::NotRegularFile)
+               : failure;
 }
 
-// The reason for an open that met a pipe, a socket or a device: ENXIO is what opening a
-// socket, or a pipe for writing with no reader, gives.
-std::string OpenFailureReason(int error) {
-    return error == ENXIO ? std::string(kNotRegularFileReason) : SystemReason(error);
-}
-
-// Empty for a regular file; else why it is no list (errno tells it for Unknown).
-std::string RefusalOf(OpenedKind kind) {
+// Empty for a regular file; else why it is no list (LastFailure() tells it for Unknown).
+std::error_code RefusalOf(OpenedKind kind) {
     switch (kind) {
         case OpenedKind::RegularFile: return {};
-        case OpenedKind::Folder: return SystemReason(EISDIR);
-        case OpenedKind::Other: return std::string(kNotRegularFileReason);
+        case OpenedKind::Folder: return Posix(EISDIR);
+        case OpenedKind::Other: return make_error_code(FileRefusal::NotRegularFile);
         case OpenedKind::Unknown: break;
     }
-    return SystemReason(errno);
+    return LastFailure();
+}
+
+std::function<void(const std::string&)>& OutputOpenHook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
 }
 
 // A NUL byte would silently cut the path short at the system call.
@@ -212,24 +266,23 @@ constexpr char kEndOfList = '\x1A';
 
 }  // namespace
 
-ListIoError::ListIoError(ListOperation operation, std::string path, std::string reason)
-    : std::runtime_error(std::string(Describe(operation)) + " list \"" + path + "\": " + reason),
-      operation_(operation),
-      path_(std::move(path)),
-      reason_(std::move(reason)) {}
+void SetOutputOpenHook(std::function<void(const std::string& path)> hook) {
+    OutputOpenHook() = std::move(hook);
+}
 
 // ---- ListReader ----
 
 ListReader::ListReader(const std::string& path) : path_(path) {
-    if (HasNul(path_)) throw ListIoError(ListOperation::Open, path_, SystemReason(EINVAL));
+    if (HasNul(path_)) throw FileError(FileOperation::Open, path_, Posix(EINVAL));
     buffer_.resize(kListBufferBytes);
     fd_ = OpenForReading(path_);
-    if (fd_ < 0) throw ListIoError(ListOperation::Open, path_, OpenFailureReason(errno));
-    const std::string refusal = RefusalOf(KindOf(fd_));
-    if (!refusal.empty()) {
+    if (fd_ < 0) throw FileError(FileOperation::Open, path_, OpenFailure());
+    const std::error_code refusal = RefusalOf(KindOf(fd_));
+    if (refusal) {
         Close();
-        throw ListIoError(ListOperation::Open, path_, refusal);
+        throw FileError(FileOperation::Open, path_, refusal);
     }
+    identity_ = IdentifyOpenFile(fd_);
 }
 
 ListReader::~ListReader() { Close(); }
@@ -243,9 +296,9 @@ void ListReader::Close() noexcept {
 
 bool ListReader::Fill() {
     begin_ = end_ = 0;
-    if (fd_ < 0) throw ListIoError(ListOperation::Read, path_, SystemReason(EBADF));
+    if (fd_ < 0) throw FileError(FileOperation::Read, path_, Posix(EBADF));
     const long got = ReadSome(fd_, buffer_.data(), buffer_.size());
-    if (got < 0) throw ListIoError(ListOperation::Read, path_, SystemReason(errno));
+    if (got < 0) throw FileError(FileOperation::Read, path_, LastFailure());
     end_ = static_cast<std::size_t>(got);
     if (got == 0) {
         ended_ = true;
@@ -311,32 +364,46 @@ void ListReader::ReserveRestOfLine(std::string& text) {
         if (lf != nullptr || marker != nullptr) break;
     }
     begin_ = end_ = 0;
-    if (!SeekTo(fd_, start)) throw ListIoError(ListOperation::Read, path_, SystemReason(errno));
+    if (!SeekTo(fd_, start)) throw FileError(FileOperation::Read, path_, LastFailure());
     text.reserve(text.size() + rest);
 }
 
 // ---- ListWriter ----
 
-ListWriter::ListWriter(const std::string& path) : path_(path) {
-    if (HasNul(path_)) throw ListIoError(ListOperation::Create, path_, SystemReason(EINVAL));
+ListWriter::ListWriter(const std::string& path, Emptying emptying) : path_(path) {
+    if (HasNul(path_)) throw FileError(FileOperation::Create, path_, Posix(EINVAL));
     buffer_.resize(kListBufferBytes);
+    if (OutputOpenHook()) OutputOpenHook()(path_);
     fd_ = OpenForWriting(path_);
-    if (fd_ < 0) throw ListIoError(ListOperation::Create, path_, OpenFailureReason(errno));
+    if (fd_ < 0) throw FileError(FileOperation::Create, path_, OpenFailure());
     // Only a regular file is emptied: a device or a pipe is left as it was.
-    std::string refusal = RefusalOf(KindOf(fd_));
-    if (refusal.empty() && EmptyFile(fd_) != 0) refusal = SystemReason(errno);
-    if (!refusal.empty()) {
+    const std::error_code refusal = RefusalOf(KindOf(fd_));
+    if (refusal) {
         CloseDescriptor(fd_);
         fd_ = -1;
-        throw ListIoError(ListOperation::Create, path_, refusal);
+        throw FileError(FileOperation::Create, path_, refusal);
     }
+    identity_ = IdentifyOpenFile(fd_);
+    emptied_ = false;
+    if (emptying == Emptying::AtOnce) Empty();
+}
+
+void ListWriter::Empty() {
+    if (emptied_ || fd_ < 0) return;
+    if (EmptyFile(fd_) != 0) {
+        const std::error_code failure = LastFailure();
+        CloseDescriptor(fd_);
+        fd_ = -1;
+        throw FileError(FileOperation::Create, path_, failure);
+    }
+    emptied_ = true;
 }
 
 ListWriter::~ListWriter() {
     // Unwinding from a failed run still leaves the lines written so far in the list.
     try {
         Close();
-    } catch (const ListIoError&) {
+    } catch (const FileError&) {
     }
 }
 
@@ -345,8 +412,8 @@ void ListWriter::WriteAll(const char* from, std::size_t count) {
         const long put = WriteSome(fd_, from, count);
         // A short write is followed by another try, which tells why (a full disk: ENOSPC).
         if (put <= 0) {
-            failure_ = SystemReason(put < 0 ? errno : EIO);
-            throw ListIoError(ListOperation::Write, path_, failure_);
+            failure_ = put < 0 ? LastFailure() : Posix(EIO);
+            throw FileError(FileOperation::Write, path_, failure_);
         }
         from += put;
         count -= static_cast<std::size_t>(put);
@@ -354,6 +421,8 @@ void ListWriter::WriteAll(const char* from, std::size_t count) {
 }
 
 void ListWriter::Flush() {
+    // The bytes of a file not yet emptied are never written over.
+    if (!emptied_) throw std::logic_error("ListWriter: lines flushed before Empty()");
     const std::size_t count = used_;
     used_ = 0;
     WriteAll(buffer_.data(), count);
@@ -361,11 +430,11 @@ void ListWriter::Flush() {
 
 // A list that lost lines stays failed: later lines would leave a silent gap.
 void ListWriter::ThrowIfFailed() const {
-    if (!failure_.empty()) throw ListIoError(ListOperation::Write, path_, failure_);
+    if (failure_) throw FileError(FileOperation::Write, path_, failure_);
 }
 
 void ListWriter::RequireWritable() const {
-    if (fd_ < 0) throw ListIoError(ListOperation::Write, path_, SystemReason(EBADF));
+    if (fd_ < 0) throw FileError(FileOperation::Write, path_, Posix(EBADF));
     ThrowIfFailed();
 }
 
@@ -408,6 +477,12 @@ void ListWriter::Put(std::string_view bytes) {
 
 void ListWriter::Close() {
     if (fd_ < 0) return;
+    if (!emptied_) {  // refused after the checks: the file keeps every byte it had
+        CloseDescriptor(fd_);
+        fd_ = -1;
+        used_ = 0;
+        return;
+    }
     try {
         ThrowIfFailed();
         Flush();
@@ -418,7 +493,7 @@ void ListWriter::Close() {
     }
     const int fd = fd_;
     fd_ = -1;
-    if (CloseDescriptor(fd) != 0) throw ListIoError(ListOperation::Close, path_, SystemReason(errno));
+    if (CloseDescriptor(fd) != 0) throw FileError(FileOperation::Close, path_, LastFailure());
 }
 
 }  // namespace platform

@@ -1,52 +1,45 @@
 #pragma once
 // Streaming list files: bytes in, bytes out, no text-mode translation. Failures are
-// reported as ListIoError naming the file and the system's reason, never swallowed.
+// reported as FileError naming the file and the system's error code, never swallowed.
 #include <cstdio>
-#include <stdexcept>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
+
+#include "platform/file_error.h"
+#include "platform/file_identity.h"
 
 namespace platform {
 
 // Size of the read and write buffers: a line longer than this is still read and written whole.
 inline constexpr std::size_t kListBufferBytes = 64 * 1024;
 
-enum class ListOperation { Open, Read, Create, Write, Close };
-
-class ListIoError : public std::runtime_error {
-public:
-    ListIoError(ListOperation operation, std::string path, std::string reason);
-    ListOperation operation() const noexcept { return operation_; }
-    const std::string& path() const noexcept { return path_; }
-    const std::string& reason() const noexcept { return reason_; }  // the system's text
-private:
-    ListOperation operation_;
-    std::string path_;
-    std::string reason_;
-};
-
 // Reads a list line by line. A line ends at LF or CR LF (dropped); a CR not followed by
 // LF is dropped from the line; a byte 0x1A ends the list; every other byte (NUL too) passes
 // unchanged; a last line without a line end counts, and so does one holding only a dropped CR.
 // An empty list gives no lines. Only a regular file is read: a folder fails at once (EISDIR),
-// and so does a pipe, a socket or a device (kNotRegularFileReason, platform/whole_file.h),
-// without the open waiting for a writer to appear.
+// and so does a pipe, a socket or a device (FileRefusal::NotRegularFile), without the open
+// waiting for a writer to appear.
 class ListReader {
 public:
-    explicit ListReader(const std::string& path);  // throws ListIoError(Open)
+    explicit ListReader(const std::string& path);  // throws FileError(Open)
     ~ListReader();
     ListReader(const ListReader&) = delete;
     ListReader& operator=(const ListReader&) = delete;
 
     // Next line into `line` (replacing its content, reusing its storage). False at the end
-    // of the list. Throws ListIoError(Read), also when called after Close().
+    // of the list. Throws FileError(Read), also when called after Close().
     bool ReadLine(std::string& line);
     // The same, appending the line to what `text` holds. A line longer than the buffer is
     // measured ahead in the file first, so that `text` grows once to hold it instead of being
     // copied as it doubles: a line of L bytes takes about L bytes of memory.
     bool AppendLine(std::string& text);
     const std::string& path() const noexcept { return path_; }
+    // The file opened, taken from the open descriptor; nothing when the system cannot tell.
+    const std::optional<FileIdentity>& identity() const noexcept { return identity_; }
     void Close() noexcept;
 
 private:
@@ -54,6 +47,7 @@ private:
     void ReserveRestOfLine(std::string& text);
     std::string path_;
     int fd_ = -1;
+    std::optional<FileIdentity> identity_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;  // unread bytes are [begin_, end_)
     std::size_t end_ = 0;
@@ -66,20 +60,33 @@ private:
 // later WriteLine and Close throws again, so a list with lost lines never looks complete.
 class ListWriter {
 public:
-    explicit ListWriter(const std::string& path);  // throws ListIoError(Create)
+    // AtOnce: the file is emptied as it is opened. WhenChecked: it keeps its bytes until
+    // Empty(), so that a run can first compare the opened file with the files it reads
+    // (platform/output_check.h); lines written before then wait in the buffer, and closing
+    // a list never emptied writes nothing.
+    enum class Emptying { AtOnce, WhenChecked };
+
+    // Throws FileError(Create).
+    explicit ListWriter(const std::string& path, Emptying emptying = Emptying::AtOnce);
     ~ListWriter();  // flushes and closes; errors then are lost: call Close()
     ListWriter(const ListWriter&) = delete;
     ListWriter& operator=(const ListWriter&) = delete;
 
-    // Appends `line` and CR LF. Throws ListIoError(Write).
+    // Empties the file (Emptying::WhenChecked). Throws FileError(Create); a second call does
+    // nothing.
+    void Empty();
+    // The file opened, taken from the open descriptor; nothing when the system cannot tell.
+    const std::optional<FileIdentity>& identity() const noexcept { return identity_; }
+
+    // Appends `line` and CR LF. Throws FileError(Write).
     void WriteLine(std::string_view line);
     // Appends `head`, then `tail`, then CR LF: one line from two pieces, neither copied into
-    // the other (a long tail goes straight to the file). Throws ListIoError(Write).
+    // the other (a long tail goes straight to the file). Throws FileError(Write).
     void WriteLine(std::string_view head, std::string_view tail);
     // Appends `lines`: whole lines, each already ended with CR LF (a block of lines put
-    // together elsewhere), written as they are. Throws ListIoError(Write).
+    // together elsewhere), written as they are. Throws FileError(Write).
     void WriteEndedLines(std::string_view lines);
-    // Flushes and closes; throws ListIoError(Write or Close), the file being closed anyway.
+    // Flushes and closes; throws FileError(Write or Close), the file being closed anyway.
     // A second call does nothing.
     void Close();
     const std::string& path() const noexcept { return path_; }
@@ -89,12 +96,18 @@ private:
     void Put(std::string_view bytes);  // through the buffer, or straight when longer than it
     void WriteAll(const char* from, std::size_t count);
     void ThrowIfFailed() const;
-    void RequireWritable() const;  // open and not failed, else throws ListIoError(Write)
+    void RequireWritable() const;  // open and not failed, else throws FileError(Write)
     std::string path_;
     int fd_ = -1;
+    bool emptied_ = true;  // false until Empty() for Emptying::WhenChecked
+    std::optional<FileIdentity> identity_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
-    std::string failure_;  // the system's reason of the first failed write
+    std::error_code failure_;  // the first failed write's
 };
+
+// A fault-injection seam for tests: called with an output's path just before ListWriter
+// opens it, to change what lies there in the gap after the run's checks. Empty: none.
+void SetOutputOpenHook(std::function<void(const std::string& path)> hook);
 
 }  // namespace platform

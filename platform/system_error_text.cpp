@@ -1,12 +1,8 @@
 #include "platform/system_error_text.h"
 
 #include <cerrno>
-#include <cstring>
-#include <system_error>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include "platform/file_error.h"
 
 namespace platform {
 namespace {
@@ -16,7 +12,7 @@ struct ReasonText {
     const char* polish;
 };
 
-constexpr ReasonText kPolishReasons[] = {
+constexpr ReasonText kPosixReasons[] = {
     {ENOENT, "nie ma takiego pliku ani folderu"},
     {EACCES, "brak uprawnień"},
     {EPERM, "operacja niedozwolona"},
@@ -39,64 +35,68 @@ constexpr ReasonText kPolishReasons[] = {
     {ELOOP, "zbyt wiele dowiązań symbolicznych"},
 };
 
-const char* TableText(int error_number) {
-    for (const ReasonText& entry : kPolishReasons) {
-        if (entry.error == error_number) return entry.polish;
+constexpr const char* kInUse = "plik jest używany przez inny program";
+
+#ifdef _WIN32
+// Windows' own codes (winerror.h), by number: the reasons a list or the model meets.
+constexpr ReasonText kWindowsReasons[] = {
+    {2, "nie ma takiego pliku ani folderu"},   // ERROR_FILE_NOT_FOUND
+    {3, "nie ma takiego pliku ani folderu"},   // ERROR_PATH_NOT_FOUND
+    {4, "zbyt wiele otwartych plików"},        // ERROR_TOO_MANY_OPEN_FILES
+    {5, "brak uprawnień"},                     // ERROR_ACCESS_DENIED
+    {19, "dysk chroniony przed zapisem"},      // ERROR_WRITE_PROTECT
+    {23, "błąd wejścia/wyjścia"},              // ERROR_CRC
+    {29, "błąd wejścia/wyjścia"},              // ERROR_WRITE_FAULT
+    {30, "błąd wejścia/wyjścia"},              // ERROR_READ_FAULT
+    {32, kInUse},                              // ERROR_SHARING_VIOLATION
+    {33, kInUse},                              // ERROR_LOCK_VIOLATION
+    {39, "brak miejsca na dysku"},             // ERROR_HANDLE_DISK_FULL
+    {80, "plik już istnieje"},                 // ERROR_FILE_EXISTS
+    {87, "niepoprawny argument"},              // ERROR_INVALID_PARAMETER
+    {112, "brak miejsca na dysku"},            // ERROR_DISK_FULL
+    {123, "niepoprawna nazwa pliku"},          // ERROR_INVALID_NAME
+    {183, "plik już istnieje"},                // ERROR_ALREADY_EXISTS
+    {206, "zbyt długa ścieżka"},               // ERROR_FILENAME_EXCED_RANGE
+    {267, "element ścieżki nie jest folderem"},  // ERROR_DIRECTORY
+    {6009, "plik tylko do odczytu"},           // ERROR_FILE_READ_ONLY
+};
+#endif
+
+constexpr ReasonText kRefusalReasons[] = {
+    {static_cast<int>(FileRefusal::NotRegularFile), "to nie jest zwykły plik"},
+    {static_cast<int>(FileRefusal::SameAsInput), "to ten sam plik co lista czytana w tych obliczeniach"},
+    {static_cast<int>(FileRefusal::SameAsOutput), "to ten sam plik co inna lista wynikowa"},
+    {static_cast<int>(FileRefusal::EndedEarly), "plik skończył się przedwcześnie"},
+};
+
+template <std::size_t N>
+const char* Find(const ReasonText (&table)[N], int error) {
+    for (const ReasonText& entry : table) {
+        if (entry.error == error) return entry.polish;
     }
     return nullptr;
 }
 
 }  // namespace
 
-std::string PolishErrorText(int error_number) {
-    if (const char* polish = TableText(error_number)) return polish;
-    return std::generic_category().message(error_number);
-}
-
-std::string PolishReason(std::string_view system_reason) {
-    for (const ReasonText& entry : kPolishReasons) {
-        if (system_reason == std::strerror(entry.error) ||
-            system_reason == std::generic_category().message(entry.error)) {
-            return entry.polish;
-        }
-    }
-    return std::string(system_reason);
-}
-
 std::string PolishErrorText(const std::error_code& error) {
+    const char* polish = nullptr;
+    if (error.category() == FileRefusalCategory()) {
+        polish = Find(kRefusalReasons, error.value());
+    } else if (error.category() == std::generic_category()) {
+        polish = Find(kPosixReasons, error.value());
+    } else if (error.category() == std::system_category()) {
 #ifdef _WIN32
-    if (error.category() == std::system_category()) {
-        return PolishWindowsErrorText(static_cast<unsigned long>(error.value()));
-    }
+        polish = Find(kWindowsReasons, error.value());
+#else
+        polish = Find(kPosixReasons, error.value());
 #endif
-    if (error.category() == std::generic_category() || error.category() == std::system_category()) {
-        return PolishErrorText(error.value());
     }
-    return error.message();
+    return polish != nullptr ? std::string(polish) : error.message();
 }
 
-#ifdef _WIN32
-std::string PolishWindowsErrorText(unsigned long error_code) {
-    struct WindowsReason {
-        unsigned long code;
-        int error_number;
-    };
-    static constexpr WindowsReason kWindowsReasons[] = {
-        {ERROR_FILE_NOT_FOUND, ENOENT},    {ERROR_PATH_NOT_FOUND, ENOENT},
-        {ERROR_ACCESS_DENIED, EACCES},     {ERROR_SHARING_VIOLATION, EBUSY},
-        {ERROR_LOCK_VIOLATION, EBUSY},     {ERROR_DISK_FULL, ENOSPC},
-        {ERROR_HANDLE_DISK_FULL, ENOSPC},  {ERROR_WRITE_PROTECT, EROFS},
-        {ERROR_FILENAME_EXCED_RANGE, ENAMETOOLONG}, {ERROR_INVALID_NAME, EINVAL},
-        {ERROR_DIRECTORY, ENOTDIR},        {ERROR_FILE_EXISTS, EEXIST},
-        {ERROR_ALREADY_EXISTS, EEXIST},    {ERROR_TOO_MANY_OPEN_FILES, EMFILE},
-        {ERROR_CRC, EIO},                  {ERROR_READ_FAULT, EIO},
-        {ERROR_WRITE_FAULT, EIO},
-    };
-    for (const WindowsReason& entry : kWindowsReasons) {
-        if (entry.code == error_code) return TableText(entry.error_number);
-    }
-    return std::system_category().message(static_cast<int>(error_code));
+std::string PolishErrorText(int errorNumber) {
+    return PolishErrorText(std::error_code(errorNumber, std::generic_category()));
 }
-#endif
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/whole_file.h"
 
 #include "platform/file_system.h"
-#include "platform/system_error_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -22,12 +21,20 @@
 namespace platform {
 namespace {
 
-FileFailure NotRegular() { return {std::string(kNotRegularFileReason)}; }
+std::error_code Posix(int error) { return {error, std::generic_category()}; }
+std::error_code NotRegular() { return make_error_code(FileRefusal::NotRegularFile); }
+
+FileError OpenFailure(const std::string& path, std::error_code code) {
+    return FileError(FileOperation::Open, path, code);
+}
+FileError ReplaceFailure(const std::string& path, std::error_code code) {
+    return FileError(FileOperation::Replace, path, code);
+}
 
 // The file a save writes: the target of a symbolic link (followed to its end), else the path.
 std::string SaveTarget(const std::string& path) {
     std::error_code error;
-    const std::filesystem::path native = FileSystemPath(path);
+    const std::filesystem::path native = SystemPath(path);
     if (!std::filesystem::is_symlink(std::filesystem::symlink_status(native, error))) return path;
     const std::filesystem::path target = std::filesystem::weakly_canonical(native, error);
     if (error) return path;
@@ -43,7 +50,6 @@ std::string FolderOf(const std::string& path) {
 
 #ifndef _WIN32
 
-FileFailure FromErrno(int error_number) { return {PolishErrorText(error_number)}; }
 
 class Descriptor {
 public:
@@ -80,7 +86,9 @@ mode_t DefaultFileMode() {
 
 #else  // Windows
 
-FileFailure FromLastError() { return {PolishWindowsErrorText(::GetLastError())}; }
+std::error_code LastError() { return {static_cast<int>(::GetLastError()), std::system_category()}; }
+
+constexpr int kFileReadOnly = 6009;  // ERROR_FILE_READ_ONLY
 
 class Handle {
 public:
@@ -116,23 +124,23 @@ std::wstring Wide(const std::string& path) {
 
 PathProbe ProbePath(const std::string& path) {
     struct stat status {};
-    if (path.find('\0') != std::string::npos) return {PathKind::Unreachable, FromErrno(EINVAL).reason};
+    if (path.find('\0') != std::string::npos) return {PathKind::Unreachable, Posix(EINVAL)};
     if (::stat(path.c_str(), &status) == 0) {
         return {S_ISREG(status.st_mode) ? PathKind::RegularFile : PathKind::NotRegularFile, {}};
     }
     const int error = errno;
     if (error == ENOENT || error == ENOTDIR) return {PathKind::Missing, {}};
-    return {PathKind::Unreachable, PolishErrorText(error)};
+    return {PathKind::Unreachable, Posix(error)};
 }
 
-std::variant<std::string, FileFailure> ReadWholeFile(const std::string& path) {
-    if (path.find('\0') != std::string::npos) return FromErrno(EINVAL);
+std::variant<std::string, FileError> ReadWholeFile(const std::string& path) {
+    if (path.find('\0') != std::string::npos) return OpenFailure(path, Posix(EINVAL));
     // Non-blocking, so that opening a pipe with no writer returns at once; it is refused below.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0) return FromErrno(errno);
+    if (file.get() < 0) return OpenFailure(path, LastErrno());
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0) return FromErrno(errno);
-    if (!S_ISREG(status.st_mode)) return NotRegular();
+    if (::fstat(file.get(), &status) != 0) return OpenFailure(path, LastErrno());
+    if (!S_ISREG(status.st_mode)) return OpenFailure(path, NotRegular());
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[64 * 1024];
@@ -140,7 +148,7 @@ std::variant<std::string, FileFailure> ReadWholeFile(const std::string& path) {
         const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            return FromErrno(errno);
+            return FileError(FileOperation::Read, path, LastErrno());
         }
         if (got == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));
@@ -148,29 +156,60 @@ std::variant<std::string, FileFailure> ReadWholeFile(const std::string& path) {
     return bytes;
 }
 
-std::optional<FileFailure> ReplaceWholeFile(const std::string& path, std::string_view bytes) {
-    if (path.find('\0') != std::string::npos) return FromErrno(EINVAL);
+std::variant<std::uintmax_t, FileError> ReadFileOfSize(const std::string& path, char* into,
+                                                       std::size_t size) {
+    if (path.find('\0') != std::string::npos) return OpenFailure(path, Posix(EINVAL));
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0) return OpenFailure(path, LastErrno());
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) return OpenFailure(path, LastErrno());
+    if (!S_ISREG(status.st_mode)) return OpenFailure(path, NotRegular());
+    const auto length = static_cast<std::uintmax_t>(status.st_size);
+    if (length != size) return length;
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(file.get(), into + done, size - done);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return FileError(FileOperation::Read, path, LastErrno());
+        }
+        if (got == 0) return FileError(FileOperation::Read, path, make_error_code(FileRefusal::EndedEarly));
+        done += static_cast<std::size_t>(got);
+    }
+    // The file grew after its size was taken: a longer file is not the one expected.
+    char extra;
+    ssize_t more;
+    do {
+        more = ::read(file.get(), &extra, 1);
+    } while (more < 0 && errno == EINTR);
+    if (more > 0 && ::fstat(file.get(), &status) == 0) return static_cast<std::uintmax_t>(status.st_size);
+    return length;
+}
+
+std::optional<FileError> ReplaceWholeFile(const std::string& path, std::string_view bytes) {
+    if (path.find('\0') != std::string::npos) return ReplaceFailure(path, Posix(EINVAL));
     const std::string target = SaveTarget(path);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (!exists && errno != ENOENT) return FromErrno(errno);
-    if (exists && !S_ISREG(existing.st_mode)) return NotRegular();
-    if (exists && ::access(target.c_str(), W_OK) != 0) return FromErrno(errno);
+    if (!exists && errno != ENOENT) return ReplaceFailure(path, LastErrno());
+    if (exists && !S_ISREG(existing.st_mode)) return ReplaceFailure(path, NotRegular());
+    if (exists && ::access(target.c_str(), W_OK) != 0) return ReplaceFailure(path, LastErrno());
 
     const std::string name = FileSystemPath(target).filename().string();
     std::string temporary = JoinPath(FolderOf(target), "." + name + ".XXXXXX");
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.get() < 0) return FromErrno(errno);
-    auto fail = [&temporary](int error_number) {
+    if (file.get() < 0) return ReplaceFailure(path, LastErrno());
+    auto fail = [&temporary, &path]() {
+        const std::error_code code = LastErrno();
         ::unlink(temporary.c_str());
-        return std::optional<FileFailure>(FromErrno(error_number));
+        return std::optional<FileError>(ReplaceFailure(path, code));
     };
     const mode_t mode = exists ? (existing.st_mode & 07777) : DefaultFileMode();
-    if (!WriteAll(file.get(), bytes)) return fail(errno);
-    if (::fchmod(file.get(), mode) != 0) return fail(errno);
-    if (::fsync(file.get()) != 0) return fail(errno);
-    if (::close(file.release()) != 0) return fail(errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(errno);
+    if (!WriteAll(file.get(), bytes)) return fail();
+    if (::fchmod(file.get(), mode) != 0) return fail();
+    if (::fsync(file.get()) != 0) return fail();
+    if (::close(file.release()) != 0) return fail();
+    if (::rename(temporary.c_str(), target.c_str()) != 0) return fail();
     return std::nullopt;
 }
 
@@ -178,7 +217,7 @@ std::optional<FileFailure> ReplaceWholeFile(const std::string& path, std::string
 
 PathProbe ProbePath(const std::string& path) {
     const std::wstring wide = Wide(path);
-    if (wide.empty()) return {PathKind::Unreachable, PolishErrorText(EINVAL)};
+    if (wide.empty()) return {PathKind::Unreachable, Posix(EINVAL)};
     Handle file(::CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file.valid()) {
@@ -186,7 +225,7 @@ PathProbe ProbePath(const std::string& path) {
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
             return {PathKind::Missing, {}};
         }
-        return {PathKind::Unreachable, PolishWindowsErrorText(error)};
+        return {PathKind::Unreachable, {static_cast<int>(error), std::system_category()}};
     }
     BY_HANDLE_FILE_INFORMATION information;
     const bool regular = ::GetFileType(file.get()) == FILE_TYPE_DISK &&
@@ -195,39 +234,85 @@ PathProbe ProbePath(const std::string& path) {
     return {regular ? PathKind::RegularFile : PathKind::NotRegularFile, {}};
 }
 
-std::variant<std::string, FileFailure> ReadWholeFile(const std::string& path) {
+std::variant<std::string, FileError> ReadWholeFile(const std::string& path) {
     const std::wstring wide = Wide(path);
-    if (wide.empty()) return FileFailure{PolishErrorText(EINVAL)};
+    if (wide.empty()) return OpenFailure(path, Posix(EINVAL));
     Handle file(::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!file.valid()) return FromLastError();
+    if (!file.valid()) return OpenFailure(path, LastError());
     BY_HANDLE_FILE_INFORMATION information;
     if (::GetFileType(file.get()) != FILE_TYPE_DISK ||
         ::GetFileInformationByHandle(file.get(), &information) == 0 ||
         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return NotRegular();
+        return OpenFailure(path, NotRegular());
     }
     std::string bytes;
     char buffer[64 * 1024];
     for (;;) {
         DWORD got = 0;
-        if (!::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) return FromLastError();
+        if (!::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) {
+            return FileError(FileOperation::Read, path, LastError());
+        }
         if (got == 0) break;
         bytes.append(buffer, got);
     }
     return bytes;
 }
 
-std::optional<FileFailure> ReplaceWholeFile(const std::string& path, std::string_view bytes) {
+std::variant<std::uintmax_t, FileError> ReadFileOfSize(const std::string& path, char* into,
+                                                       std::size_t size) {
+    const std::wstring wide = Wide(path);
+    if (wide.empty()) return OpenFailure(path, Posix(EINVAL));
+    Handle file(::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.valid()) return OpenFailure(path, LastError());
+    BY_HANDLE_FILE_INFORMATION information;
+    if (::GetFileType(file.get()) != FILE_TYPE_DISK ||
+        ::GetFileInformationByHandle(file.get(), &information) == 0 ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return OpenFailure(path, NotRegular());
+    }
+    const std::uintmax_t length =
+        (static_cast<std::uintmax_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+    if (length != size) return length;
+    std::size_t done = 0;
+    while (done < size) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size - done, 1u << 30));
+        DWORD got = 0;
+        if (!::ReadFile(file.get(), into + done, chunk, &got, nullptr)) {
+            return FileError(FileOperation::Read, path, LastError());
+        }
+        if (got == 0) return FileError(FileOperation::Read, path, make_error_code(FileRefusal::EndedEarly));
+        done += got;
+    }
+    char extra;
+    DWORD more = 0;
+    if (::ReadFile(file.get(), &extra, 1, &more, nullptr) && more > 0) {
+        LARGE_INTEGER grown;
+        if (::GetFileSizeEx(file.get(), &grown)) return static_cast<std::uintmax_t>(grown.QuadPart);
+    }
+    return length;
+}
+
+std::optional<FileError> ReplaceWholeFile(const std::string& path, std::string_view bytes) {
     const std::string target = SaveTarget(path);
     const std::wstring wide_target = Wide(target);
-    if (wide_target.empty()) return FileFailure{PolishErrorText(EINVAL)};
+    if (wide_target.empty()) return ReplaceFailure(path, Posix(EINVAL));
     const PathProbe probe = ProbePath(target);
-    if (probe.kind == PathKind::NotRegularFile) return NotRegular();
-    if (probe.kind == PathKind::Unreachable) return FileFailure{probe.reason};
+    if (probe.kind == PathKind::NotRegularFile) return ReplaceFailure(path, NotRegular());
+    if (probe.kind == PathKind::Unreachable) return ReplaceFailure(path, probe.code);
     const DWORD attributes = ::GetFileAttributesW(wide_target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        return FileFailure{PolishErrorText(EACCES)};
+        return ReplaceFailure(path, {kFileReadOnly, std::system_category()});
+    }
+    if (probe.kind == PathKind::RegularFile) {
+        // The replacing rename needs the old file free of other programs' handles that do not
+        // share writing and deleting (a spreadsheet holding the list): asked for before any
+        // new file is made, so the refusal names the reason and leaves nothing behind.
+        Handle held(::CreateFileW(wide_target.c_str(), GENERIC_WRITE | DELETE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!held.valid()) return ReplaceFailure(path, LastError());
     }
 
     // A new name beside the target, so that the last step is a rename within one folder.
@@ -241,15 +326,16 @@ std::optional<FileFailure> ReplaceWholeFile(const std::string& path, std::string
         created = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
         if (created == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) {
-            return FromLastError();
+            return ReplaceFailure(path, LastError());
         }
     }
     Handle file(created);
-    if (!file.valid()) return FromLastError();
-    auto fail = [&temporary]() {
-        const FileFailure failure = FromLastError();
+    if (!file.valid()) return ReplaceFailure(path, LastError());
+    auto fail = [&temporary, &path, &file]() {
+        const std::error_code code = LastError();
+        if (file.valid()) file.Close();  // a file still open is not deleted at once
         ::DeleteFileW(temporary.c_str());
-        return std::optional<FileFailure>(failure);
+        return std::optional<FileError>(ReplaceFailure(path, code));
     };
     while (!bytes.empty()) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));

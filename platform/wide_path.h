@@ -7,9 +7,19 @@
 
 namespace platform {
 
-// `path` as UTF-16. False when it is not valid UTF-8 or holds a NUL byte: no file can be
-// named by it, and guessing a code page could name another one.
+// Windows refuses a plain path of this many characters or more (MAX_PATH, the NUL included
+// in its count) unless it takes the \\?\ form.
+inline constexpr std::size_t kPlainPathLimitChars = 260;
+
+// `path` as UTF-16, in the form the system's file calls take: a path whose full form
+// (relative parts resolved against the current folder) reaches kPlainPathLimitChars is handed
+// over as that full form with the \\?\ prefix (\\?\UNC\ for a share), so deep folders work
+// whatever the machine's long-path policy. False when `path` is not valid UTF-8 or holds a
+// NUL byte: no file can be named by it, and guessing a code page could name another one.
 bool ToWidePath(const std::string& path, std::wstring& wide);
+
+// `wide` in the \\?\ form when it is that long (as above); else unchanged.
+std::wstring LongPathForm(const std::wstring& wide);
 
 // A path from the system as UTF-8. Throws std::system_error for a name that has no UTF-8
 // form (an unpaired surrogate, which the file system allows).

@@ -15,7 +15,9 @@
 # 3. Runs every unit test program under Wine (a prefix of its own in build-mingw/wineprefix,
 #    Wine's null graphics driver: no display needed).
 # 4. Builds the Linux tools and the default model into build-win-linux/ and checks that the
-#    Windows tools write byte-identical lists (scripts/windows-identity.sh).
+#    Windows tools write byte-identical lists (scripts/windows-identity.sh); then lists held
+#    open by another program, a read-only list and a work folder deeper than 260 characters
+#    (scripts/windows-file-situations.sh).
 # 5. Drives the real windows of both programs under Wine (win32_front_tests.exe, Polish
 #    locale): runs by clicks compared byte for byte with the batch tools, the editor, help,
 #    printing to a private print server's PostScript queue (the job read back with
@@ -87,6 +89,14 @@ done
 
 echo "== Byte-identity of the Windows and Linux tools"
 if bash scripts/windows-identity.sh "$windows_build/bin" "$linux_build/bin" \
+     "$linux_build/bin/quasimod_2008R.bin"; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+fi
+
+echo "== Lists held by other programs, read-only lists, a deep folder"
+if bash scripts/windows-file-situations.sh "$windows_build/bin" "$linux_build/bin" \
      "$linux_build/bin/quasimod_2008R.bin"; then
   passed=$((passed + 1))
 else

@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "etrf/run_messages.h"
+#include "platform/list_io.h"
+#include "platform/system_error_text.h"
 #include "platform/tests/file_size_limit.h"
 #include "run_test_support.h"
 
@@ -150,14 +152,13 @@ TEST(Outcomes, OnlyTheRequestedAdditionalListIsWritten) {
 
 using platform_test::FileSizeLimit;
 
-void ExpectStoppedOn(const RunOutcome& outcome, platform::ListOperation operation,
-                     const std::string& path, const std::string& reason,
-                     const std::string& message) {
+void ExpectStoppedOn(const RunOutcome& outcome, platform::FileOperation operation,
+                     const std::string& path, std::errc reason, const std::string& message) {
     ASSERT_EQ(outcome.status, Status::ListFailure);
     ASSERT_TRUE(outcome.failure.has_value());
-    EXPECT_EQ(outcome.failure->operation, operation);
-    EXPECT_EQ(outcome.failure->path, path);
-    EXPECT_EQ(outcome.failure->reason, reason);
+    EXPECT_EQ(outcome.failure->operation(), operation);
+    EXPECT_EQ(outcome.failure->path(), path);
+    EXPECT_EQ(outcome.failure->code(), std::make_error_code(reason));
     EXPECT_TRUE(outcome.presence.has_value());
     const auto messages = OutcomeMessages(outcome);
     ASSERT_EQ(messages.size(), 1u);
@@ -173,8 +174,8 @@ TEST(ListFailures, ResultListThatCannotBeCreated) {
     fs::create_symlink(folder / "plain_file" / "x", folder / "XYZ_2000.1");
     const RunOutcome outcome = RunTransformation(
         Settings(folder, ReferenceFrame::Etrf89, ReferenceFrame::Etrf2000, 4, ExtraLists::Both));
-    ExpectStoppedOn(outcome, platform::ListOperation::Create, (folder / "XYZ_2000.1").string(),
-                    "Not a directory",
+    ExpectStoppedOn(outcome, platform::FileOperation::Create, (folder / "XYZ_2000.1").string(),
+                    std::errc::not_a_directory,
                     " *** NIE MOŻNA UTWORZYĆ ZBIORU XYZ_2000.1 (element ścieżki nie jest folderem) - "
                     "OBLICZENIA PRZERWANE");
     EXPECT_FALSE(folder.Has("blh_2000"));  // the run stopped at once
@@ -192,8 +193,8 @@ TEST(ListFailures, ResultListOnAFullDisk) {
         const RunOutcome outcome =
             RunTransformation(Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf2005),
                               StreamPlan{workers, 64});
-        ExpectStoppedOn(outcome, platform::ListOperation::Write, (folder / "XYZ_2005.1").string(),
-                        "File too large",
+        ExpectStoppedOn(outcome, platform::FileOperation::Write, (folder / "XYZ_2005.1").string(),
+                        std::errc::file_too_large,
                         " *** BŁĄD ZAPISU ZBIORU XYZ_2005.1 (plik zbyt duży) - OBLICZENIA "
                         "PRZERWANE");
     }
@@ -206,8 +207,8 @@ TEST(ListFailures, SmallResultOnAFullDiskFailsAtClose) {
     const RunOutcome outcome =
         RunTransformation(Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf2000));
     ASSERT_EQ(outcome.status, Status::ListFailure);
-    EXPECT_EQ(outcome.failure->path, (folder / "XYZ_2000.1").string());
-    EXPECT_EQ(outcome.failure->reason, "File too large");
+    EXPECT_EQ(outcome.failure->path(), (folder / "XYZ_2000.1").string());
+    EXPECT_EQ(outcome.failure->code(), std::errc::file_too_large);
 }
 
 TEST(ListFailures, AdditionalListOnAFullDisk) {
@@ -231,8 +232,8 @@ TEST(ListFailures, AdditionalListOnAFullDisk) {
             Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf2000, 4, ExtraLists::Both));
     }
     ASSERT_EQ(outcome.status, Status::ListFailure);
-    EXPECT_EQ(outcome.failure->path, (folder / "xy92_2000").string());
-    EXPECT_EQ(outcome.failure->reason, "File too large");
+    EXPECT_EQ(outcome.failure->path(), (folder / "xy92_2000").string());
+    EXPECT_EQ(outcome.failure->code(), std::errc::file_too_large);
     // The lists that worked were still closed with what they held.
     EXPECT_EQ(ListLines(folder.Read("XYZ_2000.1")).size(), 1u);
     EXPECT_EQ(ListLines(folder.Read("blh_2000")).size(), 4u);
@@ -244,8 +245,8 @@ TEST(ListFailures, InputListThatCannotBeRead) {
     fs::create_symlink("/proc/self/mem", folder / "XYZ_2005");
     const RunOutcome outcome =
         RunTransformation(Settings(folder, ReferenceFrame::Etrf2005, ReferenceFrame::Etrf2000));
-    ExpectStoppedOn(outcome, platform::ListOperation::Read, (folder / "XYZ_2005").string(),
-                    "Input/output error",
+    ExpectStoppedOn(outcome, platform::FileOperation::Read, (folder / "XYZ_2005").string(),
+                    std::errc::io_error,
                     " *** BŁĄD ODCZYTU ZBIORU XYZ_2005 (błąd wejścia/wyjścia) - OBLICZENIA PRZERWANE");
 }
 
@@ -260,7 +261,7 @@ struct RefusalCase {
     const char* refused;                 // the list refused
     const char* other;                   // the list it is the same file as, or nullptr
     bool otherIsInput;
-    const char* reason;
+    const char* reason;  // as the user reads it
 };
 
 const RefusalCase kRefusalCases[] = {
@@ -292,14 +293,14 @@ TEST_P(ListRefusals, StopBeforeAnythingIsEmptied) {
 
     ASSERT_EQ(outcome.status, Status::ListFailure);
     ASSERT_TRUE(outcome.failure.has_value());
-    EXPECT_EQ(outcome.failure->operation, platform::ListOperation::Create);
-    EXPECT_EQ(outcome.failure->path, (folder / c.refused).string());
-    EXPECT_EQ(outcome.failure->reason, c.reason);
-    ASSERT_EQ(outcome.failure->clash.has_value(), c.other != nullptr);
+    EXPECT_EQ(outcome.failure->operation(), platform::FileOperation::Create);
+    EXPECT_EQ(outcome.failure->path(), (folder / c.refused).string());
+    EXPECT_EQ(platform::PolishErrorText(outcome.failure->code()), c.reason);
     std::string message;
     if (c.other != nullptr) {
-        EXPECT_EQ(outcome.failure->clash->otherPath, (folder / c.other).string());
-        EXPECT_EQ(outcome.failure->clash->otherIsInput, c.otherIsInput);
+        EXPECT_EQ(outcome.failure->code(), c.otherIsInput ? platform::FileRefusal::SameAsInput
+                                                          : platform::FileRefusal::SameAsOutput);
+        EXPECT_EQ(outcome.failure->otherPath(), (folder / c.other).string());
         message = " *** ZBIÓR WYNIKOWY " + (folder / c.refused).string() + " TO TEN SAM PLIK CO " +
                   (c.otherIsInput ? "ZBIÓR DANYCH " : "ZBIÓR WYNIKOWY ") +
                   (folder / c.other).string() + " - OBLICZENIA PRZERWANE";
@@ -314,36 +315,120 @@ TEST_P(ListRefusals, StopBeforeAnythingIsEmptied) {
 INSTANTIATE_TEST_SUITE_P(Table, ListRefusals, ::testing::ValuesIn(kRefusalCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32  // symbolic links and /dev/null
+
+// ---- A list swapped after the check by path and before the open: the check on the opened
+// files refuses it with the same message, and nothing is emptied.
+
+struct SwapCase {
+    const char* name;
+    const char* swapped;                  // the list replaced just before it is opened
+    void (*swap)(const WorkFolder&);      // what it becomes
+    const char* message;                  // with {folder} for the folder's path
+};
+
+const SwapCase kSwapCases[] = {
+    {"ResultBecomesAHardLinkOfTheInput", "XYZ_1989.1",
+     [](const WorkFolder& f) {
+         fs::remove(f / "XYZ_1989.1");
+         fs::create_hard_link(f / "XYZ_2000", f / "XYZ_1989.1");
+     },
+     " *** ZBIÓR WYNIKOWY {folder}/XYZ_1989.1 TO TEN SAM PLIK CO ZBIÓR DANYCH {folder}/XYZ_2000"
+     " - OBLICZENIA PRZERWANE"},
+    {"ResultBecomesASymbolicLinkToTheInput", "XYZ_1989.1",
+     [](const WorkFolder& f) {
+         fs::remove(f / "XYZ_1989.1");
+         fs::create_symlink(f / "XYZ_2000", f / "XYZ_1989.1");
+     },
+     " *** ZBIÓR WYNIKOWY {folder}/XYZ_1989.1 TO TEN SAM PLIK CO ZBIÓR DANYCH {folder}/XYZ_2000"
+     " - OBLICZENIA PRZERWANE"},
+    {"AdditionalListBecomesALinkToTheResult", "xy92_1989",
+     [](const WorkFolder& f) {
+         fs::remove(f / "xy92_1989");
+         fs::create_symlink(f / "XYZ_1989.1", f / "xy92_1989");
+     },
+     " *** ZBIÓR WYNIKOWY {folder}/xy92_1989 TO TEN SAM PLIK CO ZBIÓR WYNIKOWY "
+     "{folder}/XYZ_1989.1 - OBLICZENIA PRZERWANE"},
+    {"ResultBecomesADevice", "XYZ_1989.1",
+     [](const WorkFolder& f) {
+         fs::remove(f / "XYZ_1989.1");
+         fs::create_symlink("/dev/null", f / "XYZ_1989.1");
+     },
+     " *** NIE MOŻNA UTWORZYĆ ZBIORU XYZ_1989.1 (to nie jest zwykły plik) - OBLICZENIA PRZERWANE"},
+};
+
+class SwappedLists : public ::testing::TestWithParam<SwapCase> {
+protected:
+    void TearDown() override { platform::SetOutputOpenHook({}); }
+};
+
+TEST_P(SwappedLists, AreRefusedOnTheOpenedFilesWithNothingEmptied) {
+    const SwapCase& c = GetParam();
+    WorkFolder folder;
+    folder.Write("XYZ_2000", kPoint);
+    folder.Write("XYZ_1989.1", "old result\r\n");
+    folder.Write("blh_1989", "old blh\r\n");
+    folder.Write("xy92_1989", "old puw\r\n");
+    const std::string swapped = (folder / c.swapped).string();
+    platform::SetOutputOpenHook([&](const std::string& path) {
+        if (path == swapped) c.swap(folder);
+    });
+
+    const RunOutcome outcome = RunTransformation(
+        Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf89, 4, ExtraLists::Both));
+
+    std::string message = c.message;
+    for (std::size_t at; (at = message.find("{folder}")) != std::string::npos;) {
+        message.replace(at, 8, folder.path().string());
+    }
+    ASSERT_EQ(outcome.status, Status::ListFailure);
+    EXPECT_EQ(OutcomeMessages(outcome), std::vector<std::string>{message});
+    EXPECT_EQ(folder.Read("XYZ_2000"), kPoint);
+    // Every list not swapped keeps its bytes (what the swapped one leads to is checked above
+    // or is the device).
+    const std::pair<const char*, const char*> lists[] = {
+        {"XYZ_1989.1", "old result\r\n"}, {"blh_1989", "old blh\r\n"}, {"xy92_1989", "old puw\r\n"}};
+    for (const auto& [name, bytes] : lists) {
+        if (std::string(name) != c.swapped) EXPECT_EQ(folder.Read(name), bytes) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SwappedLists, ::testing::ValuesIn(kSwapCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+#endif
+
 TEST(ListFailures, MessagesNameEveryKindOfFailure) {
     const struct {
-        platform::ListOperation operation;
+        platform::FileOperation operation;
         const char* message;
     } cases[] = {
-        {platform::ListOperation::Open,
+        {platform::FileOperation::Open,
          " *** NIE MOŻNA OTWORZYĆ ZBIORU XYZ_1989 (brak uprawnień) - OBLICZENIA PRZERWANE"},
-        {platform::ListOperation::Read,
+        {platform::FileOperation::Read,
          " *** BŁĄD ODCZYTU ZBIORU XYZ_1989 (brak uprawnień) - OBLICZENIA PRZERWANE"},
-        {platform::ListOperation::Create,
+        {platform::FileOperation::Create,
          " *** NIE MOŻNA UTWORZYĆ ZBIORU XYZ_1989 (brak uprawnień) - OBLICZENIA PRZERWANE"},
-        {platform::ListOperation::Write,
+        {platform::FileOperation::Write,
          " *** BŁĄD ZAPISU ZBIORU XYZ_1989 (brak uprawnień) - OBLICZENIA PRZERWANE"},
-        {platform::ListOperation::Close,
+        {platform::FileOperation::Close,
          " *** BŁĄD ZAPISU ZBIORU XYZ_1989 (brak uprawnień) - OBLICZENIA PRZERWANE"},
     };
     for (const auto& c : cases) {
         RunOutcome outcome;
         outcome.status = Status::ListFailure;
-        outcome.failure = ListFailure{c.operation, "/work/x/XYZ_1989", std::strerror(EACCES), {}};
+        outcome.failure = platform::FileError(c.operation, "/work/x/XYZ_1989",
+                                              std::make_error_code(std::errc::permission_denied));
         EXPECT_EQ(OutcomeMessages(outcome), std::vector<std::string>{c.message});
     }
     // A reason the table of common ones lacks is shown as the system words it.
     RunOutcome outcome;
     outcome.status = Status::ListFailure;
-    outcome.failure =
-        ListFailure{platform::ListOperation::Read, "/work/x/XYZ_1989", "Stale file handle", {}};
+    const std::error_code stale(EXDEV, std::generic_category());
+    outcome.failure = platform::FileError(platform::FileOperation::Read, "/work/x/XYZ_1989", stale);
     EXPECT_EQ(OutcomeMessages(outcome),
-              std::vector<std::string>{
-                  " *** BŁĄD ODCZYTU ZBIORU XYZ_1989 (Stale file handle) - OBLICZENIA PRZERWANE"});
+              std::vector<std::string>{" *** BŁĄD ODCZYTU ZBIORU XYZ_1989 (" + stale.message() +
+                                       ") - OBLICZENIA PRZERWANE"});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "geoid/tests/frame_step_reference.h"
 #include "geoid/tests/test_support.h"
 #include "platform/file_system.h"
+#include "platform/list_io.h"
 #include "platform/tests/file_size_limit.h"
 #include "tests/case_name.h"
 
@@ -241,6 +242,87 @@ TEST_P(EarlyEnd, ShowsAndTouchesOnlyWhatItShould) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EarlyEnd, testing::ValuesIn(kEarlyEndCases),
                          [](const auto& info) { return test_names::CaseName(info.param.what); });
+
+#ifndef _WIN32  // symbolic links and /dev/null
+
+// A result list swapped after the check by path and before it is opened (the file layer's
+// seam does it): the check on the opened files refuses it with the same message as a link
+// found at once, and no file is emptied, the model and the input lists least of all.
+struct SwapCase {
+    const char* what;
+    void (*swap)(const ScratchFolder&);  // what blh_n.1 becomes just before it is opened
+    const char* message;                 // "{dir}/" stands for the work folder
+};
+
+const SwapCase kSwapCases[] = {
+    {"hard link of the model",
+     [](const ScratchFolder& f) {
+         std::filesystem::remove(f / "blh_n.1");
+         std::filesystem::create_hard_link(f / "quasimod_2008R.bin", f / "blh_n.1");
+     },
+     "*** Lista wynikowa {dir}/blh_n.1 to ten sam plik co plik modelu {dir}/quasimod_2008R.bin.\n"
+     "Obliczenia przerwane."},
+    {"symbolic link to an input list",
+     [](const ScratchFolder& f) {
+         std::filesystem::remove(f / "blh_n.1");
+         std::filesystem::create_symlink(f / "bl", f / "blh_n.1");
+     },
+     "*** Lista wynikowa {dir}/blh_n.1 to ten sam plik co lista danych {dir}/bl.\n"
+     "Obliczenia przerwane."},
+    {"symbolic link to another result list",
+     [](const ScratchFolder& f) {
+         std::filesystem::remove(f / "blh_n.1");
+         std::filesystem::create_symlink(f / "bln", f / "blh_n.1");
+     },
+     "*** Lista wynikowa {dir}/blh_n.1 to ten sam plik co lista wynikowa {dir}/bln.\n"
+     "Obliczenia przerwane."},
+    {"a device",
+     [](const ScratchFolder& f) {
+         std::filesystem::remove(f / "blh_n.1");
+         std::filesystem::create_symlink("/dev/null", f / "blh_n.1");
+     },
+     "*** Nie można utworzyć listy: {dir}/blh_n.1\n(to nie jest zwykły plik).\n"
+     "Obliczenia przerwane."},
+};
+
+class SwappedResultList : public testing::TestWithParam<SwapCase> {
+protected:
+    void TearDown() override { platform::SetOutputOpenHook({}); }
+};
+
+TEST_P(SwappedResultList, IsRefusedOnTheOpenedFileWithNothingEmptied) {
+    const SwapCase& c = GetParam();
+    ScratchFolder folder;
+    folder.Put("bl", kLine);
+    folder.Put("blh_e", kLine);
+    folder.Put("bln", kOld);
+    folder.Put("blh_n.1", kOld);
+    const std::string model = geoid_test::ConstantModelBytes(kModel3125);
+    folder.Put("quasimod_2008R.bin", model);
+    const std::string swapped = folder / "blh_n.1";
+    platform::SetOutputOpenHook([&](const std::string& path) {
+        if (path == swapped) c.swap(folder);
+    });
+    RecordingHost host;
+    host.ticks = {true, true, false};
+    auto grid = geoid_test::NewGrid();
+
+    EXPECT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
+                                    host, *grid),
+              HeightRunOutcome::ListFailure);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back(),
+              (Message{MessageKind::Failure, WithFolder(c.message, folder.path())}));
+    EXPECT_EQ(FileBytes(folder / "bl"), kLine);
+    EXPECT_EQ(FileBytes(folder / "blh_e"), kLine);
+    EXPECT_EQ(FileBytes(folder / "bln"), kOld);
+    EXPECT_EQ(FileBytes(folder / "quasimod_2008R.bin"), model);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SwappedResultList, testing::ValuesIn(kSwapCases),
+                         [](const auto& info) { return test_names::CaseName(info.param.what); });
+
+#endif
 
 TEST(HeightRun, TicksAreReadWhenTheTasksArePrepared) {
     ScratchFolder folder;

@@ -1,5 +1,5 @@
-// Failures of list input and output: each one is a ListIoError naming the operation, the
-// file and the system's reason. Tests run as root too, so the failures used here are ones
+// Failures of list input and output: each one is a FileError naming the operation, the
+// file and the system's error code, told in Polish. Tests run as root too, so the failures used here are ones
 // that permission bits do not decide, except in the child that gives up root.
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 
 #include "platform/file_system.h"
 #include "platform/list_io.h"
+#include "platform/system_error_text.h"
 #include "platform/tests/file_size_limit.h"
 #include "platform/tests/scratch_folder.h"
 #include "platform/whole_file.h"
@@ -29,8 +30,8 @@
 namespace {
 
 using platform::kListBufferBytes;
-using platform::ListIoError;
-using platform::ListOperation;
+using ListOperation = platform::FileOperation;
+using platform::FileError;
 using platform::ListReader;
 using platform::ListWriter;
 using platform_test::ScratchFolder;
@@ -39,28 +40,33 @@ using platform_test::FileSizeLimit;
 #endif
 namespace fs = std::filesystem;
 
-// Runs `action`, which must throw ListIoError, and checks what it tells.
-void ExpectListIoError(const std::function<void()>& action, ListOperation operation,
+// Runs `action`, which must throw FileError, and checks what it tells: the reason as the
+// user reads it.
+void ExpectFileError(const std::function<void()>& action, ListOperation operation,
                        const std::string& path, const std::string& reason,
                        const std::string& label) {
     try {
         action();
-        ADD_FAILURE() << label << ": no ListIoError";
-    } catch (const ListIoError& error) {
+        ADD_FAILURE() << label << ": no FileError";
+    } catch (const FileError& error) {
         EXPECT_EQ(error.operation(), operation) << label;
         EXPECT_EQ(error.path(), path) << label;
-        EXPECT_EQ(error.reason(), reason) << label;
+        EXPECT_EQ(platform::PolishErrorText(error.code()), reason)
+            << label << " (" << error.code().category().name() << " " << error.code().value()
+            << ")";
         const std::string message = error.what();
         EXPECT_NE(message.find(path), std::string::npos) << label << ": " << message;
-        EXPECT_NE(message.find(reason), std::string::npos) << label << ": " << message;
     }
 }
 
+constexpr const char* kMissing = "nie ma takiego pliku ani folderu";
+constexpr const char* kFolder = "to jest folder, nie plik";
+constexpr const char* kTooLarge = "plik zbyt duży";
 #ifdef _WIN32
 // Windows tells a path through a regular file as a path that does not exist.
-constexpr const char* kBelowAFile = "No such file or directory";
+constexpr const char* kBelowAFile = kMissing;
 #else
-constexpr const char* kBelowAFile = "Not a directory";
+constexpr const char* kBelowAFile = "element ścieżki nie jest folderem";
 #endif
 
 TEST(ListIoFailures, OpeningAndCreating) {
@@ -73,20 +79,20 @@ TEST(ListIoFailures, OpeningAndCreating) {
         std::string path;
         const char* reason;
     } cases[] = {
-        {"read a missing list", false, folder / "blh_e", "No such file or directory"},
-        {"read a folder named like the list", false, folder / "bl", "Is a directory"},
+        {"read a missing list", false, folder / "blh_e", kMissing},
+        {"read a folder named like the list", false, folder / "bl", kFolder},
         {"read below a regular file", false, folder / "plain_file/bl", kBelowAFile},
-        {"create in a missing folder", true, folder / "absent/bln", "No such file or directory"},
-        {"create over a folder", true, folder / "bl", "Is a directory"},
+        {"create in a missing folder", true, folder / "absent/bln", kMissing},
+        {"create over a folder", true, folder / "bl", kFolder},
         {"create below a regular file", true, folder / "plain_file/bln", kBelowAFile},
     };
     for (const auto& c : cases) {
         const std::string path = c.path;
         if (c.create) {
-            ExpectListIoError([&] { ListWriter writer(path); }, ListOperation::Create, path,
+            ExpectFileError([&] { ListWriter writer(path); }, ListOperation::Create, path,
                               c.reason, c.label);
         } else {
-            ExpectListIoError([&] { ListReader reader(path); }, ListOperation::Open, path,
+            ExpectFileError([&] { ListReader reader(path); }, ListOperation::Open, path,
                               c.reason, c.label);
         }
     }
@@ -96,8 +102,8 @@ TEST(ListIoFailures, FolderFoundByCaseInsensitiveLookupIsRefusedClearly) {
     ScratchFolder folder;
     fs::create_directory(folder / "BL");
     const std::string path = platform::ResolveListPath(folder.path(), "bl");
-    ExpectListIoError([&] { ListReader reader(path); }, ListOperation::Open, folder / "BL",
-                      "Is a directory", "folder BL for list bl");
+    ExpectFileError([&] { ListReader reader(path); }, ListOperation::Open, folder / "BL",
+                      kFolder, "folder BL for list bl");
 }
 
 #ifndef _WIN32  // Linux pipes, devices and processes: /dev, /proc, fork and setuid
@@ -130,15 +136,15 @@ TEST(ListIoFailures, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
     MakeSocketFile(folder / "socket");
     fs::create_symlink("/dev/zero", folder / "XYZ_2000");
     fs::create_symlink("/dev/null", folder / "XYZ_2000.1");
-    const std::string not_regular(platform::kNotRegularFileReason);
+    const std::string not_regular = "to nie jest zwykły plik";
     for (const char* name : {"pipe", "socket", "XYZ_2000"}) {
         const std::string path = folder / name;
-        ExpectListIoError([&] { ListReader reader(path); }, ListOperation::Open, path,
+        ExpectFileError([&] { ListReader reader(path); }, ListOperation::Open, path,
                           not_regular, std::string("read ") + name);
     }
     for (const char* name : {"pipe", "socket", "XYZ_2000.1"}) {
         const std::string path = folder / name;
-        ExpectListIoError([&] { ListWriter writer(path); }, ListOperation::Create, path,
+        ExpectFileError([&] { ListWriter writer(path); }, ListOperation::Create, path,
                           not_regular, std::string("write ") + name);
     }
 }
@@ -150,8 +156,7 @@ TEST(ListIoFailures, FullDiskFailsAtClose) {
     ListWriter writer(path);
     writer.WriteLine("point 1");
     const FileSizeLimit full_after(4);
-    ExpectListIoError([&] { writer.Close(); }, ListOperation::Write, path, "File too large",
-                      "Close");
+    ExpectFileError([&] { writer.Close(); }, ListOperation::Write, path, kTooLarge, "Close");
 }
 
 TEST(ListIoFailures, FullDiskFailsAtWriteLineAndStaysFailed) {
@@ -160,13 +165,13 @@ TEST(ListIoFailures, FullDiskFailsAtWriteLineAndStaysFailed) {
     ListWriter writer(path);
     const FileSizeLimit full_after(1000);
     const std::string long_line(kListBufferBytes + 1, '7');
-    ExpectListIoError([&] { writer.WriteLine(long_line); }, ListOperation::Write, path,
-                      "File too large", "first WriteLine");
+    ExpectFileError([&] { writer.WriteLine(long_line); }, ListOperation::Write, path,
+                      kTooLarge, "first WriteLine");
     // Later lines would leave a gap: they fail too, and so does Close().
-    ExpectListIoError([&] { writer.WriteLine("short"); }, ListOperation::Write, path,
-                      "File too large", "WriteLine after the failure");
-    ExpectListIoError([&] { writer.Close(); }, ListOperation::Write, path,
-                      "File too large", "Close after the failure");
+    ExpectFileError([&] { writer.WriteLine("short"); }, ListOperation::Write, path,
+                      kTooLarge, "WriteLine after the failure");
+    ExpectFileError([&] { writer.Close(); }, ListOperation::Write, path,
+                      kTooLarge, "Close after the failure");
     EXPECT_NO_THROW(writer.Close());
 }
 
@@ -176,12 +181,12 @@ TEST(ListIoFailures, ReadErrorIsReported) {
     std::unique_ptr<ListReader> reader;
     try {
         reader = std::make_unique<ListReader>(path);
-    } catch (const ListIoError& error) {
-        GTEST_SKIP() << "cannot open " << path << ": " << error.reason();
+    } catch (const FileError& error) {
+        GTEST_SKIP() << "cannot open " << path << ": " << error.what();
     }
     std::string line;
-    ExpectListIoError([&] { reader->ReadLine(line); }, ListOperation::Read, path,
-                      "Input/output error", "ReadLine");
+    ExpectFileError([&] { reader->ReadLine(line); }, ListOperation::Read, path,
+                      "błąd wejścia/wyjścia", "ReadLine");
 }
 
 // Exit codes of the child below.
@@ -194,16 +199,16 @@ ChildResult TryWithoutRoot(const std::string& folder) {
     try {
         ListWriter writer(folder + "/bln");
         return kChildNoError;
-    } catch (const ListIoError& error) {
-        if (error.operation() != ListOperation::Create || error.reason() != "Permission denied") {
+    } catch (const FileError& error) {
+        if (error.operation() != ListOperation::Create || error.code() != std::errc::permission_denied) {
             return kChildWrongError;
         }
     }
     try {
         ListReader reader(folder + "/bl");
         return kChildNoError;
-    } catch (const ListIoError& error) {
-        if (error.operation() != ListOperation::Open || error.reason() != "Permission denied") {
+    } catch (const FileError& error) {
+        if (error.operation() != ListOperation::Open || error.code() != std::errc::permission_denied) {
             return kChildWrongError;
         }
     }
@@ -233,20 +238,49 @@ TEST(ListIoFailures, PermissionDeniedWithoutRootRights) {
 
 #else
 
+// A program that holds a list open (a spreadsheet, a text editor): Windows refuses the opens
+// its sharing does not allow, and the reason is told as such. The list keeps its bytes.
 TEST(ListIoFailures, ListHeldOpenByAnotherProgram) {
-    // A program that holds a list open without sharing it (a spreadsheet, say): Windows
-    // refuses other opens, and the reason is told as such. The list keeps its bytes.
+    constexpr const char* kInUse = "plik jest używany przez inny program";
+    const struct {
+        const char* label;
+        DWORD access;
+        DWORD sharing;
+        bool readable;  // a run may still read it
+    } cases[] = {
+        {"held without sharing", GENERIC_READ, 0, false},
+        {"held for writing, sharing reading only", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+         true},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        const std::string path = folder.Put("bln", "old\r\n");
+        const std::wstring wide = std::filesystem::path(path).wstring();
+        const HANDLE held = ::CreateFileW(wide.c_str(), c.access, c.sharing, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.label;
+        ExpectFileError([&] { ListWriter writer(path); }, ListOperation::Create, path, kInUse,
+                          std::string(c.label) + ": create");
+        if (c.readable) {
+            EXPECT_NO_THROW(ListReader reader(path)) << c.label;
+        } else {
+            ExpectFileError([&] { ListReader reader(path); }, ListOperation::Open, path, kInUse,
+                              std::string(c.label) + ": read");
+        }
+        ::CloseHandle(held);
+        EXPECT_EQ(platform_test::FileBytes(path), "old\r\n") << c.label;
+    }
+}
+
+TEST(ListIoFailures, ReadOnlyListIsToldAsSuch) {
     ScratchFolder folder;
     const std::string path = folder.Put("bln", "old\r\n");
     const std::wstring wide = std::filesystem::path(path).wstring();
-    const HANDLE held = ::CreateFileW(wide.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    ExpectListIoError([&] { ListWriter writer(path); }, ListOperation::Create, path,
-                      "Permission denied", "create");
-    ExpectListIoError([&] { ListReader reader(path); }, ListOperation::Open, path,
-                      "Permission denied", "read");
-    ::CloseHandle(held);
+    ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
+    ExpectFileError([&] { ListWriter writer(path); }, ListOperation::Create, path,
+                      "plik tylko do odczytu", "create");
+    EXPECT_NO_THROW(ListReader reader(path));
+    ::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(platform_test::FileBytes(path), "old\r\n");
 }
 
@@ -254,10 +288,10 @@ TEST(ListIoFailures, PathsThatAreNotUtf8NameNoFile) {
     // Paths are UTF-8 on Windows; a byte of a code page is refused rather than guessed.
     ScratchFolder folder;
     const std::string path = folder / "\xB3" "a";
-    ExpectListIoError([&] { ListReader reader(path); }, ListOperation::Open, path,
-                      "Invalid argument", "read");
-    ExpectListIoError([&] { ListWriter writer(path); }, ListOperation::Create, path,
-                      "Invalid argument", "create");
+    ExpectFileError([&] { ListReader reader(path); }, ListOperation::Open, path,
+                      "niepoprawny argument", "read");
+    ExpectFileError([&] { ListWriter writer(path); }, ListOperation::Create, path,
+                      "niepoprawny argument", "create");
 }
 
 #endif

@@ -136,7 +136,7 @@ TEST(ListReaderClose, ReadingAfterCloseFailsInsteadOfEndingTheList) {
     ASSERT_TRUE(reader.ReadLine(line));
     reader.Close();
     reader.Close();  // harmless twice
-    EXPECT_THROW(reader.ReadLine(line), platform::ListIoError);
+    EXPECT_THROW(reader.ReadLine(line), platform::FileError);
 }
 
 }  // namespace

@@ -151,8 +151,8 @@ TEST(ListWriterClose, SecondCloseDoesNothingAndLaterLinesFail) {
     writer.WriteLine("a");
     writer.Close();
     EXPECT_NO_THROW(writer.Close());
-    EXPECT_THROW(writer.WriteLine("b"), platform::ListIoError);
-    EXPECT_THROW(writer.WriteEndedLines("c\r\n"), platform::ListIoError);
+    EXPECT_THROW(writer.WriteLine("b"), platform::FileError);
+    EXPECT_THROW(writer.WriteEndedLines("c\r\n"), platform::FileError);
     EXPECT_EQ(FileBytes(folder / "bln"), "a\r\n");
 }
 

@@ -26,18 +26,16 @@
 namespace {
 
 using platform::CheckOutputs;
-using platform::OutputRefusal;
 using platform_test::FileBytes;
 using platform_test::ScratchFolder;
-using Why = OutputRefusal::Why;
+enum class Why { NotRegularFile, SameAsInput, SameAsOutput };
 namespace fs = std::filesystem;
 
 struct Expected {
     Why why;
     const char* path;       // name in the folder
     const char* otherPath;  // name in the folder, or empty
-    std::size_t otherIndex;
-    std::string reason;
+    std::string reason;     // NotRegularFile: the Polish reason
 };
 
 struct CheckCase {
@@ -48,7 +46,7 @@ struct CheckCase {
 };
 
 const std::string kFolderReason = platform::PolishErrorText(EISDIR);
-const std::string kNotRegular(platform::kNotRegularFileReason);
+const std::string kNotRegular = "to nie jest zwykły plik";
 
 std::vector<CheckCase> Cases() {
     std::vector<CheckCase> cases = {
@@ -58,30 +56,30 @@ std::vector<CheckCase> Cases() {
         {"HardLinkToAnInput",
          [](const ScratchFolder& f) { fs::create_hard_link(f / "blh_e", f / "blh_n.1"); },
          {"bln", "blh_n.1"},
-         Expected{Why::SameAsInput, "blh_n.1", "blh_e", 1, ""}},
+         Expected{Why::SameAsInput, "blh_n.1", "blh_e", ""}},
         {"HardLinkToAnEarlierOutput",
          [](const ScratchFolder& f) {
              f.Put("bln", "old result\r\n");
              fs::create_hard_link(f / "bln", f / "blh_e.1");
          },
          {"bln", "blh_n.1", "blh_e.1"},
-         Expected{Why::SameAsOutput, "blh_e.1", "bln", 0, ""}},
+         Expected{Why::SameAsOutput, "blh_e.1", "bln", ""}},
         {"FolderInPlaceOfAnOutput",
          [](const ScratchFolder& f) { fs::create_directory(f / "blh_n.1"); },
          {"bln", "blh_n.1"},
-         Expected{Why::NotRegularFile, "blh_n.1", "", 0, kFolderReason}},
+         Expected{Why::NotRegularFile, "blh_n.1", "", kFolderReason}},
 #ifndef _WIN32
         {"SymbolicLinkToAnInput",
          [](const ScratchFolder& f) { fs::create_symlink("bl", f / "bln"); },
          {"bln"},
-         Expected{Why::SameAsInput, "bln", "bl", 0, ""}},
+         Expected{Why::SameAsInput, "bln", "bl", ""}},
         {"SymbolicLinkToAnEarlierOutput",
          [](const ScratchFolder& f) {
              f.Put("bln", "old result\r\n");
              fs::create_symlink("bln", f / "blh_n.1");
          },
          {"bln", "blh_n.1"},
-         Expected{Why::SameAsOutput, "blh_n.1", "bln", 0, ""}},
+         Expected{Why::SameAsOutput, "blh_n.1", "bln", ""}},
         // Nothing there yet: creating it harms nothing (checked again once created).
         {"DanglingLinkPasses",
          [](const ScratchFolder& f) { fs::create_symlink("gone", f / "bln"); },
@@ -89,11 +87,11 @@ std::vector<CheckCase> Cases() {
         {"PipeInPlaceOfAnOutput",
          [](const ScratchFolder& f) { ASSERT_EQ(::mkfifo((f / "bln").c_str(), 0600), 0); },
          {"bln"},
-         Expected{Why::NotRegularFile, "bln", "", 0, kNotRegular}},
+         Expected{Why::NotRegularFile, "bln", "", kNotRegular}},
         {"DeviceInPlaceOfAnOutput",
          [](const ScratchFolder& f) { fs::create_symlink("/dev/null", f / "blh_n.1"); },
          {"bln", "blh_n.1"},
-         Expected{Why::NotRegularFile, "blh_n.1", "", 0, kNotRegular}},
+         Expected{Why::NotRegularFile, "blh_n.1", "", kNotRegular}},
         {"SocketInPlaceOfAnOutput",
          [](const ScratchFolder& f) {
              const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -107,7 +105,7 @@ std::vector<CheckCase> Cases() {
              ::close(fd);
          },
          {"bln"},
-         Expected{Why::NotRegularFile, "bln", "", 0, kNotRegular}},
+         Expected{Why::NotRegularFile, "bln", "", kNotRegular}},
 #endif
     };
     return cases;
@@ -125,19 +123,25 @@ TEST_P(OutputCheck, RefusesWhatWritingWouldDestroyAndNothingElse) {
     std::vector<std::string> outputs;
     for (const char* name : c.outputs) outputs.push_back(folder / name);
 
-    const std::optional<OutputRefusal> refusal = CheckOutputs(inputs, outputs);
+    const std::optional<platform::FileError> refusal = CheckOutputs(inputs, outputs);
 
     ASSERT_EQ(refusal.has_value(), c.expected.has_value());
     if (c.expected) {
         const Expected& e = *c.expected;
-        EXPECT_EQ(refusal->why, e.why);
-        EXPECT_EQ(refusal->path, folder / e.path);
-        EXPECT_EQ(refusal->otherPath, *e.otherPath ? folder / e.otherPath : std::string());
-        EXPECT_EQ(refusal->otherIndex, e.otherIndex);
-        if (!e.reason.empty()) {
-            EXPECT_EQ(refusal->reason, e.reason);
+        EXPECT_EQ(refusal->operation(), platform::FileOperation::Create);
+        switch (e.why) {
+            case Why::SameAsInput:
+                EXPECT_EQ(refusal->code(), platform::FileRefusal::SameAsInput);
+                break;
+            case Why::SameAsOutput:
+                EXPECT_EQ(refusal->code(), platform::FileRefusal::SameAsOutput);
+                break;
+            case Why::NotRegularFile:
+                EXPECT_EQ(platform::PolishErrorText(refusal->code()), e.reason);
+                break;
         }
-        EXPECT_FALSE(refusal->reason.empty());
+        EXPECT_EQ(refusal->path(), folder / e.path);
+        EXPECT_EQ(refusal->otherPath(), *e.otherPath ? folder / e.otherPath : std::string());
     }
     // The check opens nothing for writing: the inputs are as they were.
     EXPECT_EQ(FileBytes(folder / "bl"), "P1 51 32 19.85593 19 36 3.24319\r\n");

@@ -16,7 +16,9 @@
 #include <string>
 #include <variant>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +29,13 @@
 namespace {
 
 using platform::PathKind;
+
+constexpr const char* kNotRegular = "to nie jest zwykły plik";
+
+// The reason as the user reads it.
+std::string Reason(const platform::FileError& failure) {
+    return platform::PolishErrorText(failure.code());
+}
 using platform_test::FileBytes;
 using platform_test::ScratchFolder;
 
@@ -38,8 +47,8 @@ std::string AllByteValues() {
 
 std::string Read(const std::string& path) {
     auto read = platform::ReadWholeFile(path);
-    if (const auto* failure = std::get_if<platform::FileFailure>(&read)) {
-        ADD_FAILURE() << path << ": " << failure->reason;
+    if (const auto* failure = std::get_if<platform::FileError>(&read)) {
+        ADD_FAILURE() << path << ": " << failure->what();
         return {};
     }
     return std::get<std::string>(read);
@@ -67,7 +76,7 @@ TEST(WholeFileProbe, TellsWhatLiesAtAPath) {
     const platform::PathProbe long_name =
         platform::ProbePath(platform_test::UnreachablePath(folder));
     EXPECT_EQ(long_name.kind, PathKind::Unreachable);
-    EXPECT_FALSE(long_name.reason.empty());
+    EXPECT_TRUE(long_name.code);
 }
 
 #ifndef _WIN32
@@ -95,17 +104,17 @@ TEST(WholeFileRead, RefusesWhatIsNoRegularFile) {
     ScratchFolder folder;
     std::filesystem::create_directory(folder / "folder");
     auto read = platform::ReadWholeFile(folder / "folder");
-    ASSERT_TRUE(std::holds_alternative<platform::FileFailure>(read));
-    EXPECT_EQ(std::get<platform::FileFailure>(read).reason, platform::kNotRegularFileReason);
+    ASSERT_TRUE(std::holds_alternative<platform::FileError>(read));
+    EXPECT_EQ(Reason(std::get<platform::FileError>(read)), kNotRegular);
     auto missing = platform::ReadWholeFile(folder / "nothing");
-    ASSERT_TRUE(std::holds_alternative<platform::FileFailure>(missing));
-    EXPECT_EQ(std::get<platform::FileFailure>(missing).reason, "nie ma takiego pliku ani folderu");
+    ASSERT_TRUE(std::holds_alternative<platform::FileError>(missing));
+    EXPECT_EQ(Reason(std::get<platform::FileError>(missing)), "nie ma takiego pliku ani folderu");
 #ifndef _WIN32
     // A pipe with no writer would block a plain open for ever.
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
     auto pipe = platform::ReadWholeFile(folder / "pipe");
-    ASSERT_TRUE(std::holds_alternative<platform::FileFailure>(pipe));
-    EXPECT_EQ(std::get<platform::FileFailure>(pipe).reason, platform::kNotRegularFileReason);
+    ASSERT_TRUE(std::holds_alternative<platform::FileError>(pipe));
+    EXPECT_EQ(Reason(std::get<platform::FileError>(pipe)), kNotRegular);
 #endif
 }
 
@@ -125,7 +134,7 @@ TEST(WholeFileReplace, RefusesFoldersAndLeavesThem) {
     std::filesystem::create_directory(folder / "folder");
     const auto failure = platform::ReplaceWholeFile(folder / "folder", "x");
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->reason, platform::kNotRegularFileReason);
+    EXPECT_EQ(Reason(*failure), kNotRegular);
     EXPECT_TRUE(std::filesystem::is_directory(folder / "folder"));
     EXPECT_EQ(Entries(folder), std::vector<std::string>{"folder"});
 }
@@ -135,7 +144,7 @@ TEST(WholeFileReplace, MissingFolderNamesTheReason) {
     const auto failure = platform::ReplaceWholeFile(
         folder / "no_folder" + platform_test::kSeparator + "bl", "x");
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->reason, "nie ma takiego pliku ani folderu");
+    EXPECT_EQ(Reason(*failure), "nie ma takiego pliku ani folderu");
 }
 
 #ifndef _WIN32
@@ -144,13 +153,13 @@ TEST(WholeFileReplace, PipesAndDevicesAreRefusedNotOpened) {
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
     const auto pipe = platform::ReplaceWholeFile(folder / "pipe", "x");
     ASSERT_TRUE(pipe);
-    EXPECT_EQ(pipe->reason, platform::kNotRegularFileReason);
+    EXPECT_EQ(Reason(*pipe), kNotRegular);
     struct stat status {};
     ASSERT_EQ(::lstat((folder / "pipe").c_str(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
     const auto device = platform::ReplaceWholeFile("/dev/null", "x");
     ASSERT_TRUE(device);
-    EXPECT_EQ(device->reason, platform::kNotRegularFileReason);
+    EXPECT_EQ(Reason(*device), kNotRegular);
 }
 
 TEST(WholeFileReplace, KeepsTheLinkAndThePermissions) {
@@ -191,7 +200,7 @@ TEST(WholeFileReplace, FailedWriteLeavesTheOldFileByteForByte) {
     ::setrlimit(RLIMIT_FSIZE, &old_limit);
     std::signal(SIGXFSZ, old_handler);
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->reason, "plik zbyt duży");
+    EXPECT_EQ(Reason(*failure), "plik zbyt duży");
     EXPECT_EQ(FileBytes(folder / "bl"), old_bytes);
     EXPECT_EQ(Entries(folder), std::vector<std::string>{"bl"});
 }
@@ -203,27 +212,66 @@ TEST(WholeFileReplace, ReadOnlyFileIsRefused) {
     ASSERT_EQ(::chmod((folder / "bl").c_str(), 0444), 0);
     const auto failure = platform::ReplaceWholeFile(folder / "bl", "new");
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->reason, "brak uprawnień");
+    EXPECT_EQ(Reason(*failure), "brak uprawnień");
     EXPECT_EQ(FileBytes(folder / "bl"), "old");
 }
 #endif
 
-TEST(PolishErrorText, CommonReasonsArePolishOthersKeepTheSystemsText) {
-    EXPECT_EQ(platform::PolishErrorText(ENOENT), "nie ma takiego pliku ani folderu");
-    EXPECT_EQ(platform::PolishErrorText(ENOSPC), "brak miejsca na dysku");
-    EXPECT_EQ(platform::PolishReason(std::strerror(EACCES)), "brak uprawnień");
-    EXPECT_EQ(platform::PolishReason("a reason of its own"), "a reason of its own");
-    EXPECT_EQ(platform::PolishErrorText(EDOM), std::generic_category().message(EDOM));
-    // As std::filesystem reports them: POSIX numbers, and on Windows the system's codes.
-    EXPECT_EQ(platform::PolishErrorText(std::make_error_code(std::errc::permission_denied)),
-              "brak uprawnień");
 #ifdef _WIN32
-    EXPECT_EQ(platform::PolishErrorText(std::error_code(5, std::system_category())),  // access denied
-              "brak uprawnień");
-#else
-    EXPECT_EQ(platform::PolishErrorText(std::error_code(ENOTDIR, std::system_category())),
-              "element ścieżki nie jest folderem");
-#endif
+// Opening a list another program holds without sharing: the editor is told why.
+TEST(WholeFileRead, ListHeldByAnotherProgramWithoutSharingIsToldAsSuch) {
+    ScratchFolder folder;
+    folder.Put("bl", "old\r\n");
+    const std::wstring wide = std::filesystem::path(folder / "bl").wstring();
+    const HANDLE held = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const auto read = platform::ReadWholeFile(folder / "bl");
+    ::CloseHandle(held);
+    ASSERT_TRUE(std::holds_alternative<platform::FileError>(read));
+    EXPECT_EQ(Reason(std::get<platform::FileError>(read)), "plik jest używany przez inny program");
 }
+
+// A save over a list another program holds (a spreadsheet): the old list stays byte for byte,
+// no temporary file is left, and the user is told why.
+TEST(WholeFileReplace, ListHeldByAnotherProgramIsKeptAndTheReasonTold) {
+    const struct {
+        const char* label;
+        DWORD access;
+        DWORD sharing;
+    } cases[] = {
+        {"held without sharing", GENERIC_READ, 0},
+        {"held sharing reading only", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ},
+        {"held sharing reading and writing", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        folder.Put("bl", "old\r\n");
+        const std::wstring wide = std::filesystem::path(folder / "bl").wstring();
+        const HANDLE held = ::CreateFileW(wide.c_str(), c.access, c.sharing, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.label;
+        const auto failure = platform::ReplaceWholeFile(folder / "bl", "new\r\n");
+        ::CloseHandle(held);
+        ASSERT_TRUE(failure) << c.label;
+        EXPECT_EQ(Reason(*failure), "plik jest używany przez inny program") << c.label;
+        EXPECT_EQ(FileBytes(folder / "bl"), "old\r\n") << c.label;
+        EXPECT_EQ(Entries(folder), std::vector<std::string>{"bl"}) << c.label;
+    }
+}
+
+TEST(WholeFileReplace, ReadOnlyAttributeIsToldAsSuch) {
+    ScratchFolder folder;
+    folder.Put("bl", "old");
+    const std::wstring wide = std::filesystem::path(folder / "bl").wstring();
+    ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
+    const auto failure = platform::ReplaceWholeFile(folder / "bl", "new");
+    ::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(Reason(*failure), "plik tylko do odczytu");
+    EXPECT_EQ(FileBytes(folder / "bl"), "old");
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"bl"});
+}
+#endif
 
 }  // namespace

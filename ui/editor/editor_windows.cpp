@@ -17,14 +17,14 @@ ListEditor* EditorWindows::OpenListInEditor(const std::string& path) {
     std::optional<std::string> bytes;
     const platform::PathProbe probe = platform::ProbePath(path);
     if (probe.kind == platform::PathKind::Unreachable) {
-        program_.ShowProgramMessage(nullptr, OpenFailureMessage(path, probe.reason),
+        program_.ShowProgramMessage(nullptr, OpenFailureMessage(path, probe.code),
                                     MessageIcon::Error);
         return nullptr;
     }
     if (probe.kind == platform::PathKind::RegularFile) {
         auto read = platform::ReadWholeFile(path);
-        if (const auto* failure = std::get_if<platform::FileFailure>(&read)) {
-            program_.ShowProgramMessage(nullptr, OpenFailureMessage(path, failure->reason),
+        if (const auto* failure = std::get_if<platform::FileError>(&read)) {
+            program_.ShowProgramMessage(nullptr, OpenFailureMessage(path, failure->code()),
                                         MessageIcon::Error);
             return nullptr;
         }

@@ -1,5 +1,6 @@
 #include "ui/editor/list_editor.h"
 
+#include "platform/system_error_text.h"
 #include "platform/whole_file.h"
 #include "platform/windows1250.h"
 #include "ui/editor/caption_path.h"
@@ -67,12 +68,12 @@ std::optional<int> ParseInteger(std::string_view text) {
 
 }  // namespace
 
-std::string OpenFailureMessage(const std::string& path, const std::string& reason) {
-    return "Nie można otworzyć pliku \"" + path + "\".\n" + reason;
+std::string OpenFailureMessage(const std::string& path, const std::error_code& reason) {
+    return "Nie można otworzyć pliku \"" + path + "\".\n" + platform::PolishErrorText(reason);
 }
 
-std::string SaveFailureMessage(const std::string& path, const std::string& reason) {
-    return "Nie można zapisać pliku \"" + path + "\".\n" + reason;
+std::string SaveFailureMessage(const std::string& path, const std::error_code& reason) {
+    return "Nie można zapisać pliku \"" + path + "\".\n" + platform::PolishErrorText(reason);
 }
 
 ListEditor::ListEditor(ProgramWindows& program)
@@ -169,8 +170,8 @@ void ListEditor::OpenList() {
     if (!path) return;
     Remember(open_dialog_, *path);
     auto read = platform::ReadWholeFile(*path);
-    if (const auto* failure = std::get_if<platform::FileFailure>(&read)) {
-        ShowError(OpenFailureMessage(*path, failure->reason));
+    if (const auto* failure = std::get_if<platform::FileError>(&read)) {
+        ShowError(OpenFailureMessage(*path, failure->code()));
         return;
     }
     view_->Text().SetText(document_.Load(std::get<std::string>(read)));
@@ -189,7 +190,7 @@ void ListEditor::SaveListAs() {
 bool ListEditor::WriteListTo(const std::string& path) {
     const std::string bytes = document_.Save(view_->Text().Text());
     if (const auto failure = platform::ReplaceWholeFile(path, bytes)) {
-        ShowError(SaveFailureMessage(path, failure->reason));
+        ShowError(SaveFailureMessage(path, failure->code()));
         return false;
     }
     // The file now holds these bytes: its line ends are the ones to keep from here on.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace ui {
 
@@ -75,8 +76,9 @@ private:
     bool closed_ = false;
 };
 
-// What the editor says when a file cannot be read or written, naming the file and the reason.
-std::string OpenFailureMessage(const std::string& path, const std::string& reason);
-std::string SaveFailureMessage(const std::string& path, const std::string& reason);
+// What the editor says when a file cannot be read or written, naming the file and the reason
+// in Polish (platform/system_error_text.h).
+std::string OpenFailureMessage(const std::string& path, const std::error_code& reason);
+std::string SaveFailureMessage(const std::string& path, const std::error_code& reason);
 
 }  // namespace ui

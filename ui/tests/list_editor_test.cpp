@@ -9,7 +9,12 @@
 
 #include <filesystem>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+
+#include <string>
+#include <vector>
+#else
 #include <sys/resource.h>
 
 #include <csignal>
@@ -81,7 +86,7 @@ TEST_F(EditorTest, AFolderAtThePathOpensANewTextThatCannotBeSavedOverIt) {
     view.Command(EditorCommand::Save);
     ASSERT_EQ(front_end.dialogs.messages.size(), 1u);
     EXPECT_EQ(front_end.dialogs.messages[0].text,
-              SaveFailureMessage(folder / "bln", "to nie jest zwykły plik"));
+              "Nie można zapisać pliku \"" + folder / "bln" + "\".\nto nie jest zwykły plik");
     EXPECT_EQ(front_end.dialogs.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(front_end.dialogs.messages[0].caption, "Ravora");
     EXPECT_TRUE(editor.Modified());
@@ -261,7 +266,7 @@ TEST_F(EditorTest, OtworzOfWhatCannotBeReadShowsWhyAndChangesNothing) {
     view.Command(EditorCommand::Open);
     ASSERT_EQ(front_end.dialogs.messages.size(), 1u);
     EXPECT_EQ(front_end.dialogs.messages[0].text,
-              OpenFailureMessage(folder / "folder", "to nie jest zwykły plik"));
+              "Nie można otworzyć pliku \"" + folder / "folder" + "\".\nto nie jest zwykły plik");
     EXPECT_EQ(view.caption, path);
     EXPECT_EQ(view.text.Text(), kTwoLines);
 }
@@ -307,7 +312,54 @@ TEST_F(EditorTest, AFailedSaveLeavesTheOldListAndTheWindowAsTheyWere) {
     EXPECT_TRUE(editor.Modified());
     EXPECT_EQ(view.caption, path);
     ASSERT_EQ(front_end.dialogs.messages.size(), 2u);
-    EXPECT_EQ(front_end.dialogs.messages[1].text, SaveFailureMessage(path, "plik zbyt duży"));
+    EXPECT_EQ(front_end.dialogs.messages[1].text,
+              "Nie można zapisać pliku \"" + path + "\".\nplik zbyt duży");
+}
+#else
+// A save onto a list another program holds, or one with the read-only attribute: the old
+// list stays byte for byte, no other file is left in the folder, and the user is told why.
+TEST_F(EditorTest, ASaveOntoAHeldOrReadOnlyListSaysWhyAndKeepsTheOldList) {
+    const struct {
+        const char* label;
+        DWORD sharing;     // of the holder's handle; ~0u: not held, read-only instead
+        const char* reason;
+    } cases[] = {
+        {"held without sharing", 0, "plik jest używany przez inny program"},
+        {"held sharing reading only", FILE_SHARE_READ, "plik jest używany przez inny program"},
+        {"read-only", ~0u, "plik tylko do odczytu"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder.Put("bl", kTwoLines);
+        const std::wstring wide = std::filesystem::path(path).wstring();
+        ListEditor& editor = Open(path);
+        FakeEditorView& view = ViewOf(editor);
+        view.text.Type("#");
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (c.sharing == ~0u) {
+            ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
+        } else {
+            held = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, c.sharing, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.label;
+        }
+        const std::size_t shown = front_end.dialogs.messages.size();
+        view.Command(EditorCommand::Save);
+        if (held != INVALID_HANDLE_VALUE) ::CloseHandle(held);
+        ::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
+        ASSERT_EQ(front_end.dialogs.messages.size(), shown + 1) << c.label;
+        EXPECT_EQ(front_end.dialogs.messages.back().text,
+                  "Nie można zapisać pliku \"" + path + "\".\n" + c.reason)
+            << c.label;
+        EXPECT_EQ(FileBytes(path), kTwoLines) << c.label;
+        EXPECT_TRUE(editor.Modified()) << c.label;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(names, std::vector<std::string>{"bl"}) << c.label;
+        front_end.dialogs.answers = {MessageAnswer::No};
+        view.Command(EditorCommand::Close);
+    }
 }
 #endif
 

@@ -436,6 +436,18 @@ TEST_F(EditorTest, OpensAListOf200000LinesInAFewSeconds) {
                 "(%.2f s of processor time)\n",
                 list.size(), opened.count(), thread_time);
     RecordProperty("open_seconds", std::to_string(opened.count()));
+    // What bounds it: the same text handed to the edit control alone, which lays out every
+    // line as it takes the text.
+    {
+        const std::wstring wide = Widen(list);
+        const double control_start = thread_seconds();
+        const auto control_wall = std::chrono::steady_clock::now();
+        SetWindowTextW(editor.TextHandle(), wide.c_str());
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - control_wall;
+        std::printf("[ figure   ] of that, the edit control taking the same text alone: %.2f s "
+                    "(%.2f s of processor time)\n",
+                    taken.count(), thread_seconds() - control_start);
+    }
 
     // The whole text comes back as the file was, and is saved so.
     SendMessageW(editor.TextHandle(), EM_SETSEL, 0, 0);

@@ -16,6 +16,17 @@ int FrameLine(ControlKind kind, int dpi) {
     return kind == ControlKind::GroupBox || kind == ControlKind::Bevel ? ScaledPixels(2, dpi) : 0;
 }
 
+// Where a control lies at 96 DPI for the question what it overlapped there: a control sized
+// to its text by the front-end has no size in the table, so its top-left pixel stands for it.
+Rect Footprint(const FormSpec& form, const ControlSpec& control) {
+    Rect rect = RectOnWindow(form, control);
+    if (control.autoSize) {
+        rect.width = std::max(rect.width, 1);
+        rect.height = std::max(rect.height, 1);
+    }
+    return rect;
+}
+
 }  // namespace
 
 int ScaledPixels(int pixels, int dpi) {
@@ -74,13 +85,13 @@ Rect PlaceInWorkArea(Rect window, Rect workArea) {
 int WidestRoom(const FormSpec& form, int dpi, const std::vector<Rect>& rects, std::size_t index,
                Size client) {
     const ControlSpec& control = form.controls[index];
-    const Rect at96 = RectOnWindow(form, control);
+    const Rect at96 = Footprint(form, control);
     const Rect here = rects[index];
     int right = client.width;
     for (std::size_t other = 0; other < form.controls.size(); ++other) {
         if (other == index) continue;
         const ControlSpec& neighbour = form.controls[other];
-        const Rect neighbour96 = RectOnWindow(form, neighbour);
+        const Rect neighbour96 = Footprint(form, neighbour);
         const Rect there = rects[other];
         if (Overlap(at96, neighbour96)) {
             // A control that held it (a group box, a bevel) still does.
@@ -123,7 +134,7 @@ std::vector<std::pair<std::size_t, std::size_t>> NewOverlaps(const FormSpec& for
     for (std::size_t i = 0; i < form.controls.size() && i < rects.size(); ++i) {
         for (std::size_t j = i + 1; j < form.controls.size() && j < rects.size(); ++j) {
             if (Overlap(rects[i], rects[j]) &&
-                !Overlap(RectOnWindow(form, form.controls[i]), RectOnWindow(form, form.controls[j]))) {
+                !Overlap(Footprint(form, form.controls[i]), Footprint(form, form.controls[j]))) {
                 found.emplace_back(i, j);
             }
         }

@@ -63,7 +63,8 @@ FittedControls FitControls(const FormSpec& form, int dpi, std::span<const int> t
 int WidestRoom(const FormSpec& form, int dpi, const std::vector<Rect>& rects, std::size_t index,
                Size client);
 
-// Index pairs (i < j) of rows that overlap in `rects` but not at 96 DPI.
+// Index pairs (i < j) of rows that overlap in `rects` but not at 96 DPI (a row sized to its
+// text by the front-end counts there as its top-left pixel).
 std::vector<std::pair<std::size_t, std::size_t>> NewOverlaps(const FormSpec& form,
                                                              const std::vector<Rect>& rects);
 

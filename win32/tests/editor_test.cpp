@@ -178,6 +178,35 @@ TEST_F(EditorTest, TypesFindsWithTheFindDialogAndSaves) {
     EXPECT_EQ(DialogItemText(editor.FindDialogHandle(), edt1), "gęślą");
 }
 
+// Whether `upper` lies above `lower` in the order of the windows on the screen.
+bool IsAbove(HWND upper, HWND lower) {
+    for (HWND at = GetTopWindow(nullptr); at; at = GetWindow(at, GW_HWNDNEXT)) {
+        if (at == upper) return true;
+        if (at == lower) return false;
+    }
+    return false;
+}
+
+TEST_F(EditorTest, FindNextKeepsTheFindDialogAboveTheEditor) {
+    EditorWindow& editor = Open(MainControl::ListBl);
+    SendMessageW(editor.TextHandle(), EM_SETSEL, 0, 0);
+    Type(editor, L"ab ab ab ");
+    dialogs_.Leave();
+    Command(editor, EditorCommand::Find);
+    Pump(200);
+    const HWND find = editor.FindDialogHandle();
+    ASSERT_NE(find, nullptr);
+    EXPECT_TRUE(IsAbove(find, editor.Handle())) << "as opened";
+    SetDlgItemTextW(find, edt1, L"ab");
+    dialogs_.PressForAllOthers(IDOK);  // past the last one: "cannot find"
+    for (int press = 1; press <= 4; ++press) {
+        SendMessageW(GetDlgItem(find, IDOK), BM_CLICK, 0, 0);  // Find Next
+        Pump();
+        EXPECT_TRUE(IsAbove(find, editor.Handle())) << "after Find Next " << press;
+
+    }
+}
+
 TEST_F(EditorTest, CountsACharacterBeyondTheBasicPlaneAsOne) {
     EditorWindow& editor = Open(MainControl::ListBlhN);  // a text of one space
     SendMessageW(editor.TextHandle(), EM_SETSEL, 0, 1);

@@ -2,8 +2,8 @@
 // it when it moves to a monitor of that scale, then read back: the window inside the work
 // area of its monitor, every text control at least as wide as its text in its font (or, where
 // there was no room, as wide as it may be and named), and no two controls overlapping that
-// did not at 96 DPI. Also the find dialog above the editor after Find Next, Tab reaching each
-// radio group, and a typed character the list cannot hold.
+// did not at 96 DPI. Also Tab reaching each radio group, and a typed character the list
+// cannot hold.
 #include "tests/case_name.h"
 #include "ui/editor/editor_form.h"
 #include "ui/help/help_form.h"
@@ -15,13 +15,11 @@
 #include "win32/control_ids.h"
 #include "win32/dpi.h"
 #include "win32/editor_window.h"
-#include "win32/find_dialog.h"
 #include "win32/form_window.h"
 #include "win32/tests/test_support.h"
 #include "win32/wide_text.h"
 
 #include <algorithm>
-#include <functional>
 #include <cstdio>
 #include <string>
 
@@ -39,13 +37,8 @@ public:
     void OnCommand(ui::EditorCommand) override {}
     void OnTrackBarChange(int) override {}
     void OnSizeBoxEnter() override {}
-    void OnFindNext() override {
-        ++findNextCalls;
-        if (onFindNext) onFindNext();
-    }
+    void OnFindNext() override {}
     void OnCloseRequest() override {}
-    int findNextCalls = 0;
-    std::function<void()> onFindNext;
 };
 
 RECT WorkAreaOf(HWND window) {
@@ -179,42 +172,6 @@ TEST_F(EditorOnScreen, StaysInTheWorkAreaAtEveryDpi) {
         Pump(20);
         ExpectInsideWorkArea(window, "editor at " + std::to_string(dpi));
     }
-}
-
-// The windows above `window` in the order on the screen, from the top.
-bool IsAbove(HWND upper, HWND lower) {
-    for (HWND at = GetTopWindow(nullptr); at; at = GetWindow(at, GW_HWNDNEXT)) {
-        if (at == upper) return true;
-        if (at == lower) return false;
-    }
-    return false;
-}
-
-TEST_F(EditorOnScreen, FindNextKeepsTheFindDialogAboveTheEditor) {
-    NoEditorEvents events;
-    std::unique_ptr<ui::EditorView> view = front_end_.CreateEditor(ui::ListEditorForm(), events);
-    EditorWindow& editor = EditorOf(*view);
-    view->Show();
-    view->Text().SetText("ala\r\nma\r\nkota ala\r\n");
-    Pump();
-    view->FindDialog().Show();
-    Pump();
-    auto& find = static_cast<FindTextDialog&>(view->FindDialog());
-    ASSERT_NE(find.Handle(), nullptr);
-    EXPECT_TRUE(IsAbove(find.Handle(), editor.Handle())) << "as opened";
-    // What the controller does on Find Next: the text found selected, the editor active.
-    events.onFindNext = [&] {
-        view->Text().Select({events.findNextCalls, 2});
-        SetForegroundWindow(editor.Handle());
-        SetActiveWindow(editor.Handle());
-    };
-    for (int press = 1; press <= 3; ++press) {
-        SendMessageW(find.Handle(), WM_COMMAND, IDOK, 0);
-        Pump();
-        EXPECT_EQ(events.findNextCalls, press);
-        EXPECT_TRUE(IsAbove(find.Handle(), editor.Handle())) << "after Find Next " << press;
-    }
-    view->FindDialog().Hide();
 }
 
 TEST_F(EditorOnScreen, ATypedCharacterTheListCannotHoldShowsAsAQuestionMark) {

@@ -210,7 +210,11 @@ TEST_F(EditorTest, FindNextKeepsTheFindDialogAboveTheEditor) {
 TEST_F(EditorTest, CountsACharacterBeyondTheBasicPlaneAsOne) {
     EditorWindow& editor = Open(MainControl::ListBlhN);  // a text of one space
     SendMessageW(editor.TextHandle(), EM_SETSEL, 0, 1);
-    Type(editor, L"\U0001F600ab");  // two units in the control, one character in the list
+    // Two units in the control, one character in the list: put there as text, since typed
+    // it would become "?" at once.
+    SendMessageW(editor.TextHandle(), EM_REPLACESEL, TRUE,
+                 reinterpret_cast<LPARAM>(L"\U0001F600ab"));
+    Pump();
     dialogs_.Leave();
     Command(editor, EditorCommand::Find);
     Pump(200);

@@ -4,6 +4,7 @@
 #include "qt/list_text_edit.h"
 #include "qt/look.h"
 #include "qt/track_bar_style.h"
+#include "ui/screen_fit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,7 +58,13 @@ EditorWindow::EditorWindow(const ui::EditorFormSpec& form, ui::EditorEvents& eve
     resize(form.clientSize.width, form.clientSize.height);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(form.outerSize.width / 2, form.outerSize.height / 2));
+        const QPoint corner =
+            area.center() - QPoint(form.outerSize.width / 2, form.outerSize.height / 2);
+        // Larger than the work area (a small screen scaled up): its top-left corner inside.
+        const ui::Rect placed = ui::PlaceInWorkArea(
+            {corner.x(), corner.y(), form.outerSize.width, form.outerSize.height},
+            {area.left(), area.top(), area.width(), area.height()});
+        move(placed.left, placed.top);
     }
 }
 

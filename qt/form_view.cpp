@@ -13,7 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 
 #include <stdexcept>
 
@@ -127,6 +129,7 @@ FormView::FormView(const ui::FormSpec& form, ui::FormEvents& events, QWidget* ow
     if (form.placement == ui::Placement::At) window_->move(form.position.left, form.position.top);
     BuildControls();
     GroupRadioButtons();
+    FitToScreen();
 }
 
 FormView::~FormView() { delete window_.data(); }
@@ -286,6 +289,39 @@ void FormView::GroupRadioButtons() {
         }
         group->addButton(static_cast<QRadioButton*>(At(spec.role).widget));
     }
+}
+
+// On a screen scaled above 100 %, the texts of the table's fonts may need more room than
+// their rectangles (fonts round to whole device pixels, rectangles scale exactly): each text
+// control is widened to its text where there is room, and the window kept inside the
+// screen's work area. At 100 % the window stays exactly as its table says.
+void FormView::FitToScreen() {
+    const QScreen* screen = window_->screen();
+    if (screen == nullptr || screen->devicePixelRatio() <= 1.0) return;
+    std::vector<int> text_widths;
+    for (const ui::ControlSpec& spec : form_.controls) {
+        const bool fits_text = ui::ShowsOneLineText(spec.kind) && !spec.autoSize;
+        text_widths.push_back(fits_text ? At(spec.role).widget->sizeHint().width() : 0);
+    }
+    // Qt's pixels are those of the table (the scale is applied below them): 96 DPI.
+    const ui::FittedControls fitted = ui::FitControls(
+        form_, 96, text_widths, {form_.clientSize.width, form_.clientSize.height});
+    for (std::size_t index = 0; index < form_.controls.size(); ++index) {
+        const ui::ControlSpec& spec = form_.controls[index];
+        if (spec.autoSize || !ui::ShowsOneLineText(spec.kind)) continue;
+        QWidget* widget = At(spec.role).widget;
+        widget->resize(fitted.rects[index].width, widget->height());
+    }
+    short_rooms_ = fitted.shortRooms;
+    if (form_.placement != ui::Placement::At) return;
+    // The frame is the window manager's: its title bar, as the style draws one, is counted.
+    const QRect area = screen->availableGeometry();
+    const int title_bar = window_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const ui::Rect placed = ui::PlaceInWorkArea(
+        {form_.position.left, form_.position.top, form_.clientSize.width,
+         form_.clientSize.height + title_bar},
+        {area.left(), area.top(), area.width(), area.height()});
+    window_->move(placed.left, placed.top);
 }
 
 const FormView::Control& FormView::At(int role) const {

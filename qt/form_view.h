@@ -3,11 +3,13 @@
 // at its place, in its font and colours; clicks and changes reported to the controller by
 // role.
 #include "qt/native_window.h"
+#include "ui/screen_fit.h"
 #include "ui/views.h"
 
 #include <QPointer>
 
 #include <map>
+#include <vector>
 
 class QWidget;
 
@@ -35,6 +37,8 @@ public:
     void SetGauge(int role, int position, int maximum) override;
 
     QWidget* Widget() const override;
+    // The text controls that could not be as wide as their text on a scaled screen.
+    const std::vector<ui::ShortRoom>& ShortRooms() const { return short_rooms_; }
 
 private:
     struct Control {
@@ -45,12 +49,14 @@ private:
     QWidget* MakeControl(const ui::ControlSpec& spec, QWidget* parent);
     void Connect(const ui::ControlSpec& spec, QWidget* widget);
     void GroupRadioButtons();
+    void FitToScreen();
     const Control& At(int role) const;
 
     const ui::FormSpec& form_;
     ui::FormEvents& events_;
     QPointer<FormWindow> window_;
     std::map<int, Control> controls_;
+    std::vector<ui::ShortRoom> short_rooms_;
 };
 
 }  // namespace qtui

@@ -3,6 +3,8 @@
 #include "qt/look.h"
 #include "ui/editor/list_document.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -100,6 +102,40 @@ void ListTextEdit::insertFromMimeData(const QMimeData* source) {
     QMimeData plain;
     plain.setText(ToQString(ui::ToWindows1250Repertoire(ToUtf8(source->text()))));
     QPlainTextEdit::insertFromMimeData(&plain);
+}
+
+namespace {
+
+// `text` with every character Windows-1250 cannot hold as "?".
+QString InListRepertoire(const QString& text) {
+    return ToQString(ui::ToWindows1250Repertoire(ToUtf8(text)));
+}
+
+}  // namespace
+
+void ListTextEdit::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const QString held = InListRepertoire(typed);
+    if (typed.isEmpty() || held == typed) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), held,
+                       event->isAutoRepeat(), static_cast<ushort>(event->count()));
+    QPlainTextEdit::keyPressEvent(&replaced);
+    event->setAccepted(replaced.isAccepted());
+}
+
+void ListTextEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString held = InListRepertoire(event->commitString());
+    if (held == event->commitString()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent replaced(event->preeditString(), event->attributes());
+    replaced.setCommitString(held, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&replaced);
+    event->setAccepted(replaced.isAccepted());
 }
 
 }  // namespace qtui

@@ -34,6 +34,9 @@ protected:
     // Pasted text takes the form it will have in the file: characters Windows-1250 cannot
     // hold become "?" at once, not only when saved.
     void insertFromMimeData(const QMimeData* source) override;
+    // Typed text takes the list's repertoire as it is typed, as pasted text does.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     int ToCrLfPosition(int document_position) const;

@@ -33,7 +33,7 @@ packages=(
   g++-mingw-w64-x86-64-posix wine64 googletest
   build-essential cmake pkg-config libgtest-dev libgmock-dev
   libproj-dev libtiff-dev proj-data python3
-  fonts-wine fonts-liberation locales ghostscript poppler-utils
+  fonts-wine fonts-liberation locales ghostscript poppler-utils xvfb
   cups  # the whole print system: the server alone lacks the driver helper and the filters
 )
 source scripts/packages.sh
@@ -154,6 +154,25 @@ window_tests --printer=none --gtest_filter='PrintTest.*' >"$log" 2>&1 || true
 judge_window_tests "win32_front_tests without printers" "$log"
 wineserver -k 2>/dev/null || true
 unset CUPS_SERVER
+
+echo "== The windows at 96-192 DPI on 1920 x 1080 and 1366 x 768 screens (X11 driver, Xvfb)"
+# The null driver's screen is 1024 x 768; Wine's X11 driver takes the virtual X server's.
+wineserver -k 2>/dev/null || true
+prepare_wine_prefix "$windows_build/wineprefix-x11" x11
+samples=$(winepath -w "$root/samples")
+for screen in 1920x1080 1366x768; do
+  log="$windows_build/win32_front_tests-$screen.log"
+  # Wine's server starts anew under the X server (one started without it makes no windows).
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+  (cd "$windows_build" && LANG=pl_PL.UTF-8 timeout 600 xvfb-run -a -s "-screen 0 ${screen}x24" \
+     wine bin/win32_front_tests.exe --samples="$samples" \
+     --gtest_filter='Windows/FormAtEveryDpi.*:EditorOnScreen.StaysInTheWorkAreaAtEveryDpi') \
+     >"$log" 2>&1 || true
+  judge_window_tests "win32_front_tests on a $screen screen" "$log"
+  wineserver -k 2>/dev/null || true
+done
+prepare_wine_prefix "$windows_build/wineprefix" null
 
 echo "windows: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

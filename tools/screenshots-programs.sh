@@ -34,10 +34,38 @@ shoot() {  # program, width x height, output
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 }
-shoot "$WORK/quasimod/quasimod_2008R" 757x567 "$OUT/quasimod_2008R.png"
-shoot "$WORK/koordex/KOORDEX" 808x567 "$OUT/KOORDEX.png"
+# On a screen scaled to 150 % (1920 x 1080): the window wherever it was placed, found by its
+# title, whole.
+shoot_scaled() {  # program, title, output
+  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.5 "$1" &
+  local pid=$! id=""
+  for _ in $(seq 1 40); do
+    id=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && break
+    sleep 0.25
+  done
+  sleep 2
+  import -window "$id" "$3"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+if [ "$SCALED" = 1 ]; then
+  shoot_scaled "$WORK/quasimod/quasimod_2008R" "QUASIMOD_2008R" "$OUT/quasimod_2008R-150.png"
+  shoot_scaled "$WORK/koordex/KOORDEX" "KOORDEX   v" "$OUT/KOORDEX-150.png"
+else
+  shoot "$WORK/quasimod/quasimod_2008R" 757x567 "$OUT/quasimod_2008R.png"
+  shoot "$WORK/koordex/KOORDEX" 808x567 "$OUT/KOORDEX.png"
+fi
 INNER
-WORK="$work" OUT="$out" LC_ALL=C.UTF-8 \
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/shoot.sh"
-echo "$out/quasimod_2008R.png"
-echo "$out/KOORDEX.png"
+if [ "${SCALED:-0}" = 1 ]; then
+  command -v xdotool >/dev/null || { echo "missing xdotool (apt-get install xdotool)" >&2; exit 1; }
+  WORK="$work" OUT="$out" SCALED=1 LC_ALL=C.UTF-8 \
+    xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/shoot.sh"
+  echo "$out/quasimod_2008R-150.png"
+  echo "$out/KOORDEX-150.png"
+else
+  WORK="$work" OUT="$out" SCALED=0 LC_ALL=C.UTF-8 \
+    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/shoot.sh"
+  echo "$out/quasimod_2008R.png"
+  echo "$out/KOORDEX.png"
+fi

@@ -39,6 +39,12 @@ for colour in "InfoWindow=255 255 225" "ActiveBorder=180 180 180" "InactiveBorde
   wine reg add 'HKCU\Control Panel\Colors' /v "${colour%%=*}" /t REG_SZ /d "${colour#*=}" /f \
     >/dev/null 2>&1
 done
+# SCALED=1: Windows' 150 % (144 DPI), the screen 1920 x 1080 as on most 14-15" laptops.
+if [ "$SCALED" = 1 ]; then
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+else
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+fi
 wineserver -k 2>/dev/null || true
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
@@ -66,20 +72,26 @@ click_client() {  # window, client width, client height, x, y
 (cd "$WORK/quasimod" && LANG=pl_PL.UTF-8 wine quasimod_2008R.exe >/dev/null 2>&1 &)
 main=$(window_of "QUASIMOD_2008R")
 sleep 2
-import -window "$main" "$OUT/quasimod_2008R-windows.png"
-click_client "$main" 757 567 84 336  # the panel of the list BL
+import -window "$main" "$OUT/quasimod_2008R-windows$SUFFIX.png"
+at_dpi() { echo $(( ($1 * ${DPI} + 48) / 96 )); }  # table pixels on this screen
+click_client "$main" "$(at_dpi 757)" "$(at_dpi 567)" "$(at_dpi 84)" "$(at_dpi 336)"  # list BL
 editor=$(window_of '\\bl$')
 sleep 2
-import -window "$editor" "$OUT/editor-windows.png"
+import -window "$editor" "$OUT/editor-windows$SUFFIX.png"
 wineserver -k; sleep 1
 
 (cd "$WORK/koordex" && LANG=pl_PL.UTF-8 wine KOORDEX.exe >/dev/null 2>&1 &)
 main=$(window_of "KOORDEX   v")
 sleep 2
-import -window "$main" "$OUT/KOORDEX-windows.png"
+import -window "$main" "$OUT/KOORDEX-windows$SUFFIX.png"
 wineserver -k
 INNER
-WORK="$work" OUT="$out" WINDOWS_BUILD="$windows_build" \
-  xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash "$work/shoot.sh"
+if [ "${SCALED:-0}" = 1 ]; then
+  WORK="$work" OUT="$out" WINDOWS_BUILD="$windows_build" SCALED=1 SUFFIX=-150 DPI=144 \
+    xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 144" bash "$work/shoot.sh"
+else
+  WORK="$work" OUT="$out" WINDOWS_BUILD="$windows_build" SCALED=0 SUFFIX= DPI=96 \
+    xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash "$work/shoot.sh"
+fi
 rm -rf "$work"
 ls -l "$out"/*-windows.png

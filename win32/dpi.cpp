@@ -1,5 +1,7 @@
 #include "win32/dpi.h"
 
+#include "ui/screen_fit.h"
+
 namespace win32 {
 namespace {
 
@@ -47,6 +49,19 @@ RECT OuterRectForClient(SIZE client, DWORD style, DWORD ex_style, bool menu, int
         AdjustWindowRectEx(&rect, style, menu ? TRUE : FALSE, ex_style);
     }
     return rect;
+}
+
+RECT InWorkArea(RECT outer) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (!GetMonitorInfoW(MonitorFromRect(&outer, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        return outer;
+    }
+    const RECT& work = monitor.rcWork;
+    const ui::Rect placed = ui::PlaceInWorkArea(
+        {outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top},
+        {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    return {placed.left, placed.top, placed.left + placed.width, placed.top + placed.height};
 }
 
 }  // namespace win32

@@ -1,5 +1,7 @@
 #include "win32/editor_window.h"
 
+#include "ui/editor/list_document.h"
+#include "ui/screen_fit.h"
 #include "win32/control_ids.h"
 #include "win32/dpi.h"
 #include "win32/wide_text.h"
@@ -13,6 +15,12 @@ using ui::ToolKind;
 
 constexpr UINT_PTR kSubclassId = 1;
 constexpr int kPictureSide = 16;  // the toolbar pictures, at 96 DPI
+
+// Whether the list's code page holds the character `unit` (outside the surrogates).
+bool IsWindows1250Character(wchar_t unit) {
+    const std::string text = Narrow(std::wstring(1, unit));
+    return ui::ToWindows1250Repertoire(text) == text;
+}
 
 bool IsCommandId(int id) {
     return id >= kCommandIdBase &&
@@ -77,8 +85,11 @@ EditorWindow::EditorWindow(const Pictures& pictures, const ui::EditorFormSpec& f
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const int width = Scaled(form.outerSize.width, dpi_);
     const int height = Scaled(form.outerSize.height, dpi_);
-    SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, width, height,
+    const ui::Rect placed = ui::PlaceInWorkArea(
+        {work.left + (work.right - work.left - width) / 2,
+         work.top + (work.bottom - work.top - height) / 2, width, height},
+        {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    SetWindowPos(window_, nullptr, placed.left, placed.top, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     if (const int dpi = WindowDpi(window_); dpi != dpi_) {
         dpi_ = dpi;
@@ -106,6 +117,7 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     if (message == FindTextDialog::Message()) {
         if (find_ && find_->OnFindMessage(*reinterpret_cast<const FINDREPLACEW*>(l))) {
             events_.OnFindNext();
+            find_->KeepAbove();
         }
         return 0;
     }
@@ -152,10 +164,9 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
         case WM_DPICHANGED: {
             dpi_ = HIWORD(w);
             ApplyDpi();
-            const RECT* suggested = reinterpret_cast<const RECT*>(l);
-            SetWindowPos(window_, nullptr, suggested->left, suggested->top,
-                         suggested->right - suggested->left, suggested->bottom - suggested->top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+            const RECT placed = InWorkArea(*reinterpret_cast<const RECT*>(l));
+            SetWindowPos(window_, nullptr, placed.left, placed.top, placed.right - placed.left,
+                         placed.bottom - placed.top, SWP_NOZORDER | SWP_NOACTIVATE);
             LayoutClient();
             return 0;
         }
@@ -175,6 +186,19 @@ LRESULT CALLBACK EditorWindow::TextProcedure(HWND window, UINT message, WPARAM w
             self->text_->Paste();
             return 0;
         case WM_CONTEXTMENU: self->ShowPopupMenu(l); return 0;
+        case WM_CHAR: {
+            // A typed character the list cannot hold becomes "?" at once, as a pasted one
+            // does; a pair of surrogates is one character and one "?".
+            const auto unit = static_cast<wchar_t>(w);
+            if (unit >= 0xD800 && unit <= 0xDBFF) return 0;
+            if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                return DefSubclassProc(window, message, L'?', l);
+            }
+            if (unit >= 0x80 && !IsWindows1250Character(unit)) {
+                return DefSubclassProc(window, message, L'?', l);
+            }
+            break;
+        }
         default: break;
     }
     return DefSubclassProc(window, message, w, l);

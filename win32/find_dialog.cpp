@@ -21,6 +21,7 @@ void FindTextDialog::Show() {
     if (dialog_ && IsWindow(dialog_)) {
         ShowWindow(dialog_, SW_SHOW);
         SetForegroundWindow(dialog_);
+        KeepAbove();
         return;
     }
     request_ = {};
@@ -30,6 +31,20 @@ void FindTextDialog::Show() {
     request_.wFindWhatLen = static_cast<WORD>(sizeof(text_) / sizeof(text_[0]));
     request_.Flags = FR_DOWN | FR_HIDEMATCHCASE | FR_HIDEWHOLEWORD | FR_HIDEUPDOWN;
     dialog_ = FindTextW(&request_);
+    KeepAbove();
+}
+
+void FindTextDialog::KeepAbove() const {
+    if (!dialog_ || !IsWindow(dialog_)) return;
+    // An owner that stays on top of other windows lies in the topmost band: a dialog
+    // outside it falls behind its owner as soon as the owner is activated (by the search
+    // selecting the text found). The dialog joins the owner's band, at its top.
+    const bool owner_on_top = owner_ && (GetWindowLongPtrW(owner_, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    const bool on_top = (GetWindowLongPtrW(dialog_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    // Once in the band, to the top of it (Wine takes HWND_TOPMOST for a window already in
+    // the band as a request to stay where it is).
+    SetWindowPos(dialog_, owner_on_top && !on_top ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void FindTextDialog::Hide() {

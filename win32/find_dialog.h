@@ -26,6 +26,8 @@ public:
     static UINT Message();
     // Handles that message; true when it asks for the next occurrence.
     bool OnFindMessage(const FINDREPLACEW& request);
+    // Puts the open dialog back above its owner (which may stay on top of other windows).
+    void KeepAbove() const;
 
 private:
     HWND owner_;

@@ -162,9 +162,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
             dpi_ = HIWORD(w);
             Layout();
             const RECT* suggested = reinterpret_cast<const RECT*>(l);
-            SetWindowPos(window_, nullptr, suggested->left, suggested->top,
-                         suggested->right - suggested->left, suggested->bottom - suggested->top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+            KeepInWorkArea(*suggested);
             SetIcons();
             InvalidateRect(window_, nullptr, TRUE);
             return 0;
@@ -224,6 +222,7 @@ void FormWindow::CreateControls() {
         controls_.push_back(std::move(control));
         previous = &spec;
     }
+    KeepRadioGroupsReachable();
     for (Control& control : controls_) {
         ApplyBackground(control);
         const ui::ControlSpec& spec = *control.spec;
@@ -234,6 +233,35 @@ void FormWindow::CreateControls() {
             SetWindowPos(control.window, HWND_BOTTOM, 0, 0, 0, 0,
                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
+    }
+}
+
+// An auto radio button takes the Tab stop of its group when it is checked and gives it up
+// when it is not; a group with no checked button would have none and Tab would pass it by.
+// Its first button keeps one then (focus alone checks nothing: OnCommand reports choices).
+void FormWindow::KeepRadioGroupsReachable() {
+    for (std::size_t first = 0; first < controls_.size();) {
+        std::size_t end = first + 1;
+        if (controls_[first].spec->kind != ControlKind::RadioButton) {
+            first = end;
+            continue;
+        }
+        while (end < controls_.size() && controls_[end].spec->kind == ControlKind::RadioButton &&
+               controls_[end].spec->parent == controls_[first].spec->parent) {
+            ++end;
+        }
+        bool any_stop = false;
+        for (std::size_t index = first; index < end; ++index) {
+            const HWND button = controls_[index].window;
+            any_stop |= button && (GetWindowLongPtrW(button, GWL_STYLE) & WS_TABSTOP) != 0 &&
+                        SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        }
+        if (!any_stop && controls_[first].window) {
+            const HWND button = controls_[first].window;
+            SetWindowLongPtrW(button, GWL_STYLE,
+                              GetWindowLongPtrW(button, GWL_STYLE) | WS_TABSTOP);
+        }
+        first = end;
     }
 }
 
@@ -358,16 +386,30 @@ HFONT FormWindow::FontOf(const ui::ControlSpec& spec) {
 }
 
 void FormWindow::Layout() {
+    // Fonts first: the texts are measured in them.
+    std::vector<int> text_widths;
+    text_widths.reserve(controls_.size());
     for (Control& control : controls_) {
+        if (control.window) {
+            SendMessageW(control.window, WM_SETFONT,
+                         reinterpret_cast<WPARAM>(FontOf(*control.spec)), FALSE);
+        }
+        text_widths.push_back(TextWidth(control));
+    }
+    ui::FittedControls fitted = ui::FitControls(
+        form_, dpi_, text_widths,
+        {Scaled(form_.clientSize.width, dpi_), Scaled(form_.clientSize.height, dpi_)});
+    rects_ = std::move(fitted.rects);
+    short_rooms_ = std::move(fitted.shortRooms);
+    for (std::size_t index = 0; index < controls_.size(); ++index) {
+        Control& control = controls_[index];
         const ui::ControlSpec& spec = *control.spec;
         if (!control.window) continue;
         const HFONT font = FontOf(spec);
-        SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        const RECT rect = ControlRect(spec);
-        int left = Scaled(rect.left, dpi_);
-        int top = Scaled(rect.top, dpi_);
-        int width = Scaled(rect.right, dpi_) - left;
-        int height = Scaled(rect.bottom, dpi_) - top;
+        int left = rects_[index].left;
+        int top = rects_[index].top;
+        int width = rects_[index].width;
+        int height = rects_[index].height;
         if (spec.autoSize) {
             const std::wstring text = WindowText(control.window);
             const SIZE size = TextSize(font, text.c_str(), static_cast<int>(text.size()));
@@ -423,7 +465,29 @@ void FormWindow::PlaceWindow() {
         left = Scaled(form_.position.left, dpi_);
         top = Scaled(form_.position.top, dpi_);
     }
-    SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    KeepInWorkArea(RECT{left, top, left + width, top + height});
+}
+
+void FormWindow::KeepInWorkArea(RECT outer) {
+    const RECT placed = InWorkArea(outer);
+    SetWindowPos(window_, nullptr, placed.left, placed.top, placed.right - placed.left,
+                 placed.bottom - placed.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int FormWindow::TextWidth(int role) const { return TextWidth(ControlOf(role)); }
+
+int FormWindow::TextWidth(const Control& control) const {
+    const ui::ControlSpec& spec = *control.spec;
+    if (!control.window || !ui::ShowsOneLineText(spec.kind)) return 0;
+    const std::wstring text = WindowText(control.window);
+    if (text.empty()) return 0;
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control.window, WM_GETFONT, 0, 0));
+    int width = TextSize(font, text.c_str(), static_cast<int>(text.size())).cx;
+    if (spec.kind == ControlKind::CheckBox || spec.kind == ControlKind::RadioButton) {
+        // The box, and the gap the button leaves between it and the text.
+        width += SystemMetricForDpi(SM_CXMENUCHECK, dpi_) + Scaled(4, dpi_);
+    }
+    return width;
 }
 
 void FormWindow::SetIcons() {
@@ -623,6 +687,21 @@ void FormWindow::SetControlText(int role, const std::string& text) {
         default: break;
     }
     SetWindowTextW(control.window, wide.c_str());
+    if (!control.spec->autoSize && ui::ShowsOneLineText(control.spec->kind)) {
+        // A new text may be longer than the table's: wider where there is room, never
+        // narrower than the table's rectangle.
+        const std::size_t index = static_cast<std::size_t>(&control - controls_.data());
+        const ui::Rect table = ui::ScaledRect(ui::RectOnWindow(form_, *control.spec), dpi_);
+        const ui::Size client{Scaled(form_.clientSize.width, dpi_),
+                              Scaled(form_.clientSize.height, dpi_)};
+        const int room = ui::WidestRoom(form_, dpi_, rects_, index, client);
+        const int width = std::max(table.width, std::min(TextWidth(control), room));
+        if (width != rects_[index].width) {
+            rects_[index].width = width;
+            SetWindowPos(control.window, nullptr, 0, 0, width, rects_[index].height,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
     if (control.spec->autoSize) {
         const HFONT font = FontOf(*control.spec);
         const SIZE size = TextSize(font, wide.c_str(), static_cast<int>(wide.size()));

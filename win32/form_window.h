@@ -6,6 +6,7 @@
 // beneath what lies on it. Controls of a group box are placed on the window at the group
 // box's place plus their own, above the group box, so that their events reach the window.
 // Every rectangle and font is scaled by the window's DPI / 96, anew when the DPI changes.
+#include "ui/screen_fit.h"
 #include "ui/views.h"
 #include "win32/control_ids.h"
 #include "win32/font_set.h"
@@ -41,6 +42,10 @@ public:
     // The control of `role`; null for one that has no window of its own (the bevel).
     HWND ControlHandle(int role) const;
     int Dpi() const { return dpi_; }
+    // The text controls that could not be as wide as their text at the present DPI.
+    const std::vector<ui::ShortRoom>& ShortRooms() const { return short_rooms_; }
+    // Pixels at the present DPI that the text of the control of `role` needs (0: none).
+    int TextWidth(int role) const;
 
 private:
     struct Control {
@@ -61,6 +66,9 @@ private:
     HWND CreateControl(const ui::ControlSpec& spec, bool starts_radio_group);
     void Layout();
     void PlaceWindow();
+    void KeepInWorkArea(RECT outer);
+    int TextWidth(const Control& control) const;
+    void KeepRadioGroupsReachable();
     void SetIcons();
     RECT ControlRect(const ui::ControlSpec& spec) const;  // on the window, at 96 DPI
     HFONT FontOf(const ui::ControlSpec& spec);
@@ -92,6 +100,8 @@ private:
     HWND focus_ = nullptr;        // the control that had the focus when the window lost it
     bool setting_text_ = false;   // the window itself is changing a combo box's text
     std::vector<Control> controls_;
+    std::vector<ui::Rect> rects_;              // each control's on the window, at dpi_
+    std::vector<ui::ShortRoom> short_rooms_;
 };
 
 }  // namespace win32

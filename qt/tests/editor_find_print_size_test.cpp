@@ -400,8 +400,9 @@ private slots:
     }
 
     void trackBarThumbIsElevenPixelsLong() {
-        // The thumb's length across the track, as the original's ThumbLength gives it; the
-        // tick marks below stay.
+        // The thumb's length across the track, as the original's ThumbLength gives it, as
+        // drawn: its run of pixels read from the slider's picture in a column inside the
+        // thumb clear of its centre (where a tick mark lies below). The tick marks stay.
         EditorWindow* editor = EditorWith("1\r\n");
         QSlider* bar = TrackBar(editor);
         QStyleOptionSlider option;
@@ -416,8 +417,17 @@ private slots:
         option.subControls = QStyle::SC_All;
         const QRect thumb =
             bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
-        QCOMPARE(thumb.height(), 11);
         QVERIFY(bar->rect().contains(thumb));
+        const QImage picture = bar->grab().toImage();
+        const int column = thumb.left() + thumb.width() / 4;
+        const QRgb background = picture.pixel(column, 0);
+        int top = thumb.center().y();
+        while (top > 0 && picture.pixel(column, top - 1) != background) --top;
+        int bottom = thumb.center().y();
+        while (bottom + 1 < picture.height() && picture.pixel(column, bottom + 1) != background) {
+            ++bottom;
+        }
+        QCOMPARE(bottom - top + 1, 11);
         QCOMPARE(bar->tickPosition(), QSlider::TicksBelow);
         QVERIFY(bar->styleSheet().isEmpty());
     }

@@ -178,10 +178,43 @@ TEST_F(EditorTest, TypesFindsWithTheFindDialogAndSaves) {
     EXPECT_EQ(DialogItemText(editor.FindDialogHandle(), edt1), "gęślą");
 }
 
+// Whether `upper` lies above `lower` in the order of the windows on the screen.
+bool IsAbove(HWND upper, HWND lower) {
+    for (HWND at = GetTopWindow(nullptr); at; at = GetWindow(at, GW_HWNDNEXT)) {
+        if (at == upper) return true;
+        if (at == lower) return false;
+    }
+    return false;
+}
+
+TEST_F(EditorTest, FindNextKeepsTheFindDialogAboveTheEditor) {
+    EditorWindow& editor = Open(MainControl::ListBl);
+    SendMessageW(editor.TextHandle(), EM_SETSEL, 0, 0);
+    Type(editor, L"ab ab ab ");
+    dialogs_.Leave();
+    Command(editor, EditorCommand::Find);
+    Pump(200);
+    const HWND find = editor.FindDialogHandle();
+    ASSERT_NE(find, nullptr);
+    EXPECT_TRUE(IsAbove(find, editor.Handle())) << "as opened";
+    SetDlgItemTextW(find, edt1, L"ab");
+    dialogs_.PressForAllOthers(IDOK);  // past the last one: "cannot find"
+    for (int press = 1; press <= 4; ++press) {
+        SendMessageW(GetDlgItem(find, IDOK), BM_CLICK, 0, 0);  // Find Next
+        Pump();
+        EXPECT_TRUE(IsAbove(find, editor.Handle())) << "after Find Next " << press;
+
+    }
+}
+
 TEST_F(EditorTest, CountsACharacterBeyondTheBasicPlaneAsOne) {
     EditorWindow& editor = Open(MainControl::ListBlhN);  // a text of one space
     SendMessageW(editor.TextHandle(), EM_SETSEL, 0, 1);
-    Type(editor, L"\U0001F600ab");  // two units in the control, one character in the list
+    // Two units in the control, one character in the list: put there as text, since typed
+    // it would become "?" at once.
+    SendMessageW(editor.TextHandle(), EM_REPLACESEL, TRUE,
+                 reinterpret_cast<LPARAM>(L"\U0001F600ab"));
+    Pump();
     dialogs_.Leave();
     Command(editor, EditorCommand::Find);
     Pump(200);
@@ -436,6 +469,18 @@ TEST_F(EditorTest, OpensAListOf200000LinesInAFewSeconds) {
                 "(%.2f s of processor time)\n",
                 list.size(), opened.count(), thread_time);
     RecordProperty("open_seconds", std::to_string(opened.count()));
+    // What bounds it: the same text handed to the edit control alone, which lays out every
+    // line as it takes the text.
+    {
+        const std::wstring wide = Widen(list);
+        const double control_start = thread_seconds();
+        const auto control_wall = std::chrono::steady_clock::now();
+        SetWindowTextW(editor.TextHandle(), wide.c_str());
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - control_wall;
+        std::printf("[ figure   ] of that, the edit control taking the same text alone: %.2f s "
+                    "(%.2f s of processor time)\n",
+                    taken.count(), thread_seconds() - control_start);
+    }
 
     // The whole text comes back as the file was, and is saved so.
     SendMessageW(editor.TextHandle(), EM_SETSEL, 0, 0);

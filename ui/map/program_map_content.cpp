@@ -1,0 +1,201 @@
+#include "ui/map/program_map_content.h"
+
+#include "etrf/frame_lists.h"
+#include "etrf/record_processor.h"
+#include "geodesy/arithmetic_error.h"
+#include "geodesy/field_conversion.h"
+#include "geodesy/grs80.h"
+#include "geodesy/list_fields.h"
+#include "geoid/height_record.h"
+#include "geoid/height_task.h"
+#include "geoid/model_grid.h"
+#include "platform/file_system.h"
+#include "platform/list_io.h"
+#include "platform/windows1250.h"
+#include "ui/work_folder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace ui::map {
+namespace {
+
+constexpr long double kArcSecondsPerDegree = 3600.0L;
+
+void Place(MapPoint& point) {
+    point.plane = ProjectDegrees(point.latitudeDegrees, point.longitudeDegrees);
+}
+
+// A list that is missing or cannot be read adds nothing: the map shows what it can read.
+template <class EachLine>
+void ReadLines(const std::string& path, EachLine&& eachLine) {
+    if (!platform::FileExists(path)) return;
+    try {
+        platform::ListReader reader(path);
+        std::string line;
+        int lineNumber = 0;
+        while (reader.ReadLine(line)) eachLine(++lineNumber, line);
+    } catch (const platform::ListIoError&) {
+    }
+}
+
+void ReadHeightList(MapContent& content, const std::string& workFolder, geoid::HeightTask task,
+                    bool ran, geodesy::ReferenceFrame frame) {
+    const int listIndex = static_cast<int>(content.lists.size());
+    MapList list;
+    list.name = std::string(geoid::ListsOf(task).input);
+    list.path = WorkFolderListPath(workFolder, list.name);
+    list.shape = kListShapes[geoid::TaskIndex(task)];
+    list.valueLabel = task == geoid::HeightTask::Anomaly ? "N" : "H";
+    content.lists.push_back(list);
+
+    const geoid::ModelGrid& grid = geoid::ProcessModelGrid();
+    geoid::HeightRecordProcessor records(task, frame, grid);
+    geoid::HeightRecordProcessor positions(geoid::HeightTask::Anomaly,
+                                           geodesy::ReferenceFrame::Etrf2000, grid);
+    geodesy::LineFields resultFields;
+    std::string result;
+    ReadLines(list.path, [&](int lineNumber, const std::string& line) {
+        const geoid::ParsedRecord record = records.Parse(line);
+        if (record.kind == geoid::ParsedRecord::Kind::Skipped) return;
+        MapPoint point;
+        point.list = listIndex;
+        point.lineNumber = lineNumber;
+        point.name = platform::Windows1250ToUtf8(record.name);
+        long double B = record.B, L = record.L;
+        if (record.kind == geoid::ParsedRecord::Kind::Bad) {
+            // Its height did not convert, or its B, L did not: only the first have a place.
+            const geoid::ParsedRecord place = positions.Parse(line);
+            if (place.kind != geoid::ParsedRecord::Kind::Inside &&
+                place.kind != geoid::ParsedRecord::Kind::Outside) {
+                ++content.unplacedBadRecords;
+                return;
+            }
+            point.name = platform::Windows1250ToUtf8(place.name);
+            B = place.B;
+            L = place.L;
+        } else if (task != geoid::HeightTask::Anomaly) {
+            point.hasValue = true;
+            point.valueMetres = record.height;
+        } else if (ran && record.kind == geoid::ParsedRecord::Kind::Inside) {
+            // N as the run wrote it: field 8 of the record's result line.
+            result.clear();
+            records.Write(record, result);
+            point.hasValue = geodesy::SplitListLine(result, resultFields) >= 8 &&
+                             geodesy::TryFieldToReal(resultFields.Field(8), point.valueMetres);
+        }
+        point.latitudeDegrees = B / kArcSecondsPerDegree;
+        point.longitudeDegrees = L / kArcSecondsPerDegree;
+        if (ran) {
+            point.outcome = record.kind == geoid::ParsedRecord::Kind::Inside ? PointOutcome::Computed
+                            : record.kind == geoid::ParsedRecord::Kind::Outside
+                                ? PointOutcome::Outside
+                                : PointOutcome::BadRecord;
+        }
+        // A position the sphere cannot take (far beyond any real list) is not drawn.
+        if (std::abs(point.latitudeDegrees) >= 89.0L) {
+            ++content.unplacedBadRecords;
+            return;
+        }
+        try {
+            Place(point);
+        } catch (const geodesy::ArithmeticError&) {
+            ++content.unplacedBadRecords;
+            return;
+        }
+        content.points.push_back(std::move(point));
+    });
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) !=
+            std::tolower(static_cast<unsigned char>(prefix[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HoldsPl2000List(const std::string& workFolder) {
+    std::error_code error;
+    std::filesystem::directory_iterator it(platform::FileSystemPath(workFolder), error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::string name = platform::PathText(it->path().filename());
+        if (StartsWithNoCase(name, "xy2000_") && it->is_regular_file(error)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+MapContent ReadQuasimodMap(const std::string& workFolder, const std::array<bool, 3>& tasksRun,
+                           geodesy::ReferenceFrame frame) {
+    MapContent content;
+    content.modelArea = true;
+    if (frame == geodesy::ReferenceFrame::None) frame = geodesy::ReferenceFrame::Etrf2000;
+    for (geoid::HeightTask task : geoid::kHeightTasks) {
+        ReadHeightList(content, workFolder, task, tasksRun[geoid::TaskIndex(task)], frame);
+    }
+    return content;
+}
+
+MapContent ReadKoordexMap(const std::string& workFolder, geodesy::ReferenceFrame inputFrame,
+                          bool runDone) {
+    MapContent content;
+    content.puw1992Range = true;
+    content.pl2000Zones = HoldsPl2000List(workFolder);
+    if (inputFrame == geodesy::ReferenceFrame::None) return content;
+
+    MapList list;
+    list.name = std::string(etrf::ListsOfFrame(inputFrame).inputList);
+    list.path = WorkFolderListPath(workFolder, list.name);
+    list.shape = MarkShape::Circle;
+    list.valueLabel = "H";
+    content.lists.push_back(list);
+
+    geodesy::LineFields fields;
+    ReadLines(list.path, [&](int lineNumber, const std::string& line) {
+        // The run's reading: fewer than four fields make no line; X, Y, Z that do not convert
+        // or lie too near the geocentre make the defect line.
+        if (geodesy::SplitListLine(line, fields) < 4) return;
+        geodesy::Cartesian read{};
+        geodesy::Geodetic blh{};
+        bool placed = geodesy::TryFieldToReal(fields.Field(2), read.X) &&
+                      geodesy::TryFieldToReal(fields.Field(3), read.Y) &&
+                      geodesy::TryFieldToReal(fields.Field(4), read.Z) &&
+                      etrf::PlausibleGeocentricDistance(read.X, read.Y, read.Z);
+        MapPoint point;
+        try {
+            placed = placed && geodesy::CartesianToGeodeticNewton(read.X, read.Y, read.Z, blh) ==
+                                   geodesy::NewtonStatus::Computed;
+            if (placed) {
+                point.latitudeDegrees = blh.B / kArcSecondsPerDegree;
+                point.longitudeDegrees = blh.L / kArcSecondsPerDegree;
+                // East longitudes only: 350 deg E is 10 deg W on this map.
+                if (point.longitudeDegrees > 180.0L) point.longitudeDegrees -= 360.0L;
+                placed = std::abs(point.latitudeDegrees) < 89.0L;
+                if (placed) Place(point);
+            }
+        } catch (const geodesy::ArithmeticError&) {
+            placed = false;
+        }
+        if (!placed) {
+            ++content.unplacedBadRecords;
+            return;
+        }
+        point.list = 0;
+        point.lineNumber = lineNumber;
+        point.name = platform::Windows1250ToUtf8(fields.Field(1).substr(0, 16));
+        point.hasValue = true;
+        point.valueMetres = blh.H;
+        point.outcome = runDone ? PointOutcome::Computed : PointOutcome::NotRun;
+        content.points.push_back(std::move(point));
+    });
+    return content;
+}
+
+}  // namespace ui::map

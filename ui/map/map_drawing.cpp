@@ -24,6 +24,8 @@ constexpr int kLegendRowPx = 16;
 // Graticule lines at least this far apart on the screen.
 constexpr double kGraticuleSpacingPx = 70;
 constexpr int kSegmentsPerLine = 64;
+// About how wide a character of a label is, pixels (the labels are digits and signs).
+constexpr double kLabelCharacterPx = 6;
 
 std::vector<PixelPoint> ParallelPixels(const MapViewState& view, long double latitude,
                                        long double west, long double east) {
@@ -81,14 +83,17 @@ void DrawGraticule(const MapViewState& view, Canvas& canvas) {
             east = std::max(east, d.longitudeDegrees);
         }
     }
-    south = std::max(south, 30.0L);
-    north = std::min(north, 75.0L);
-    west = std::max(west, -20.0L);
-    east = std::min(east, 60.0L);
+    // Far from Poland the map is only there to show a stray point: the graticule stops
+    // short of the poles and the antimeridian.
+    south = std::max(south, -80.0L);
+    north = std::min(north, 85.0L);
+    west = std::max(west, -179.0L);
+    east = std::min(east, 179.0L);
     if (south >= north || west >= east) return;
 
-    constexpr std::array<long double, 7> kSteps = {1.0L / 60, 5.0L / 60, 10.0L / 60, 0.5L,
-                                                   1.0L,      2.0L,      5.0L};
+    constexpr std::array<long double, 9> kSteps = {1.0L / 60, 5.0L / 60, 10.0L / 60,
+                                                   0.5L,      1.0L,      2.0L,
+                                                   5.0L,      10.0L,     30.0L};
     const long double metresPerDegree = 111000.0L;
     long double step = kSteps.back();
     for (long double s : kSteps) {
@@ -99,23 +104,30 @@ void DrawGraticule(const MapViewState& view, Canvas& canvas) {
     }
     const long double firstLatitude = std::ceil(south / step) * step;
     const long double firstLongitude = std::ceil(west / step) * step;
+    double lastLabelY = 1e9;  // northward the labels go up the left edge
     for (long double b = firstLatitude; b <= north + 1e-9L; b += step) {
         const std::vector<PixelPoint> line = ParallelPixels(view, b, west, east);
         canvas.DrawPolyline(line, kGraticule, 1);
         for (const PixelPoint& p : line) {
-            if (p.xPx >= 0 && p.yPx >= 8 && p.yPx <= h - 8) {
+            // Clear of the meridians' labels along the bottom and of the label before.
+            if (p.xPx >= 0 && p.yPx >= 8 && p.yPx <= h - 24 && p.yPx <= lastLabelY - 14) {
                 canvas.DrawText({2, p.yPx}, TextAnchor::CentreLeft, DegreesLabel(b), kGraticuleText);
+                lastLabelY = p.yPx;
                 break;
             }
         }
     }
+    // Each label at least its own width from the one before: meridians converge.
+    double lastLabelRight = 30;  // clear of the parallels' labels
     for (long double l = firstLongitude; l <= east + 1e-9L; l += step) {
         const std::vector<PixelPoint> line = MeridianPixels(view, l, south, north);
         canvas.DrawPolyline(line, kGraticule, 1);
+        const std::string label = DegreesLabel(l);
+        const double halfWidth = kLabelCharacterPx * static_cast<double>(label.size()) / 2;
         for (const PixelPoint& p : line) {
-            if (p.yPx <= h && p.xPx >= 20 && p.xPx <= w - 20) {
-                canvas.DrawText({p.xPx, h - 14.0}, TextAnchor::TopCentre, DegreesLabel(l),
-                                kGraticuleText);
+            if (p.yPx <= h && p.xPx - halfWidth >= lastLabelRight + 6 && p.xPx + halfWidth <= w) {
+                canvas.DrawText({p.xPx, h - 14.0}, TextAnchor::TopCentre, label, kGraticuleText);
+                lastLabelRight = p.xPx + halfWidth;
                 break;
             }
         }
@@ -177,6 +189,7 @@ void DrawLegend(const MapContent& content, Canvas& canvas) {
     const bool afterRun = outcomes[1] + outcomes[2] + outcomes[3] > 0;
     if (afterRun) {
         for (PointOutcome o : {PointOutcome::Computed, PointOutcome::BadRecord, PointOutcome::Outside}) {
+            if (outcomes[static_cast<int>(o)] == 0) continue;
             rows.push_back({MarkShape::Square, OutcomeColour(o),
                             std::string(OutcomeText(o)) + ": " +
                                 std::to_string(outcomes[static_cast<int>(o)])});

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui::map {
@@ -17,7 +18,7 @@ struct MapList {
     std::string name;        // as the program names it ("blh_e", "XYZ_1989")
     std::string path;        // full path of the file read, for the editor
     MarkShape shape = MarkShape::Circle;
-    std::string valueLabel;  // "H" or "N" (metres), empty when the list holds none
+    std::string_view valueLabel;  // "H" or "N" (metres), empty when the list holds none
 };
 
 struct MapPoint {

@@ -1,5 +1,6 @@
 #include "ui/map/map_drawing.h"
 
+#include "geodesy/arithmetic_error.h"
 #include "ui/map/poland_outline.h"
 
 #include <algorithm>
@@ -27,11 +28,26 @@ constexpr int kSegmentsPerLine = 64;
 // About how wide a character of a label is, pixels (the labels are digits and signs).
 constexpr double kLabelCharacterPx = 6;
 
+// The pixel of B, L; false for the point opposite the map's centre, which has none (a line
+// through it leaves it out).
+bool TryPixel(const MapViewState& view, long double latitude, long double longitude,
+              PixelPoint& pixel) {
+    try {
+        pixel = view.DegreesToPixel(latitude, longitude);
+        return true;
+    } catch (const geodesy::ArithmeticError&) {
+        return false;
+    }
+}
+
 std::vector<PixelPoint> ParallelPixels(const MapViewState& view, long double latitude,
                                        long double west, long double east) {
     std::vector<PixelPoint> line;
+    PixelPoint p;
     for (int i = 0; i <= kSegmentsPerLine; ++i) {
-        line.push_back(view.DegreesToPixel(latitude, west + (east - west) * i / kSegmentsPerLine));
+        if (TryPixel(view, latitude, west + (east - west) * i / kSegmentsPerLine, p)) {
+            line.push_back(p);
+        }
     }
     return line;
 }
@@ -39,9 +55,11 @@ std::vector<PixelPoint> ParallelPixels(const MapViewState& view, long double lat
 std::vector<PixelPoint> MeridianPixels(const MapViewState& view, long double longitude,
                                        long double south, long double north) {
     std::vector<PixelPoint> line;
+    PixelPoint p;
     for (int i = 0; i <= kSegmentsPerLine; ++i) {
-        line.push_back(view.DegreesToPixel(south + (north - south) * i / kSegmentsPerLine,
-                                           longitude));
+        if (TryPixel(view, south + (north - south) * i / kSegmentsPerLine, longitude, p)) {
+            line.push_back(p);
+        }
     }
     return line;
 }
@@ -65,7 +83,10 @@ bool Inside(const Canvas& canvas, PixelPoint p, double marginPx) {
 
 void DrawLand(const MapViewState& view, Canvas& canvas) {
     std::vector<PixelPoint> outline;
-    for (const LonLat& p : kPolandOutline) outline.push_back(view.DegreesToPixel(p.lat, p.lon));
+    PixelPoint pixel;
+    for (const LonLat& p : kPolandOutline) {
+        if (TryPixel(view, p.lat, p.lon, pixel)) outline.push_back(pixel);
+    }
     canvas.FillPolygon(outline, kLand, kBorder);
 }
 
@@ -76,7 +97,12 @@ void DrawGraticule(const MapViewState& view, Canvas& canvas) {
     for (int i = 0; i <= 8; ++i) {
         for (const PixelPoint p : {PixelPoint{w * i / 8.0, 0}, PixelPoint{w * i / 8.0, double(h)},
                                    PixelPoint{0, h * i / 8.0}, PixelPoint{double(w), h * i / 8.0}}) {
-            const DegreesPoint d = UnprojectToDegrees(view.PixelToPlane(p));
+            DegreesPoint d;
+            try {
+                d = UnprojectToDegrees(view.PixelToPlane(p));
+            } catch (const geodesy::ArithmeticError&) {
+                continue;
+            }
             south = std::min(south, d.latitudeDegrees);
             north = std::max(north, d.latitudeDegrees);
             west = std::min(west, d.longitudeDegrees);
@@ -137,15 +163,19 @@ void DrawGraticule(const MapViewState& view, Canvas& canvas) {
 void DrawProgramLines(const MapContent& content, const MapViewState& view, Canvas& canvas) {
     if (content.modelArea) {
         canvas.DrawPolyline(QuadranglePixels(view, 48, 56, 13, 25), kAreaLine, 2);
-        const PixelPoint corner = view.DegreesToPixel(56, 13);
-        canvas.DrawText({corner.xPx + 6, corner.yPx + 4}, TextAnchor::TopLeft, "obszar modelu",
-                        kAreaLine);
+        PixelPoint corner;
+        if (TryPixel(view, 56, 13, corner)) {
+            canvas.DrawText({corner.xPx + 6, corner.yPx + 4}, TextAnchor::TopLeft,
+                            "obszar modelu", kAreaLine);
+        }
     }
     if (content.puw1992Range) {
         canvas.DrawPolyline(QuadranglePixels(view, 49, 55, 14, 24.5L), kAreaLine, 2);
-        const PixelPoint corner = view.DegreesToPixel(55, 14);
-        canvas.DrawText({corner.xPx + 6, corner.yPx + 4}, TextAnchor::TopLeft, "PUW 1992",
-                        kAreaLine);
+        PixelPoint corner;
+        if (TryPixel(view, 55, 14, corner)) {
+            canvas.DrawText({corner.xPx + 6, corner.yPx + 4}, TextAnchor::TopLeft, "PUW 1992",
+                            kAreaLine);
+        }
     }
     if (content.pl2000Zones) {
         for (long double boundary : {16.5L, 19.5L, 22.5L}) {
@@ -153,9 +183,11 @@ void DrawProgramLines(const MapContent& content, const MapViewState& view, Canva
         }
         // Zones 5 to 8 round their central meridians 15, 18, 21 and 24 deg E.
         for (int zone = 5; zone <= 8; ++zone) {
-            const PixelPoint p = view.DegreesToPixel(55.2L, 15.0L + 3 * (zone - 5));
-            canvas.DrawText(p, TextAnchor::TopCentre, "PL-2000 strefa " + std::to_string(zone),
-                            kZoneLine);
+            PixelPoint p;
+            if (TryPixel(view, 55.2L, 15.0L + 3 * (zone - 5), p)) {
+                canvas.DrawText(p, TextAnchor::TopCentre,
+                                "PL-2000 strefa " + std::to_string(zone), kZoneLine);
+            }
         }
     }
 }
@@ -228,12 +260,19 @@ std::string DegreesLabel(long double degrees) {
 }
 
 void DrawMap(const MapContent& content, const MapViewState& view, Canvas& canvas) {
-    canvas.Clear(kSea);
-    DrawLand(view, canvas);
-    DrawGraticule(view, canvas);
-    DrawProgramLines(content, view, canvas);
-    DrawPoints(content, view, canvas);
-    DrawLegend(content, canvas);
+    // One test of the fault flags for the whole picture (a few thousand projected points),
+    // as the runs test once per record; should one be raised, the picture is drawn again
+    // with every routine testing.
+    geodesy::ComputeWithOneFaultTest(
+        [&] {
+            canvas.Clear(kSea);
+            DrawLand(view, canvas);
+            DrawGraticule(view, canvas);
+            DrawProgramLines(content, view, canvas);
+            DrawPoints(content, view, canvas);
+            DrawLegend(content, canvas);
+        },
+        [] {});
 }
 
 }  // namespace ui::map

@@ -47,8 +47,12 @@ std::string DegreesMinutesSeconds(long double degrees, int decimals) {
     std::string text = degrees < 0 ? "-" : "";
     text += std::to_string(seconds / 3600) + "°" + Padded(seconds / 60 % 60, 2) + "'" +
             Padded(seconds % 60, 2);
-    if (decimals > 0) text += "." + Padded(units % scale, decimals);
-    return text + "\"";
+    if (decimals > 0) {
+        text += '.';
+        text += Padded(units % scale, decimals);
+    }
+    text += '"';
+    return text;
 }
 
 std::string PointStatusText(const MapContent& content, const MapPoint& point) {
@@ -56,7 +60,11 @@ std::string PointStatusText(const MapContent& content, const MapPoint& point) {
     std::string text = " " + list.name + ", wiersz " + std::to_string(point.lineNumber) + ": " +
                        point.name + "   B = " + DegreesMinutesSeconds(point.latitudeDegrees, 4) +
                        "   L = " + DegreesMinutesSeconds(point.longitudeDegrees, 4);
-    if (point.hasValue) text += "   " + list.valueLabel + " = " + Metres(point.valueMetres);
+    if (point.hasValue) {
+        text += "   ";
+        text += list.valueLabel;
+        text += " = " + Metres(point.valueMetres);
+    }
     if (point.outcome != PointOutcome::NotRun) text += "   (" + std::string(OutcomeText(point.outcome)) + ")";
     return text;
 }

@@ -7,6 +7,11 @@
 #include <numbers>
 
 namespace ui::map {
+namespace {
+// 1 + cos of the angle from the centre: below this the point lies within about 0.3 seconds
+// of arc of the point opposite, 10^6 times the Earth's radius away on the plane.
+constexpr long double kSmallestDenominator = 1.0e-12L;
+}  // namespace
 
 PlanePoint ProjectDegrees(long double latitudeDegrees, long double longitudeDegrees) {
     geodesy::FloatingPointGuard guard;
@@ -16,6 +21,11 @@ PlanePoint ProjectDegrees(long double latitudeDegrees, long double longitudeDegr
     const long double dl = (longitudeDegrees - kCentreLongitudeDegrees) * kRadiansPerDegree;
     const long double denominator =
         1.0L + std::sin(b0) * std::sin(b) + std::cos(b0) * std::cos(b) * std::cos(dl);
+    // The point opposite the centre has no place on the plane: refused whatever the flags'
+    // tests (a drawing computes with them deferred), so the scale below stays finite.
+    if (!(denominator > kSmallestDenominator)) {
+        throw geodesy::ArithmeticError("ProjectDegrees: the point opposite the map's centre");
+    }
     const long double k = 2.0L / denominator;
     PlanePoint point;
     point.eastingMetres = kSphereRadiusMetres * k * std::cos(b) * std::sin(dl);

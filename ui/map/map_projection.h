@@ -21,8 +21,8 @@ struct PlanePoint {
 };
 
 // B, L in degrees (B within -89..89, L within -180..360) -> the plane, metres from the
-// centre. Points on the far side of the globe (more than 90 deg away) are not meant for it;
-// the antipode itself raises geodesy::ArithmeticError.
+// centre. Points on the far side of the globe lie far out on the plane; the antipode and its
+// nearest surroundings (within about 0.3" of arc) raise geodesy::ArithmeticError.
 PlanePoint ProjectDegrees(long double latitudeDegrees, long double longitudeDegrees);
 
 struct DegreesPoint {

@@ -28,17 +28,56 @@ void Place(MapPoint& point) {
     point.plane = ProjectDegrees(point.latitudeDegrees, point.longitudeDegrees);
 }
 
+// Lines handed to the reading together, with one test of the fault flags for them all.
+constexpr std::size_t kBlockLines = 4096;
+
 // A list that is missing or cannot be read adds nothing: the map shows what it can read.
+// The lines go to `eachLine` in blocks, as the runs do it, each block computed with one
+// test of the fault flags (a test per routine would cost more than the reading under some C
+// runtimes); a block that raised one puts `content` back and is read again with every
+// routine testing.
 template <class EachLine>
-void ReadLines(const std::string& path, EachLine&& eachLine) {
+void ReadLines(const std::string& path, MapContent& content, EachLine&& eachLine) {
     if (!platform::FileExists(path)) return;
     try {
         platform::ListReader reader(path);
-        std::string line;
+        std::vector<std::string> lines(kBlockLines);
         int lineNumber = 0;
-        while (reader.ReadLine(line)) eachLine(++lineNumber, line);
+        bool more = true;
+        while (more) {
+            std::size_t count = 0;
+            while (count < kBlockLines && (more = reader.ReadLine(lines[count]))) ++count;
+            const int first = lineNumber + 1;
+            lineNumber += static_cast<int>(count);
+            const std::size_t points = content.points.size();
+            const std::size_t unplaced = content.unplacedBadRecords;
+            geodesy::ComputeWithOneFaultTest(
+                [&] {
+                    for (std::size_t i = 0; i < count; ++i) {
+                        eachLine(first + static_cast<int>(i), lines[i]);
+                    }
+                },
+                [&] {
+                    content.points.resize(points);
+                    content.unplacedBadRecords = unplaced;
+                });
+        }
     } catch (const platform::ListIoError&) {
     }
+}
+
+// The lines of a list, whole; none when it is missing or cannot be read.
+std::vector<std::string> AllLines(const std::string& path) {
+    std::vector<std::string> lines;
+    if (!platform::FileExists(path)) return lines;
+    try {
+        platform::ListReader reader(path);
+        std::string line;
+        while (reader.ReadLine(line)) lines.push_back(line);
+    } catch (const platform::ListIoError&) {
+        lines.clear();
+    }
+    return lines;
 }
 
 void ReadHeightList(MapContent& content, const std::string& workFolder, geoid::HeightTask task,
@@ -55,11 +94,18 @@ void ReadHeightList(MapContent& content, const std::string& workFolder, geoid::H
     geoid::HeightRecordProcessor records(task, frame, grid);
     geoid::HeightRecordProcessor positions(geoid::HeightTask::Anomaly,
                                            geodesy::ReferenceFrame::Etrf2000, grid);
+    // After task 1, N as the run wrote it: its result list has one line for each record
+    // that is not skipped, in order, N in field 8 of a computed point's line.
+    const std::vector<std::string> results =
+        ran && task == geoid::HeightTask::Anomaly
+            ? AllLines(WorkFolderListPath(workFolder, geoid::ListsOf(task).result))
+            : std::vector<std::string>();
+    std::size_t record_index = 0;
     geodesy::LineFields resultFields;
-    std::string result;
-    ReadLines(list.path, [&](int lineNumber, const std::string& line) {
+    ReadLines(list.path, content, [&](int lineNumber, const std::string& line) {
         const geoid::ParsedRecord record = records.Parse(line);
         if (record.kind == geoid::ParsedRecord::Kind::Skipped) return;
+        const std::size_t result_line = record_index++;
         MapPoint point;
         point.list = listIndex;
         point.lineNumber = lineNumber;
@@ -79,11 +125,9 @@ void ReadHeightList(MapContent& content, const std::string& workFolder, geoid::H
         } else if (task != geoid::HeightTask::Anomaly) {
             point.hasValue = true;
             point.valueMetres = record.height;
-        } else if (ran && record.kind == geoid::ParsedRecord::Kind::Inside) {
-            // N as the run wrote it: field 8 of the record's result line.
-            result.clear();
-            records.Write(record, result);
-            point.hasValue = geodesy::SplitListLine(result, resultFields) >= 8 &&
+        } else if (record.kind == geoid::ParsedRecord::Kind::Inside &&
+                   result_line < results.size()) {
+            point.hasValue = geodesy::SplitListLine(results[result_line], resultFields) >= 8 &&
                              geodesy::TryFieldToReal(resultFields.Field(8), point.valueMetres);
         }
         point.latitudeDegrees = B / kArcSecondsPerDegree;
@@ -158,7 +202,7 @@ MapContent ReadKoordexMap(const std::string& workFolder, geodesy::ReferenceFrame
     content.lists.push_back(list);
 
     geodesy::LineFields fields;
-    ReadLines(list.path, [&](int lineNumber, const std::string& line) {
+    ReadLines(list.path, content, [&](int lineNumber, const std::string& line) {
         // The run's reading: fewer than four fields make no line; X, Y, Z that do not convert
         // or lie too near the geocentre make the defect line.
         if (geodesy::SplitListLine(line, fields) < 4) return;

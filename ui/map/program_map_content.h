@@ -14,8 +14,8 @@ namespace ui::map {
 // take the colour of what that run made of each line (the run's own record parsing tells:
 // a record that converts and lies in the model's area is computed). A bad record whose B and
 // L still convert is drawn at them; one without them is only counted. The points of bl carry
-// N in `frame` (the latest run's) once task 1 ran: the run's own result line, made again from
-// the model the run loaded.
+// N once task 1 ran: the value of their line in the run's result list bln. `frame`: the
+// frame of the latest run.
 MapContent ReadQuasimodMap(const std::string& workFolder, const std::array<bool, 3>& tasksRun,
                            geodesy::ReferenceFrame frame = geodesy::ReferenceFrame::Etrf2000);
 

@@ -83,7 +83,8 @@ void PainterCanvas::FillRectangle(int left, int top, int width, int height, Rgb 
 void PainterCanvas::DrawMark(PixelPoint centre, ui::map::MarkShape shape, int sizePx, Rgb colour) {
     if (Far(centre)) return;
     const int half = sizePx / 2;
-    const int x = static_cast<int>(std::floor(centre.xPx)), y = static_cast<int>(std::floor(centre.yPx));
+    const int x = static_cast<int>(std::floor(centre.xPx)),
+              y = static_cast<int>(std::floor(centre.yPx));
     if (x + half < 0 || y + half < 0 || x - half >= width_ || y - half >= height_) return;
     // Each mark is painted once into a small image and then copied: a list of 100,000 points
     // draws a few marks 100,000 times.
@@ -100,17 +101,21 @@ void PainterCanvas::DrawMark(PixelPoint centre, ui::map::MarkShape shape, int si
             painter.setBrush(ToColor(colour));
             const double c = half + 1.5;
             switch (shape) {
-                case ui::map::MarkShape::Circle: painter.drawEllipse(QPointF(c, c), half, half); break;
+                case ui::map::MarkShape::Circle:
+                    painter.drawEllipse(QPointF(c, c), half, half);
+                    break;
                 case ui::map::MarkShape::Square:
                     painter.drawRect(QRectF(c - half, c - half, 2 * half, 2 * half));
                     break;
                 case ui::map::MarkShape::Triangle: {
-                    const QPointF corners[] = {{c, c - half}, {c + half, c + half}, {c - half, c + half}};
+                    const QPointF corners[] = {
+                        {c, c - half}, {c + half, c + half}, {c - half, c + half}};
                     painter.drawPolygon(corners, 3);
                     break;
                 }
                 case ui::map::MarkShape::Diamond: {
-                    const QPointF corners[] = {{c, c - half}, {c + half, c}, {c, c + half}, {c - half, c}};
+                    const QPointF corners[] = {
+                        {c, c - half}, {c + half, c}, {c, c + half}, {c - half, c}};
                     painter.drawPolygon(corners, 4);
                     break;
                 }
@@ -169,7 +174,9 @@ void MapArea::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) events_.OnPointerPress(PointerOf(event->position()));
 }
 
-void MapArea::mouseMoveEvent(QMouseEvent* event) { events_.OnPointerMove(PointerOf(event->position())); }
+void MapArea::mouseMoveEvent(QMouseEvent* event) {
+    events_.OnPointerMove(PointerOf(event->position()));
+}
 
 void MapArea::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) events_.OnPointerRelease(PointerOf(event->position()));
@@ -231,7 +238,9 @@ bool MapView::IsShown() const { return window_->isVisible(); }
 
 void MapView::SetCaption(const std::string& caption) { window_->setWindowTitle(FromUtf8(caption)); }
 
-void MapView::SetStatusText(const std::string& text) { window_->statusBar()->showMessage(FromUtf8(text)); }
+void MapView::SetStatusText(const std::string& text) {
+    window_->statusBar()->showMessage(FromUtf8(text));
+}
 
 void MapView::Repaint() { window_->Area()->update(); }
 

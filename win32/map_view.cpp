@@ -107,12 +107,14 @@ void GdiCanvas::DrawMark(PixelPoint centre, ui::map::MarkShape shape, int sizePx
             Rectangle(dc_, c.x - half, c.y - half, c.x + half + 1, c.y + half + 1);
             break;
         case ui::map::MarkShape::Triangle: {
-            const POINT corners[] = {{c.x, c.y - half}, {c.x + half, c.y + half}, {c.x - half, c.y + half}};
+            const POINT corners[] = {
+                {c.x, c.y - half}, {c.x + half, c.y + half}, {c.x - half, c.y + half}};
             Polygon(dc_, corners, 3);
             break;
         }
         case ui::map::MarkShape::Diamond: {
-            const POINT corners[] = {{c.x, c.y - half}, {c.x + half, c.y}, {c.x, c.y + half}, {c.x - half, c.y}};
+            const POINT corners[] = {
+                {c.x, c.y - half}, {c.x + half, c.y}, {c.x, c.y + half}, {c.x - half, c.y}};
             Polygon(dc_, corners, 4);
             break;
         }
@@ -171,25 +173,26 @@ MapWindow::MapWindow(ui::map::MapEvents& events, HWND owner) : events_(events) {
     for (const ui::map::MapCommandButton& button : ui::map::kMapCommandButtons) {
         const std::wstring caption = Widen(std::string(button.caption));
         const HWND push = CreateWindowExW(
-            0, L"BUTTON", caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0,
-            0, 0, 0, window_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMapCommandIdBase + static_cast<int>(button.command))),
+            0, L"BUTTON", caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0,
+            0, 0, window_,
+            reinterpret_cast<HMENU>(
+                static_cast<INT_PTR>(kMapCommandIdBase + static_cast<int>(button.command))),
             GetModuleHandleW(nullptr), nullptr);
         SendMessageW(push, WM_SETFONT, reinterpret_cast<WPARAM>(button_font_), TRUE);
     }
     area_ = CreateWindowExW(0, kMapAreaClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMapAreaId)),
                             GetModuleHandleW(nullptr), this);
-    status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0,
-                              0, 0, 0, window_,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMapStatusId)),
-                              GetModuleHandleW(nullptr), nullptr);
+    status_ =
+        CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
+                        0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMapStatusId)),
+                        GetModuleHandleW(nullptr), nullptr);
     // The area at its start size: the window's client is the area plus the rows around it.
     RECT status_rect{};
     GetWindowRect(status_, &status_rect);
-    const SIZE client{ui::map::kMapStartWidthPx,
-                      ui::map::kMapStartHeightPx + Scaled(kButtonRowPx, dpi_) +
-                          (status_rect.bottom - status_rect.top)};
+    const SIZE client{ui::map::kMapStartWidthPx, ui::map::kMapStartHeightPx +
+                                                     Scaled(kButtonRowPx, dpi_) +
+                                                     (status_rect.bottom - status_rect.top)};
     const RECT outer = OuterRectForClient(client, style, 0, false, dpi_);
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -223,7 +226,8 @@ void MapWindow::Layout() {
     int left = Scaled(4, dpi_);
     for (const ui::map::MapCommandButton& button : ui::map::kMapCommandButtons) {
         const HWND push = GetDlgItem(window_, kMapCommandIdBase + static_cast<int>(button.command));
-        MoveWindow(push, left, Scaled(4, dpi_), Scaled(kButtonWidthPx, dpi_), row - Scaled(8, dpi_), TRUE);
+        MoveWindow(push, left, Scaled(4, dpi_), Scaled(kButtonWidthPx, dpi_), row - Scaled(8, dpi_),
+                   TRUE);
         left += Scaled(kButtonWidthPx + 4, dpi_);
     }
     const int height = std::max<int>(client.bottom - row - status_height, 1);
@@ -288,7 +292,8 @@ LRESULT MapWindow::HandleArea(UINT message, WPARAM w, LPARAM l) {
         case WM_MOUSEWHEEL: {
             POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
             ScreenToClient(area_, &at);
-            events_.OnWheel({double(at.x), double(at.y)}, GET_WHEEL_DELTA_WPARAM(w) / double(WHEEL_DELTA));
+            events_.OnWheel({double(at.x), double(at.y)},
+                            GET_WHEEL_DELTA_WPARAM(w) / double(WHEEL_DELTA));
             return 0;
         }
         case WM_LBUTTONDOWN:

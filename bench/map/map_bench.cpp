@@ -1,8 +1,8 @@
 // Drawing time of the map for a large list: 100,000 points (a bl list written here, spread
 // over Poland) read with the program's reading, then drawn whole at the start view and at a
 // view zoomed in on the middle, by the software renderer and, when built with Qt, by QPainter
-// into an image of the same size (on Windows by GDI into a memory bitmap); also a hit-test over all points. Prints milliseconds per
-// drawing (best of several). Not a test.
+// into an image of the same size (on Windows by GDI into a memory bitmap); also a hit-test over all
+// points. Prints milliseconds per drawing (best of several). Not a test.
 //   map-bench [POINTS]
 #include "ui/map/map_drawing.h"
 #include "ui/map/map_hit_test.h"
@@ -14,10 +14,10 @@
 #endif
 
 #ifdef MAP_BENCH_QT
-#include "qt/map_view.h"
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include "qt/map_view.h"
 #endif
 
 #include <algorithm>
@@ -37,7 +37,8 @@ double BestMilliseconds(int rounds, const std::function<void()>& work) {
     for (int i = 0; i < rounds; ++i) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
         best = std::min(best, took.count());
     }
     return best;
@@ -50,8 +51,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
 #endif
     const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("map-bench-" + std::to_string(std::random_device{}()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("map-bench-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     {
         std::ofstream list(folder / "bl", std::ios::binary);
@@ -60,10 +61,12 @@ int main(int argc, char** argv) {
         for (int i = 0; i < count; ++i) {
             const double bd = b(random), ld = l(random);
             const int bdeg = static_cast<int>(bd), ldeg = static_cast<int>(ld);
-            const int bmin = static_cast<int>((bd - bdeg) * 60), lmin = static_cast<int>((ld - ldeg) * 60);
+            const int bmin = static_cast<int>((bd - bdeg) * 60),
+                      lmin = static_cast<int>((ld - ldeg) * 60);
             char line[128];
             std::snprintf(line, sizeof line, "P%06d %d %d %.5f %d %d %.5f\r\n", i, bdeg, bmin,
-                          ((bd - bdeg) * 60 - bmin) * 60, ldeg, lmin, ((ld - ldeg) * 60 - lmin) * 60);
+                          ((bd - bdeg) * 60 - bmin) * 60, ldeg, lmin,
+                          ((ld - ldeg) * 60 - lmin) * 60);
             list << line;
         }
     }
@@ -79,9 +82,11 @@ int main(int argc, char** argv) {
     ui::map::MapViewState zoomed = whole;
     zoomed.ZoomAt({kWidth / 2.0, kHeight / 2.0}, 8.0L);
 
-    for (const auto& [name, view] : {std::pair{"whole area", whole}, std::pair{"zoomed x8", zoomed}}) {
+    for (const auto& [name, view] :
+         {std::pair{"whole area", whole}, std::pair{"zoomed x8", zoomed}}) {
         ui::map::SoftwareCanvas canvas(kWidth, kHeight);
-        const double software = BestMilliseconds(5, [&] { ui::map::DrawMap(content, view, canvas); });
+        const double software =
+            BestMilliseconds(5, [&] { ui::map::DrawMap(content, view, canvas); });
         std::printf("software renderer, %s, %dx%d: %.1f ms\n", name, kWidth, kHeight, software);
 #ifdef MAP_BENCH_QT
         QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -90,7 +95,8 @@ int main(int argc, char** argv) {
             qtui::PainterCanvas qtCanvas(p, kWidth, kHeight);
             ui::map::DrawMap(content, view, qtCanvas);
         });
-        std::printf("QPainter (raster image), %s, %dx%d: %.1f ms\n", name, kWidth, kHeight, painter);
+        std::printf("QPainter (raster image), %s, %dx%d: %.1f ms\n", name, kWidth, kHeight,
+                    painter);
 #endif
 #ifdef MAP_BENCH_GDI
         BITMAPINFO info{};

@@ -3,10 +3,10 @@
 // pointer, the wheel zooms around it, a click opens the point's list in the editor, and the
 // picture saved as PNG (the software rendering) agrees with what QPainter drew on the screen
 // within a small tolerance (their lines and texts are drawn by different hands).
+#include "ui/map/map_window.h"
 #include "program_fixture.h"
 #include "qt/map_view.h"
 #include "ui/koordex/main_window.h"
-#include "ui/map/map_window.h"
 #include "ui/quasimod/main_window.h"
 #include "ui/quasimod/progress_window.h"
 
@@ -52,7 +52,9 @@ void SendMouse(QWidget* area, QEvent::Type type, QPointF at, Qt::MouseButton but
 }
 
 // A click on a tick's box itself (the ticks have no text: their middle may lie beside it).
-void ClickTick(QWidget* tick) { QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(6, tick->height() / 2)); }
+void ClickTick(QWidget* tick) {
+    QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(6, tick->height() / 2));
+}
 
 // Pixels whose colour differs by more than `slack` in a channel, as a share of all.
 double DifferingShare(const QImage& a, const QImage& b, int slack) {
@@ -98,7 +100,8 @@ void CheckMap(Program& program, const WorkFolder& folder, int expectedPoints) {
     // Every point's centre has the same colour in both.
     for (const ui::map::MapPoint& point : map->Content().points) {
         const QPointF at = PixelOf(*map, point);
-        const int x = static_cast<int>(std::floor(at.x())), y = static_cast<int>(std::floor(at.y()));
+        const int x = static_cast<int>(std::floor(at.x())),
+                  y = static_cast<int>(std::floor(at.y()));
         if (x < 0 || y < 0 || x >= shown.width() || y >= shown.height()) continue;
         QCOMPARE(shown.pixelColor(x, y), saved.pixelColor(x, y));
         const ui::map::Rgb colour = ui::map::OutcomeColour(point.outcome);
@@ -110,8 +113,8 @@ void CheckMap(Program& program, const WorkFolder& folder, int expectedPoints) {
     const QPointF at = PixelOf(*map, first);
     SendMouse(area, QEvent::MouseMove, at, Qt::NoButton);
     const QString status = window->findChild<QStatusBar*>()->currentMessage();
-    const QString expected = QString::fromStdString(
-        " " + map->Content().lists[first.list].name + ", wiersz " + std::to_string(first.lineNumber));
+    const QString expected = QString::fromStdString(" " + map->Content().lists[first.list].name +
+                                                    ", wiersz " + std::to_string(first.lineNumber));
     QVERIFY2(status.startsWith(expected), qPrintable(status));
 
     // The wheel, one notch in, over that point: it stays under the pointer.
@@ -119,7 +122,8 @@ void CheckMap(Program& program, const WorkFolder& folder, int expectedPoints) {
     QWheelEvent wheel(at, area->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(area, &wheel);
-    QVERIFY(std::abs(static_cast<double>(map->ViewState().MetresPerPixel() * 1.25L - scale)) < 1e-6);
+    QVERIFY(std::abs(static_cast<double>(map->ViewState().MetresPerPixel() * 1.25L - scale)) <
+            1e-6);
     const QPointF after = PixelOf(*map, first);
     QVERIFY(std::abs(after.x() - at.x()) < 1e-6 && std::abs(after.y() - at.y()) < 1e-6);
 
@@ -151,7 +155,8 @@ void MapWindowTest::QuasimodRunThenMap() {
     Click(program.Control("RadioButton3"));
     Click(program.Control("BitBtn1"));
     QCOMPARE(program.main.ProgressWindowCount(), std::size_t{1});
-    Click(qtui::WidgetOf(program.main.ProgressWindowAt(0).View())->findChild<QPushButton*>("Button1"));
+    Click(qtui::WidgetOf(program.main.ProgressWindowAt(0).View())
+              ->findChild<QPushButton*>("Button1"));
     QVERIFY(folder.Exists("bln"));
     Click(program.Control("Image2"));
     ui::map::MapWindow* map = program.main.Map();
@@ -168,7 +173,8 @@ void MapWindowTest::QuasimodRunThenMap() {
     ClickTick(program.Control("CheckBox2"));
     ClickTick(program.Control("CheckBox3"));
     Click(program.Control("BitBtn1"));
-    Click(qtui::WidgetOf(program.main.ProgressWindowAt(1).View())->findChild<QPushButton*>("Button1"));
+    Click(qtui::WidgetOf(program.main.ProgressWindowAt(1).View())
+              ->findChild<QPushButton*>("Button1"));
     std::size_t outside = 0, bad = 0, computed = 0;
     Click(program.Control("Image2"));
     for (const ui::map::MapPoint& point : map->Content().points) {
@@ -193,7 +199,8 @@ void MapWindowTest::KoordexRunThenMap() {
     QCOMPARE(program.front.dialogs.MessageTexts(), QStringList{" KONIEC OBLICZEŃ"});
     CheckMap(program, folder, 3);
     for (const ui::map::MapPoint& point : program.main.Map()->Content().points) {
-        QCOMPARE(static_cast<int>(point.outcome), static_cast<int>(ui::map::PointOutcome::Computed));
+        QCOMPARE(static_cast<int>(point.outcome),
+                 static_cast<int>(ui::map::PointOutcome::Computed));
     }
 }
 

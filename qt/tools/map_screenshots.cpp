@@ -36,10 +36,12 @@ public:
         std::printf("  %s\n", message.text.c_str());
         return ui::MessageAnswer::Ok;
     }
-    std::optional<std::string> AskOpenFileName(const ui::Window*, const ui::FileDialogRequest&) override {
+    std::optional<std::string> AskOpenFileName(const ui::Window*,
+                                               const ui::FileDialogRequest&) override {
         return std::nullopt;
     }
-    std::optional<std::string> AskSaveFileName(const ui::Window*, const ui::FileDialogRequest&) override {
+    std::optional<std::string> AskSaveFileName(const ui::Window*,
+                                               const ui::FileDialogRequest&) override {
         return std::nullopt;
     }
     std::optional<ui::FontChoice> ChooseFont(const ui::Window*, const ui::FontChoice&) override {
@@ -93,7 +95,8 @@ int main(int argc, char** argv) {
         main.View().Show();
         ClickControl(main.View(), "RadioButton3");
         ClickControl(main.View(), "BitBtn1");
-        if (main.ProgressWindowCount() == 1) ClickControl(main.ProgressWindowAt(0).View(), "Button1");
+        if (main.ProgressWindowCount() == 1)
+            ClickControl(main.ProgressWindowAt(0).View(), "Button1");
         ClickControl(main.View(), "Image2");
         ok &= Shoot(main.Map(), out.filePath(QStringLiteral("quasimod_2008R-map.png")));
     }

@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
     for (char32_t c : std::u32string(U"ĄĆĘŁŃÓŚŹŻąćęłńóśźż°")) codes.push_back(c);
 
     std::string out;
-    out += "#pragma once\n// Made by tools/pictures/map_font.cpp (render-map-font): do not edit.\n"
-           "#include <cstdint>\n\nnamespace ui::map {\n\n";
+    out +=
+        "#pragma once\n// Made by tools/pictures/map_font.cpp (render-map-font): do not edit.\n"
+        "#include <cstdint>\n\nnamespace ui::map {\n\n";
     out += "inline constexpr int kGlyphHeightPx = " + std::to_string(height) + ";\n";
     out += "inline constexpr int kGlyphAscentPx = " + std::to_string(ascent) + ";\n\n";
     out += "struct Glyph {\n    char32_t code;\n    int advancePx;\n    std::uint16_t rows[" +

@@ -15,22 +15,22 @@ namespace ui::map {
 enum class PointOutcome : std::uint8_t { NotRun, Computed, BadRecord, Outside };
 
 struct MapList {
-    std::string name;        // as the program names it ("blh_e", "XYZ_1989")
-    std::string path;        // full path of the file read, for the editor
+    std::string name;  // as the program names it ("blh_e", "XYZ_1989")
+    std::string path;  // full path of the file read, for the editor
     MarkShape shape = MarkShape::Circle;
     std::string_view valueLabel;  // "H" or "N" (metres), empty when the list holds none
 };
 
 struct MapPoint {
-    int list = 0;            // index into MapContent::lists
-    int lineNumber = 0;      // 1 for the list's first line
-    std::string name;        // UTF-8
+    int list = 0;        // index into MapContent::lists
+    int lineNumber = 0;  // 1 for the list's first line
+    std::string name;    // UTF-8
     long double latitudeDegrees = 0;
     long double longitudeDegrees = 0;
     bool hasValue = false;
     long double valueMetres = 0;  // H or N, as read or computed
     PointOutcome outcome = PointOutcome::NotRun;
-    PlanePoint plane;        // the projected position, metres
+    PlanePoint plane;  // the projected position, metres
 };
 
 struct MapContent {
@@ -39,7 +39,7 @@ struct MapContent {
     // Records of the lists that name no position (their fields did not convert): they
     // cannot be drawn, the legend counts them.
     std::size_t unplacedBadRecords = 0;
-    bool modelArea = false;    // 48-56 N, 13-25 E
+    bool modelArea = false;  // 48-56 N, 13-25 E
     bool puw1992Range = false;
     bool pl2000Zones = false;  // boundaries at 16 30', 19 30', 22 30' E
 };

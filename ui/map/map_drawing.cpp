@@ -95,8 +95,9 @@ void DrawGraticule(const MapViewState& view, Canvas& canvas) {
     long double south = 90, north = -90, west = 360, east = -360;
     const int w = canvas.WidthPx(), h = canvas.HeightPx();
     for (int i = 0; i <= 8; ++i) {
-        for (const PixelPoint p : {PixelPoint{w * i / 8.0, 0}, PixelPoint{w * i / 8.0, double(h)},
-                                   PixelPoint{0, h * i / 8.0}, PixelPoint{double(w), h * i / 8.0}}) {
+        for (const PixelPoint p :
+             {PixelPoint{w * i / 8.0, 0}, PixelPoint{w * i / 8.0, double(h)},
+              PixelPoint{0, h * i / 8.0}, PixelPoint{double(w), h * i / 8.0}}) {
             DegreesPoint d;
             try {
                 d = UnprojectToDegrees(view.PixelToPlane(p));
@@ -117,9 +118,8 @@ void DrawGraticule(const MapViewState& view, Canvas& canvas) {
     east = std::min(east, 179.0L);
     if (south >= north || west >= east) return;
 
-    constexpr std::array<long double, 9> kSteps = {1.0L / 60, 5.0L / 60, 10.0L / 60,
-                                                   0.5L,      1.0L,      2.0L,
-                                                   5.0L,      10.0L,     30.0L};
+    constexpr std::array<long double, 9> kSteps = {1.0L / 60, 5.0L / 60, 10.0L / 60, 0.5L, 1.0L,
+                                                   2.0L,      5.0L,      10.0L,      30.0L};
     const long double metresPerDegree = 111000.0L;
     long double step = kSteps.back();
     for (long double s : kSteps) {
@@ -137,7 +137,8 @@ void DrawGraticule(const MapViewState& view, Canvas& canvas) {
         for (const PixelPoint& p : line) {
             // Clear of the meridians' labels along the bottom and of the label before.
             if (p.xPx >= 0 && p.yPx >= 8 && p.yPx <= h - 24 && p.yPx <= lastLabelY - 14) {
-                canvas.DrawText({2, p.yPx}, TextAnchor::CentreLeft, DegreesLabel(b), kGraticuleText);
+                canvas.DrawText({2, p.yPx}, TextAnchor::CentreLeft, DegreesLabel(b),
+                                kGraticuleText);
                 lastLabelY = p.yPx;
                 break;
             }
@@ -165,8 +166,8 @@ void DrawProgramLines(const MapContent& content, const MapViewState& view, Canva
         canvas.DrawPolyline(QuadranglePixels(view, 48, 56, 13, 25), kAreaLine, 2);
         PixelPoint corner;
         if (TryPixel(view, 56, 13, corner)) {
-            canvas.DrawText({corner.xPx + 6, corner.yPx + 4}, TextAnchor::TopLeft,
-                            "obszar modelu", kAreaLine);
+            canvas.DrawText({corner.xPx + 6, corner.yPx + 4}, TextAnchor::TopLeft, "obszar modelu",
+                            kAreaLine);
         }
     }
     if (content.puw1992Range) {
@@ -185,8 +186,8 @@ void DrawProgramLines(const MapContent& content, const MapViewState& view, Canva
         for (int zone = 5; zone <= 8; ++zone) {
             PixelPoint p;
             if (TryPixel(view, 55.2L, 15.0L + 3 * (zone - 5), p)) {
-                canvas.DrawText(p, TextAnchor::TopCentre,
-                                "PL-2000 strefa " + std::to_string(zone), kZoneLine);
+                canvas.DrawText(p, TextAnchor::TopCentre, "PL-2000 strefa " + std::to_string(zone),
+                                kZoneLine);
             }
         }
     }
@@ -220,7 +221,8 @@ void DrawLegend(const MapContent& content, Canvas& canvas) {
     }
     const bool afterRun = outcomes[1] + outcomes[2] + outcomes[3] > 0;
     if (afterRun) {
-        for (PointOutcome o : {PointOutcome::Computed, PointOutcome::BadRecord, PointOutcome::Outside}) {
+        for (PointOutcome o :
+             {PointOutcome::Computed, PointOutcome::BadRecord, PointOutcome::Outside}) {
             if (outcomes[static_cast<int>(o)] == 0) continue;
             rows.push_back({MarkShape::Square, OutcomeColour(o),
                             std::string(OutcomeText(o)) + ": " +

@@ -65,7 +65,8 @@ std::string PointStatusText(const MapContent& content, const MapPoint& point) {
         text += list.valueLabel;
         text += " = " + Metres(point.valueMetres);
     }
-    if (point.outcome != PointOutcome::NotRun) text += "   (" + std::string(OutcomeText(point.outcome)) + ")";
+    if (point.outcome != PointOutcome::NotRun)
+        text += "   (" + std::string(OutcomeText(point.outcome)) + ")";
     return text;
 }
 

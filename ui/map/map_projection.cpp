@@ -43,15 +43,14 @@ DegreesPoint UnprojectToDegrees(PlanePoint point) {
     const long double rho = std::hypot(x, y);
     if (rho == 0.0L) return {kCentreLatitudeDegrees, kCentreLongitudeDegrees};
     const long double c = 2.0L * std::atan(rho / (2.0L * kSphereRadiusMetres));
-    const long double sine = std::clamp(
-        std::cos(c) * std::sin(b0) + y * std::sin(c) * std::cos(b0) / rho, -1.0L, 1.0L);
+    const long double sine =
+        std::clamp(std::cos(c) * std::sin(b0) + y * std::sin(c) * std::cos(b0) / rho, -1.0L, 1.0L);
     DegreesPoint result;
     result.latitudeDegrees = std::asin(sine) * kDegreesPerRadian;
     result.longitudeDegrees =
-        kCentreLongitudeDegrees +
-        std::atan2(x * std::sin(c), rho * std::cos(b0) * std::cos(c) -
-                                        y * std::sin(b0) * std::sin(c)) *
-            kDegreesPerRadian;
+        kCentreLongitudeDegrees + std::atan2(x * std::sin(c), rho * std::cos(b0) * std::cos(c) -
+                                                                  y * std::sin(b0) * std::sin(c)) *
+                                      kDegreesPerRadian;
     guard.Check("UnprojectToDegrees");
     return result;
 }

@@ -36,10 +36,10 @@ void MapViewState::Show(PlanePoint centre, long double metresPerPixel) {
 }
 
 PixelPoint MapViewState::PlaneToPixel(PlanePoint point) const {
-    const long double x = widthPx_ / 2.0L + (point.eastingMetres - centre_.eastingMetres) /
-                                                metresPerPixel_;
-    const long double y = heightPx_ / 2.0L - (point.northingMetres - centre_.northingMetres) /
-                                                 metresPerPixel_;
+    const long double x =
+        widthPx_ / 2.0L + (point.eastingMetres - centre_.eastingMetres) / metresPerPixel_;
+    const long double y =
+        heightPx_ / 2.0L - (point.northingMetres - centre_.northingMetres) / metresPerPixel_;
     return {static_cast<double>(x), static_cast<double>(y)};
 }
 
@@ -55,8 +55,8 @@ PixelPoint MapViewState::DegreesToPixel(long double latitudeDegrees,
 
 void MapViewState::ZoomAt(PixelPoint pointer, long double factor) {
     const PlanePoint under = PixelToPlane(pointer);
-    const long double scale = std::clamp(metresPerPixel_ / factor, kFinestMetresPerPixel,
-                                         kCoarsestMetresPerPixel);
+    const long double scale =
+        std::clamp(metresPerPixel_ / factor, kFinestMetresPerPixel, kCoarsestMetresPerPixel);
     // The centre moves so that `under` lands on the pointer again at the new scale.
     metresPerPixel_ = scale;
     centre_.eastingMetres = under.eastingMetres - (pointer.xPx - widthPx_ / 2.0L) * scale;

@@ -36,8 +36,7 @@ std::vector<PlanePoint> PlanePoints(const MapContent& content) {
 
 }  // namespace
 
-MapWindow::MapWindow(ProgramWindows& program, const Window* owner,
-                     std::function<MapContent()> read)
+MapWindow::MapWindow(ProgramWindows& program, const Window* owner, std::function<MapContent()> read)
     : program_(program),
       read_(std::move(read)),
       view_(program.frontEnd().CreateMap(*this, owner)),

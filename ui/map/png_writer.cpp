@@ -82,7 +82,8 @@ std::string EncodePng(int widthPx, int heightPx, const std::vector<std::uint8_t>
     std::string header;
     PutBigEndian(header, static_cast<std::uint32_t>(widthPx));
     PutBigEndian(header, static_cast<std::uint32_t>(heightPx));
-    header += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, truecolour, deflate, filters, no interlace
+    header += std::string("\x08\x02\x00\x00\x00",
+                          5);  // 8 bits, truecolour, deflate, filters, no interlace
     PutChunk(png, "IHDR", header);
     PutChunk(png, "IDAT", zlib);
     PutChunk(png, "IEND", "");

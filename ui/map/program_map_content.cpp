@@ -133,10 +133,10 @@ void ReadHeightList(MapContent& content, const std::string& workFolder, geoid::H
         point.latitudeDegrees = B / kArcSecondsPerDegree;
         point.longitudeDegrees = L / kArcSecondsPerDegree;
         if (ran) {
-            point.outcome = record.kind == geoid::ParsedRecord::Kind::Inside ? PointOutcome::Computed
-                            : record.kind == geoid::ParsedRecord::Kind::Outside
-                                ? PointOutcome::Outside
-                                : PointOutcome::BadRecord;
+            point.outcome =
+                record.kind == geoid::ParsedRecord::Kind::Inside    ? PointOutcome::Computed
+                : record.kind == geoid::ParsedRecord::Kind::Outside ? PointOutcome::Outside
+                                                                    : PointOutcome::BadRecord;
         }
         // A position the sphere cannot take (far beyond any real list) is not drawn.
         if (std::abs(point.latitudeDegrees) >= 89.0L) {

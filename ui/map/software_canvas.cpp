@@ -25,7 +25,10 @@ std::u32string DecodeUtf8(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
         int extra = byte < 0x80 ? 0 : byte < 0xE0 ? 1 : byte < 0xF0 ? 2 : 3;
-        char32_t code = extra == 0 ? byte : extra == 1 ? byte & 0x1F : extra == 2 ? byte & 0x0F : byte & 0x07;
+        char32_t code = extra == 0   ? byte
+                        : extra == 1 ? byte & 0x1F
+                        : extra == 2 ? byte & 0x0F
+                                     : byte & 0x07;
         ++i;
         for (; extra > 0 && i < text.size(); --extra, ++i) {
             code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
@@ -87,7 +90,8 @@ void SoftwareCanvas::Segment(PixelPoint from, PixelPoint to, Rgb colour, int wid
         return;
     }
     const double dx = to.xPx - from.xPx, dy = to.yPx - from.yPx;
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::abs(dx), std::abs(dy)))));
+    const int steps =
+        std::max(1, static_cast<int>(std::ceil(std::max(std::abs(dx), std::abs(dy)))));
     const bool steep = std::abs(dy) > std::abs(dx);
     for (int i = 0; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps;
@@ -121,7 +125,8 @@ void SoftwareCanvas::FillPolygon(const std::vector<PixelPoint>& points, Rgb fill
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
             const double from = std::max(crossings[i], -1.0);
             const double to = std::min(crossings[i + 1], width_ + 1.0);
-            for (int x = static_cast<int>(std::ceil(from - 0.5)); x + 0.5 <= to; ++x) Put(x, y, fill);
+            for (int x = static_cast<int>(std::ceil(from - 0.5)); x + 0.5 <= to; ++x)
+                Put(x, y, fill);
         }
     }
     std::vector<PixelPoint> closed = points;
@@ -150,10 +155,9 @@ void SoftwareCanvas::DrawMark(PixelPoint centre, MarkShape shape, int sizePx, Rg
         for (int dy = -half - 1; dy <= half + 1; ++dy) {
             for (int dx = -half - 1; dx <= half + 1; ++dx) {
                 if (!InMark(shape, dx, dy, half)) continue;
-                const bool edge = !InMark(shape, dx - 1, dy, half) ||
-                                  !InMark(shape, dx + 1, dy, half) ||
-                                  !InMark(shape, dx, dy - 1, half) ||
-                                  !InMark(shape, dx, dy + 1, half);
+                const bool edge =
+                    !InMark(shape, dx - 1, dy, half) || !InMark(shape, dx + 1, dy, half) ||
+                    !InMark(shape, dx, dy - 1, half) || !InMark(shape, dx, dy + 1, half);
                 made.pixels.push_back({dx, dy, edge ? 1 : 0});
             }
         }

@@ -10,8 +10,8 @@
 //                                                                        one command line)
 // and the pixels follow from them with the view of these tests: 800 x 600 pixels, the plane's
 // origin at the centre, 2000 m per pixel (x = 400 + E / 2000, y = 300 - N / 2000).
-#include "tests/case_name.h"
 #include "platform/tests/scratch_folder.h"
+#include "tests/case_name.h"
 #include "ui/map/map_drawing.h"
 #include "ui/map/map_hit_test.h"
 #include "ui/map/png_writer.h"
@@ -127,9 +127,9 @@ TEST(QuasimodMap, OnlyTheTasksThatRanAreColoured) {
 struct KoordexPoint {
     const char* name;
     int line;
-    double eastingMetres;   // cct, from X, Y, Z
+    double eastingMetres;  // cct, from X, Y, Z
     double northingMetres;
-    double heightMetres;    // cct's inverse of +proj=cart
+    double heightMetres;  // cct's inverse of +proj=cart
 };
 
 const KoordexPoint kKoordexPoints[] = {
@@ -144,7 +144,8 @@ TEST_P(KoordexPoints, LandAtTheirPixelsFromXyz) {
     const KoordexPoint& row = GetParam();
     const MapViewState view = TestView();
     for (const bool ran : {false, true}) {
-        const MapContent content = ReadKoordexMap(kKoordexLists, geodesy::ReferenceFrame::Etrf89, ran);
+        const MapContent content =
+            ReadKoordexMap(kKoordexLists, geodesy::ReferenceFrame::Etrf89, ran);
         const MapPoint* point = FindPoint(content, "XYZ_1989", row.line);
         ASSERT_NE(point, nullptr);
         EXPECT_EQ(point->name, row.name);
@@ -173,7 +174,8 @@ TEST(KoordexMap, DefectiveRecordsAreCountedAndNoFrameShowsNoPoints) {
     EXPECT_FALSE(content.pl2000Zones);
     EXPECT_TRUE(ReadKoordexMap(kKoordexLists, geodesy::ReferenceFrame::None, true).points.empty());
     // The list of another frame is not there.
-    EXPECT_TRUE(ReadKoordexMap(kKoordexLists, geodesy::ReferenceFrame::Etrf2000, true).points.empty());
+    EXPECT_TRUE(
+        ReadKoordexMap(kKoordexLists, geodesy::ReferenceFrame::Etrf2000, true).points.empty());
 }
 
 TEST(KoordexMap, Pl2000ZonesOnceAnXy2000ListIsThereWhateverItsCase) {
@@ -207,11 +209,13 @@ TEST_P(MapHits, FindThePointAndItsLine) {
     const Hit& row = GetParam();
     const MapContent content = ReadQuasimodMap(kQuasimodLists, {false, false, false});
     const MapViewState view = TestView();
-    const std::string target = std::string(row.name).find("P1") != std::string::npos ? "bl" : "blh_e";
+    const std::string target =
+        std::string(row.name).find("P1") != std::string::npos ? "bl" : "blh_e";
     const MapPoint* point = FindPoint(content, target, target == "bl" ? 1 : 3);
     ASSERT_NE(point, nullptr);
     const PixelPoint at = view.PlaneToPixel(point->plane);
-    const std::optional<std::size_t> hit = FindPointAt(content, view, {at.xPx + row.dxPx, at.yPx + row.dyPx});
+    const std::optional<std::size_t> hit =
+        FindPointAt(content, view, {at.xPx + row.dxPx, at.yPx + row.dyPx});
     if (!row.list) {
         EXPECT_FALSE(hit.has_value());
         return;
@@ -295,9 +299,11 @@ TEST(MapLabels, DegreesAndMinutes) {
 
 TEST(PngWriter, ChecksumsMatchTheirPublishedCheckValues) {
     const std::string digits = "123456789";
-    EXPECT_EQ(Crc32(reinterpret_cast<const std::uint8_t*>(digits.data()), digits.size()), 0xCBF43926u);
+    EXPECT_EQ(Crc32(reinterpret_cast<const std::uint8_t*>(digits.data()), digits.size()),
+              0xCBF43926u);
     const std::string word = "Wikipedia";
-    EXPECT_EQ(Adler32(reinterpret_cast<const std::uint8_t*>(word.data()), word.size()), 0x11E60398u);
+    EXPECT_EQ(Adler32(reinterpret_cast<const std::uint8_t*>(word.data()), word.size()),
+              0x11E60398u);
 }
 
 TEST(PngWriter, DecodesToTheRenderingWithPythonsZlib) {

@@ -2,12 +2,12 @@
 // picture, the status bar over a point, a click on a point opening its list in the editor at
 // its line, a drag and the wheel keeping what lies under the pointer, the zoom to the points,
 // the picture saved as PNG, and a run's outcome reaching the map.
+#include "ui/map/map_window.h"
 #include "platform/tests/scratch_folder.h"
 #include "recording_front_end.h"
 #include "tests/case_name.h"
 #include "ui/editor/list_editor.h"
 #include "ui/koordex/main_window.h"
-#include "ui/map/map_window.h"
 #include "ui/quasimod/main_window.h"
 #include "ui/quasimod/progress_window.h"
 #include "work_folder_fixture.h"
@@ -24,7 +24,8 @@ const std::string kKoordexLists = std::string(MAP_LISTS_DIR) + "/koordex";
 
 const map::MapPoint& PointOf(const map::MapWindow& window, std::string_view list, int line) {
     for (const map::MapPoint& point : window.Content().points) {
-        if (window.Content().lists[point.list].name == list && point.lineNumber == line) return point;
+        if (window.Content().lists[point.list].name == list && point.lineNumber == line)
+            return point;
     }
     throw std::logic_error("no such point");
 }
@@ -36,7 +37,8 @@ protected:
             folder.Put(name, FileBytes(kQuasimodLists + "/" + name));
         }
         main = std::make_unique<quasimod::MainWindow>(front_end, folder.path());
-        dynamic_cast<FakeFormView&>(main->View()).Click(RoleNumber(quasimod::MainControl::ModelMap));
+        dynamic_cast<FakeFormView&>(main->View())
+            .Click(RoleNumber(quasimod::MainControl::ModelMap));
     }
     void TearDown() override { EXPECT_EQ(front_end.dialogs.unexpected, 0); }
 
@@ -87,7 +89,8 @@ const ClickedLine kClickedLines[] = {
     {"blh_n_after_remark", "blh_n", 3, "N2 52 24 0 16 55 0 60.25"},
 };
 
-class QuasimodMapClicks : public QuasimodMapTest, public ::testing::WithParamInterface<ClickedLine> {};
+class QuasimodMapClicks : public QuasimodMapTest,
+                          public ::testing::WithParamInterface<ClickedLine> {};
 
 TEST_P(QuasimodMapClicks, OpenTheListInTheEditorAtThePointsLine) {
     const ClickedLine& row = GetParam();
@@ -182,8 +185,9 @@ TEST_F(QuasimodMapTest, AfterTask1ThePointsOfBlCarryTheirN) {
     EXPECT_NEAR(static_cast<double>(p1.valueMetres), 30.0, 1e-9);
     const map::PixelPoint at = Map().ViewState().PlaneToPixel(p1.plane);
     MapView().events.OnPointerMove(at);
-    EXPECT_EQ(MapView().statusText, " bl, wiersz 1: P1   B = 52°13'45.1235\"   L = 21°00'12.0000\"   "
-                                    "N = 30.000 m   (obliczony)");
+    EXPECT_EQ(MapView().statusText,
+              " bl, wiersz 1: P1   B = 52°13'45.1235\"   L = 21°00'12.0000\"   "
+              "N = 30.000 m   (obliczony)");
     // Outside the model's area the run computed no N.
     EXPECT_FALSE(PointOf(Map(), "bl", 5).hasValue);
 }

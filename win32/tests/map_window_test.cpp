@@ -3,10 +3,10 @@
 // click on a point opens its list in the editor, the PNG saved through the system's save
 // dialog is the software rendering, and GDI's drawing of the same map agrees with it within
 // a small tolerance (lines and texts are drawn by different hands).
+#include "ui/map/map_window.h"
 #include "ui/koordex/main_window.h"
 #include "ui/map/map_drawing.h"
 #include "ui/map/map_hit_test.h"
-#include "ui/map/map_window.h"
 #include "ui/map/software_canvas.h"
 #include "ui/quasimod/main_window.h"
 #include "ui/quasimod/progress_window.h"
@@ -105,7 +105,8 @@ protected:
         std::size_t checked = 0;
         for (const ui::map::MapPoint& point : map->Content().points) {
             const ui::map::PixelPoint at = map->ViewState().PlaneToPixel(point.plane);
-            const int x = static_cast<int>(std::floor(at.xPx)), y = static_cast<int>(std::floor(at.yPx));
+            const int x = static_cast<int>(std::floor(at.xPx)),
+                      y = static_cast<int>(std::floor(at.yPx));
             if (x < 0 || y < 0 || x >= width || y >= height) continue;
             const ui::map::Rgb colour = ui::map::OutcomeColour(point.outcome);
             if (!(software.Pixel(x, y) == colour)) continue;  // another mark lies over it
@@ -121,16 +122,18 @@ protected:
         // click on it.
         const ui::map::PixelPoint at =
             map->ViewState().PlaneToPixel(map->Content().points.front().plane);
-        const std::optional<std::size_t> hit = ui::map::FindPointAt(map->Content(), map->ViewState(), at);
+        const std::optional<std::size_t> hit =
+            ui::map::FindPointAt(map->Content(), map->ViewState(), at);
         ASSERT_TRUE(hit.has_value());
         const ui::map::MapPoint& first = map->Content().points[*hit];
-        const LPARAM where = MAKELPARAM(static_cast<int>(std::floor(at.xPx)), static_cast<int>(std::floor(at.yPx)));
+        const LPARAM where =
+            MAKELPARAM(static_cast<int>(std::floor(at.xPx)), static_cast<int>(std::floor(at.yPx)));
         SendMessageW(window.Area(), WM_MOUSEMOVE, 0, where);
         wchar_t status[512] = {};
         SendMessageW(GetDlgItem(window.Handle(), kMapStatusId), SB_GETTEXTW, 0,
                      reinterpret_cast<LPARAM>(status));
-        const std::string expected =
-            " " + map->Content().lists[first.list].name + ", wiersz " + std::to_string(first.lineNumber);
+        const std::string expected = " " + map->Content().lists[first.list].name + ", wiersz " +
+                                     std::to_string(first.lineNumber);
         EXPECT_EQ(Narrow(status).rfind(expected, 0), 0u) << Narrow(status);
         SendMessageW(window.Area(), WM_LBUTTONDOWN, MK_LBUTTON, where);
         SendMessageW(window.Area(), WM_LBUTTONUP, 0, where);

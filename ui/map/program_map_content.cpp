@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 namespace ui::map {
@@ -36,8 +37,11 @@ constexpr std::size_t kBlockLines = 4096;
 // test of the fault flags (a test per routine would cost more than the reading under some C
 // runtimes); a block that raised one puts `content` back and is read again with every
 // routine testing.
+// `rewind`, when given, is called with true before each block and with false when the block
+// is read again, for the caller's own count of what it has read.
 template <class EachLine>
-void ReadLines(const std::string& path, MapContent& content, EachLine&& eachLine) {
+void ReadLines(const std::string& path, MapContent& content, EachLine&& eachLine,
+               const std::function<void(bool)>& rewind = {}) {
     if (!platform::FileExists(path)) return;
     try {
         platform::ListReader reader(path);
@@ -51,6 +55,7 @@ void ReadLines(const std::string& path, MapContent& content, EachLine&& eachLine
             lineNumber += static_cast<int>(count);
             const std::size_t points = content.points.size();
             const std::size_t unplaced = content.unplacedBadRecords;
+            if (rewind) rewind(true);
             geodesy::ComputeWithOneFaultTest(
                 [&] {
                     for (std::size_t i = 0; i < count; ++i) {
@@ -60,6 +65,7 @@ void ReadLines(const std::string& path, MapContent& content, EachLine&& eachLine
                 [&] {
                     content.points.resize(points);
                     content.unplacedBadRecords = unplaced;
+                    if (rewind) rewind(false);
                 });
         }
     } catch (const platform::ListIoError&) {
@@ -94,63 +100,86 @@ void ReadHeightList(MapContent& content, const std::string& workFolder, geoid::H
     geoid::HeightRecordProcessor records(task, frame, grid);
     geoid::HeightRecordProcessor positions(geoid::HeightTask::Anomaly,
                                            geodesy::ReferenceFrame::Etrf2000, grid);
-    // After task 1, N as the run wrote it: its result list has one line for each record
-    // that is not skipped, in order, N in field 8 of a computed point's line.
+    // What the run made of each record, as it wrote it: its result list has one line for each
+    // record that is not skipped, in order; a computed point's line holds the value in field 8
+    // (N in task 1).
     const std::vector<std::string> results =
-        ran && task == geoid::HeightTask::Anomaly
-            ? AllLines(WorkFolderListPath(workFolder, geoid::ListsOf(task).result))
+        ran ? AllLines(WorkFolderListPath(workFolder, geoid::ListsOf(task).result))
             : std::vector<std::string>();
+    const std::string_view badPrefix = geoid::BadRecordPrefix(task);
+    const std::string_view outsideSuffix = geoid::OutsideSuffix(task);
     std::size_t record_index = 0;
+    std::size_t block_start = 0;
     geodesy::LineFields resultFields;
-    ReadLines(list.path, content, [&](int lineNumber, const std::string& line) {
-        const geoid::ParsedRecord record = records.Parse(line);
-        if (record.kind == geoid::ParsedRecord::Kind::Skipped) return;
-        const std::size_t result_line = record_index++;
-        MapPoint point;
-        point.list = listIndex;
-        point.lineNumber = lineNumber;
-        point.name = platform::Windows1250ToUtf8(record.name);
-        long double B = record.B, L = record.L;
-        if (record.kind == geoid::ParsedRecord::Kind::Bad) {
-            // Its height did not convert, or its B, L did not: only the first have a place.
-            const geoid::ParsedRecord place = positions.Parse(line);
-            if (place.kind != geoid::ParsedRecord::Kind::Inside &&
-                place.kind != geoid::ParsedRecord::Kind::Outside) {
+    const auto rewind = [&](bool starting) {
+        if (starting) block_start = record_index;
+        else record_index = block_start;
+    };
+    ReadLines(
+        list.path, content,
+        [&](int lineNumber, const std::string& line) {
+            const geoid::ParsedRecord record = records.Parse(line);
+            if (record.kind == geoid::ParsedRecord::Kind::Skipped) return;
+            const std::size_t result_line = record_index++;
+            MapPoint point;
+            point.list = listIndex;
+            point.lineNumber = lineNumber;
+            point.name = platform::Windows1250ToUtf8(record.name);
+            long double B = record.B, L = record.L;
+            if (record.kind == geoid::ParsedRecord::Kind::Bad) {
+                // Its height did not convert, or its B, L did not: only the first have a place.
+                const geoid::ParsedRecord place = positions.Parse(line);
+                if (place.kind != geoid::ParsedRecord::Kind::Inside &&
+                    place.kind != geoid::ParsedRecord::Kind::Outside) {
+                    ++content.unplacedBadRecords;
+                    return;
+                }
+                point.name = platform::Windows1250ToUtf8(place.name);
+                B = place.B;
+                L = place.L;
+            } else if (task != geoid::HeightTask::Anomaly) {
+                point.hasValue = true;
+                point.valueMetres = record.height;
+            }
+            const std::string_view result =
+                result_line < results.size() ? std::string_view(results[result_line]) : "";
+            point.latitudeDegrees = B / kArcSecondsPerDegree;
+            point.longitudeDegrees = L / kArcSecondsPerDegree;
+            if (ran && !result.empty()) {
+                const bool outside =
+                    result.size() >= outsideSuffix.size() &&
+                    result.substr(result.size() - outsideSuffix.size()) == outsideSuffix;
+                point.outcome = result.substr(0, badPrefix.size()) == badPrefix
+                                    ? PointOutcome::BadRecord
+                                : outside ? PointOutcome::Outside
+                                          : PointOutcome::Computed;
+                if (point.outcome == PointOutcome::Computed && task == geoid::HeightTask::Anomaly) {
+                    point.hasValue =
+                        geodesy::SplitListLine(result, resultFields) >= 8 &&
+                        geodesy::TryFieldToReal(resultFields.Field(8), point.valueMetres);
+                }
+            } else if (ran) {
+                // No result line for it (the list changed since the run): what the run's reading
+                // makes of the record.
+                point.outcome =
+                    record.kind == geoid::ParsedRecord::Kind::Inside    ? PointOutcome::Computed
+                    : record.kind == geoid::ParsedRecord::Kind::Outside ? PointOutcome::Outside
+                                                                        : PointOutcome::BadRecord;
+            }
+            // A position the sphere cannot take (far beyond any real list) is not drawn.
+            if (std::abs(point.latitudeDegrees) >= 89.0L) {
                 ++content.unplacedBadRecords;
                 return;
             }
-            point.name = platform::Windows1250ToUtf8(place.name);
-            B = place.B;
-            L = place.L;
-        } else if (task != geoid::HeightTask::Anomaly) {
-            point.hasValue = true;
-            point.valueMetres = record.height;
-        } else if (record.kind == geoid::ParsedRecord::Kind::Inside &&
-                   result_line < results.size()) {
-            point.hasValue = geodesy::SplitListLine(results[result_line], resultFields) >= 8 &&
-                             geodesy::TryFieldToReal(resultFields.Field(8), point.valueMetres);
-        }
-        point.latitudeDegrees = B / kArcSecondsPerDegree;
-        point.longitudeDegrees = L / kArcSecondsPerDegree;
-        if (ran) {
-            point.outcome =
-                record.kind == geoid::ParsedRecord::Kind::Inside    ? PointOutcome::Computed
-                : record.kind == geoid::ParsedRecord::Kind::Outside ? PointOutcome::Outside
-                                                                    : PointOutcome::BadRecord;
-        }
-        // A position the sphere cannot take (far beyond any real list) is not drawn.
-        if (std::abs(point.latitudeDegrees) >= 89.0L) {
-            ++content.unplacedBadRecords;
-            return;
-        }
-        try {
-            Place(point);
-        } catch (const geodesy::ArithmeticError&) {
-            ++content.unplacedBadRecords;
-            return;
-        }
-        content.points.push_back(std::move(point));
-    });
+            try {
+                Place(point);
+            } catch (const geodesy::ArithmeticError&) {
+                ++content.unplacedBadRecords;
+                return;
+            }
+            content.points.push_back(std::move(point));
+        },
+        rewind);
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {

@@ -10,12 +10,13 @@
 namespace ui::map {
 
 // quasimod_2008R: the model's area and the points of bl, blh_e and blh_n (circle, square,
-// triangle). `tasksRun[i]`: task i + 1 ran in the latest run, so its input list's points
-// take the colour of what that run made of each line (the run's own record parsing tells:
-// a record that converts and lies in the model's area is computed). A bad record whose B and
-// L still convert is drawn at them; one without them is only counted. The points of bl carry
-// N once task 1 ran: the value of their line in the run's result list bln. `frame`: the
-// frame of the latest run.
+// triangle), read with the run's own record parsing. `tasksRun[i]`: task i + 1 ran in this
+// session, so its input list's points take the colour of what the run made of each line: its
+// line in the task's result list (a bad-record line, an outside line or a computed one; the
+// run's parsing decides for a record the result list has no line for). A bad record whose B
+// and L still convert is drawn at them; one without them is only counted. The points of bl
+// carry N once task 1 computed them, as the result list bln holds it. `frame`: the frame of
+// the latest run.
 MapContent ReadQuasimodMap(const std::string& workFolder, const std::array<bool, 3>& tasksRun,
                            geodesy::ReferenceFrame frame = geodesy::ReferenceFrame::Etrf2000);
 

@@ -124,6 +124,32 @@ TEST(QuasimodMap, OnlyTheTasksThatRanAreColoured) {
     }
 }
 
+TEST(QuasimodMap, AfterARunEachPointTakesWhatItsResultLineSays) {
+    const std::string folder = std::string(MAP_LISTS_DIR) + "/quasimod_run";
+    const MapContent content = ReadQuasimodMap(folder, {true, false, false});
+    struct Expected {
+        int line;
+        PointOutcome outcome;
+        bool hasN;
+        double nMetres;
+    };
+    // P2's fields convert, yet its result line is a bad record: the run decides.
+    const Expected expected[] = {{1, PointOutcome::Computed, true, 31.234},
+                                 {2, PointOutcome::BadRecord, false, 0},
+                                 {5, PointOutcome::Outside, false, 0}};
+    ASSERT_EQ(content.points.size(), std::size(expected));
+    for (const Expected& row : expected) {
+        const MapPoint* point = FindPoint(content, "bl", row.line);
+        ASSERT_NE(point, nullptr) << row.line;
+        EXPECT_EQ(point->outcome, row.outcome) << row.line;
+        EXPECT_EQ(point->hasValue, row.hasN) << row.line;
+        if (row.hasN) {
+            EXPECT_NEAR(static_cast<double>(point->valueMetres), row.nMetres, 1e-12);
+        }
+    }
+    EXPECT_EQ(content.unplacedBadRecords, 1u);
+}
+
 struct KoordexPoint {
     const char* name;
     int line;

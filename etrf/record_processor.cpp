@@ -19,8 +19,9 @@ constexpr int kCoordinateWidth = 15;
 constexpr std::string_view kDefect = " *** defekt rekordu danych";
 // A real point of the Earth lies farther than this from the geocentre, metres.
 constexpr long double kMinimumRadius = 1000000.0L;
+}  // namespace
 
-bool PlausibleDistance(long double X, long double Y, long double Z) {
+bool PlausibleGeocentricDistance(long double X, long double Y, long double Z) {
     try {
         geodesy::FloatingPointGuard guard;
         const long double radius = std::sqrt(X * X + Y * Y + Z * Z);
@@ -30,7 +31,6 @@ bool PlausibleDistance(long double X, long double Y, long double Z) {
         return false;  // a square beyond the 80-bit range: no real list holds such a point
     }
 }
-}  // namespace
 
 RecordProcessor::RecordProcessor(const RunSettings& settings)
     : input_(settings.InputFrame),
@@ -78,7 +78,7 @@ void RecordProcessor::ProcessGuarded(std::string_view line, geodesy::LineFields&
     if (!geodesy::TryFieldToReal(fields.Field(2), read.X) ||
         !geodesy::TryFieldToReal(fields.Field(3), read.Y) ||
         !geodesy::TryFieldToReal(fields.Field(4), read.Z) ||
-        !PlausibleDistance(read.X, read.Y, read.Z)) {
+        !PlausibleGeocentricDistance(read.X, read.Y, read.Z)) {
         AppendDefectLine(name, out.result);
         return;
     }

@@ -23,6 +23,10 @@ struct OutputBatches {
     }
 };
 
+// Whether X, Y, Z (metres) lie farther than 1000000 m from the geocentre, as a real point
+// of the Earth does; false too when the test overflows. Records failing it are defective.
+bool PlausibleGeocentricDistance(long double X, long double Y, long double Z);
+
 class RecordProcessor {
 public:
     // Frames must be chosen and OutputDecimals 3..5 (std::invalid_argument otherwise).

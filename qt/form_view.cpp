@@ -177,7 +177,8 @@ QWidget* FormView::MakeControl(const ui::ControlSpec& spec, QWidget* parent) {
             return panel;
         }
         case ControlKind::Picture: {
-            auto* picture = new QLabel(parent);
+            // It reports clicks: the main windows open their map by it.
+            auto* picture = new ClickLabel(parent);
             picture->setScaledContents(true);
             picture->setPixmap(ToPixmap(spec.picture));
             return picture;
@@ -242,6 +243,7 @@ void FormView::Connect(const ui::ControlSpec& spec, QWidget* widget) {
     switch (spec.kind) {
         case ControlKind::ClickLabel:
         case ControlKind::Panel:
+        case ControlKind::Picture:
             QObject::connect(static_cast<ClickLabel*>(widget), &ClickLabel::Clicked, widget,
                              [this, role] { events_.OnClick(role); });
             break;

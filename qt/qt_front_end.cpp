@@ -2,6 +2,7 @@
 
 #include "qt/editor_view.h"
 #include "qt/form_view.h"
+#include "qt/map_view.h"
 #include "qt/qt_dialogs.h"
 #include "qt/translations.h"
 
@@ -39,6 +40,11 @@ std::unique_ptr<ui::FormView> QtFrontEnd::CreateForm(const ui::FormSpec& form,
 std::unique_ptr<ui::EditorView> QtFrontEnd::CreateEditor(const ui::EditorFormSpec& form,
                                                          ui::EditorEvents& events) {
     return std::make_unique<EditorView>(form, events);
+}
+
+std::unique_ptr<ui::map::MapView> QtFrontEnd::CreateMap(ui::map::MapEvents& events,
+                                                       const ui::Window* owner) {
+    return std::make_unique<MapView>(events, WidgetOf(owner));
 }
 
 ui::Dialogs& QtFrontEnd::SystemDialogs() { return *dialogs_; }

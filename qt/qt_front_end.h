@@ -32,6 +32,8 @@ public:
                                              const ui::Window* owner) override;
     std::unique_ptr<ui::EditorView> CreateEditor(const ui::EditorFormSpec& form,
                                                  ui::EditorEvents& events) override;
+    std::unique_ptr<ui::map::MapView> CreateMap(ui::map::MapEvents& events,
+                                                const ui::Window* owner) override;
     ui::Dialogs& SystemDialogs() override;
     void Defer(std::function<void()> call) override;
     // Hides every window of the program, then ends the event loop.

@@ -2,14 +2,17 @@
 # Screenshots of the main windows of quasimod_2008R and KOORDEX (the Qt front-end, qt/) under
 # a virtual X server (Xvfb), each started from a work folder holding a copy of the program and
 # of its sample lists, as the README describes. Writes docs/screenshots/quasimod_2008R.png and
-# docs/screenshots/KOORDEX.png.
+# docs/screenshots/KOORDEX.png; then the map window of each on the same samples
+# after a run by clicks (qt/tools/map_screenshots.cpp): docs/screenshots/quasimod_2008R-map.png
+# and KOORDEX-map.png.
 #   bash tools/screenshots-programs.sh [BUILD_DIR]        (default: build)
 # Needs xvfb (xvfb-run) and imagemagick (import).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 out="$root/docs/screenshots"
-cmake --build "$build" --target quasimod_2008R KOORDEX quasimod-default-model -j2 >/dev/null
+cmake --build "$build" --target quasimod_2008R KOORDEX quasimod-default-model map_screenshots \
+  -j2 >/dev/null
 for tool in xvfb-run import; do
   command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install xvfb imagemagick)" >&2; exit 1; }
 done
@@ -68,4 +71,6 @@ else
     xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/shoot.sh"
   echo "$out/quasimod_2008R.png"
   echo "$out/KOORDEX.png"
+  QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
+    "$build/bin/map_screenshots" "$root/samples" "$build/bin/quasimod_2008R.bin" "$out"
 fi

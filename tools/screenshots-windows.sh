@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the Windows programs as they look under Wine: both main windows on their
-# sample lists and the list editor, each a whole window with its frame. Writes
-# docs/screenshots/quasimod_2008R-windows.png, KOORDEX-windows.png and editor-windows.png.
+# sample lists, the list editor and both map windows, each a whole window with its frame.
+# Writes docs/screenshots/quasimod_2008R-windows.png, KOORDEX-windows.png, editor-windows.png,
+# quasimod_2008R-map-windows.png and KOORDEX-map-windows.png.
 #   bash tools/screenshots-windows.sh
 # Needs the MinGW build (scripts/windows-test.sh), the model from the Linux build
 # (LINUX_BUILD, default build/), xvfb, xdotool and imagemagick.
@@ -80,10 +81,25 @@ sleep 2
 import -window "$editor" "$OUT/editor-windows$SUFFIX.png"
 wineserver -k; sleep 1
 
+# Started anew: the editor, on top of every window, covers the picture.
+(cd "$WORK/quasimod" && LANG=pl_PL.UTF-8 wine quasimod_2008R.exe >/dev/null 2>&1 &)
+main=$(window_of "QUASIMOD_2008R")
+sleep 2
+click_client "$main" "$(at_dpi 757)" "$(at_dpi 567)" "$(at_dpi 64)" "$(at_dpi 64)"  # the map
+map=$(window_of "MAPA PUNKT")
+sleep 2
+import -window "$map" "$OUT/quasimod_2008R-map-windows$SUFFIX.png"
+wineserver -k; sleep 1
+
 (cd "$WORK/koordex" && LANG=pl_PL.UTF-8 wine KOORDEX.exe >/dev/null 2>&1 &)
 main=$(window_of "KOORDEX   v")
 sleep 2
 import -window "$main" "$OUT/KOORDEX-windows$SUFFIX.png"
+click_client "$main" "$(at_dpi 808)" "$(at_dpi 567)" "$(at_dpi 80)" "$(at_dpi 328)"  # input XYZ_2005
+click_client "$main" "$(at_dpi 808)" "$(at_dpi 567)" "$(at_dpi 64)" "$(at_dpi 56)"  # the axes: map
+map=$(window_of "MAPA PUNKT")
+sleep 2
+import -window "$map" "$OUT/KOORDEX-map-windows$SUFFIX.png"
 wineserver -k
 INNER
 if [ "${SCALED:-0}" = 1 ]; then

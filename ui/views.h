@@ -19,6 +19,11 @@
 
 namespace ui {
 
+namespace map {
+class MapEvents;
+class MapView;
+}  // namespace map
+
 // Anything a dialog may be modal to.
 class Window {
 public:
@@ -142,6 +147,9 @@ public:
     // A new list editor window, not shown yet, with its text control and find dialog.
     virtual std::unique_ptr<EditorView> CreateEditor(const EditorFormSpec& form,
                                                      EditorEvents& events) = 0;
+    // A new map window, not shown yet; null from a front-end without one (it then offers
+    // no way to open the map).
+    virtual std::unique_ptr<map::MapView> CreateMap(map::MapEvents& events, const Window* owner);
     virtual Dialogs& SystemDialogs() = 0;
     // Runs `call` once the event being handled now is over (a window may not destroy
     // itself from inside its own event).

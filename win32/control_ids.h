@@ -26,6 +26,14 @@ inline constexpr int kEditorSizeBoxId = 103;   // Edit1
 // Window classes of the front-end's own windows.
 inline constexpr wchar_t kFormClass[] = L"GeodeticListsForm";
 inline constexpr wchar_t kEditorClass[] = L"GeodeticListsEditor";
+inline constexpr wchar_t kMapClass[] = L"GeodeticListsMap";
+inline constexpr wchar_t kMapAreaClass[] = L"GeodeticListsMapArea";
+
+// The map window's own controls: its area, its status bar, and its command buttons at
+// kMapCommandIdBase + their ui::map::MapCommand number.
+inline constexpr int kMapAreaId = 200;
+inline constexpr int kMapStatusId = 201;
+inline constexpr int kMapCommandIdBase = 210;
 
 // A window property: the window takes the dialog keys (Tab and Shift+Tab, the arrows in a
 // radio group, Enter for its default button, Escape), which the message loop gives it.

@@ -18,6 +18,7 @@ struct PanelState {
 
 struct PictureState {
     HBITMAP bitmap = nullptr;
+    bool pressed = false;
 };
 
 struct GaugeState {
@@ -163,6 +164,23 @@ LRESULT CALLBACK PictureProcedure(HWND window, UINT message, WPARAM w, LPARAM l)
             EndPaint(window, &paint);
             return 0;
         }
+        // A click on the picture, as on a panel: the main windows open their map by it.
+        case WM_LBUTTONDOWN:
+            state->pressed = true;
+            SetCapture(window);
+            return 0;
+        case WM_LBUTTONUP: {
+            const bool was_pressed = state->pressed;
+            state->pressed = false;
+            if (GetCapture() == window) ReleaseCapture();
+            RECT rect;
+            GetClientRect(window, &rect);
+            const POINT at{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
+            if (was_pressed && PtInRect(&rect, at)) NotifyClick(window);
+            return 0;
+        }
+        case WM_CAPTURECHANGED: state->pressed = false; return 0;
+        case BM_CLICK: NotifyClick(window); return 0;
         default: break;
     }
     return DefWindowProcW(window, message, w, l);

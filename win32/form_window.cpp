@@ -568,6 +568,7 @@ void FormWindow::OnCommand(int id, int code, HWND) {
         case ControlKind::Button:
         case ControlKind::Panel:
         case ControlKind::ClickLabel:
+        case ControlKind::Picture:
         case ControlKind::CheckBox:
             if (code == BN_CLICKED) events_.OnClick(role);
             break;

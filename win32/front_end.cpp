@@ -3,6 +3,7 @@
 #include "win32/control_ids.h"
 #include "win32/editor_window.h"
 #include "win32/form_window.h"
+#include "win32/map_view.h"
 #include "win32/native_window.h"
 
 namespace win32 {
@@ -39,6 +40,11 @@ std::unique_ptr<ui::FormView> FrontEnd::CreateForm(const ui::FormSpec& form,
 std::unique_ptr<ui::EditorView> FrontEnd::CreateEditor(const ui::EditorFormSpec& form,
                                                        ui::EditorEvents& events) {
     return std::make_unique<EditorWindow>(pictures_, form, events);
+}
+
+std::unique_ptr<ui::map::MapView> FrontEnd::CreateMap(ui::map::MapEvents& events,
+                                                     const ui::Window* owner) {
+    return std::make_unique<MapWindow>(events, HandleOf(owner));
 }
 
 void FrontEnd::Defer(std::function<void()> call) {

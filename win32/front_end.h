@@ -23,6 +23,8 @@ public:
                                              const ui::Window* owner) override;
     std::unique_ptr<ui::EditorView> CreateEditor(const ui::EditorFormSpec& form,
                                                  ui::EditorEvents& events) override;
+    std::unique_ptr<ui::map::MapView> CreateMap(ui::map::MapEvents& events,
+                                                const ui::Window* owner) override;
     ui::Dialogs& SystemDialogs() override { return dialogs_; }
     void Defer(std::function<void()> call) override;
     void EndProgram() override;

@@ -1,7 +1,8 @@
 #pragma once
-// The system headers of the front-end. The common dialogs' header names two functions after
-// methods of the window core (FindText, ChooseFont) through macros: those go, and the code
-// calls FindTextW and ChooseFontW by their own names.
+// The system headers of the front-end. The system's headers name three functions after
+// methods of the window core (FindText, ChooseFont, the map canvas's DrawText) through
+// macros: those go, and the code calls FindTextW, ChooseFontW and DrawTextW by their own
+// names.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -9,6 +10,7 @@
 
 #undef FindText
 #undef ChooseFont
+#undef DrawText
 
 namespace win32 {
 

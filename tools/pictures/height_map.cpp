@@ -1,6 +1,6 @@
 #include "height_map.h"
 
-#include "poland_outline.h"
+#include "ui/map/poland_outline.h"
 
 #include <QFile>
 #include <QFont>
@@ -17,6 +17,9 @@
 namespace pictures {
 
 namespace {
+
+using ui::map::kPolandOutline;
+using ui::map::LonLat;
 
 constexpr int kRows = 801;
 constexpr int kColumns = 1201;

@@ -8,3 +8,5 @@ build="${1:-$root/build}"
 cmake --build "$build" --target render-pictures quasimod-default-model -j2
 mkdir -p "$root/ui/pictures"
 "$build/bin/render-pictures" "$build/bin/quasimod_2008R.bin" "$root/ui/pictures"
+cmake --build "$build" --target render-map-font -j2
+QT_QPA_PLATFORM=offscreen "$build/bin/render-map-font" "$root/ui/map/map_font_glyphs.h"

@@ -251,6 +251,22 @@ void ListEditor::FindNext() {
     text.Select({static_cast<int>(found), static_cast<int>(wanted_bytes.size())});
 }
 
+void ListEditor::SelectLine(int lineNumber) {
+    TextView& text = view_->Text();
+    // Positions count characters, each one byte of the file's code page; lines end CR LF.
+    const std::string bytes = platform::Utf8ToWindows1250(text.Text());
+    std::size_t start = 0;
+    for (int line = 1; line < lineNumber; ++line) {
+        const std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) break;
+        start = end + 2;
+    }
+    std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) end = bytes.size();
+    text.Select({static_cast<int>(start), static_cast<int>(end - start)});
+    text.Focus();
+}
+
 void ListEditor::ToggleBold() {
     FontChoice font = display_font_;
     font.font.bold = !IsExactlyBold(font.font);

@@ -31,6 +31,11 @@ public:
     // under the caption `path`; then shown, with the modified mark clear.
     void ShowList(const std::string& path, const std::optional<std::string>& bytes);
 
+    // Selects line `lineNumber` of the text (1 for the first; one past the last line: the
+    // last), without its line end, shows it and gives the text the focus: the map's click on
+    // a point.
+    void SelectLine(int lineNumber);
+
     // The close question, as every close does it: true when the window closed (it is then
     // hidden for good), false when the user kept it open.
     bool CloseWithQuestion();

@@ -2,6 +2,8 @@
 
 #include "etrf/run_messages.h"
 #include "etrf/transformation_run.h"
+#include "ui/map/map_window.h"
+#include "ui/map/program_map_content.h"
 #include "ui/work_folder.h"
 
 #include <exception>
@@ -48,6 +50,10 @@ void MainWindow::OnClick(int role) {
         case C::Run: Run(); break;
         case C::Info: program_.OpenHelp(); break;
         case C::Exit: OnCloseRequest(); break;
+        case C::AxisTriads: OpenMap(); break;
+        case C::Input1989:
+        case C::Input2005:
+        case C::Input2000: RefreshMap(); break;
         default:
             if (const ShownList* list = ListOfPanel(kShownLists, role)) {
                 program_.OpenWorkFolderList(work_folder_, list->name);
@@ -108,11 +114,36 @@ void MainWindow::Run() {
     const bool worked = outcome.status == etrf::Status::Completed ||
                         outcome.status == etrf::Status::ListFailure;
     if (worked && outcome.presence) ShowListsPresent(*outcome.presence);
+    if (outcome.status == etrf::Status::Completed) {
+        run_input_ = settings.InputFrame;
+        RefreshMap();
+    }
     const MessageIcon icon =
         outcome.status == etrf::Status::ListFailure ? MessageIcon::Error : MessageIcon::None;
     for (const std::string& text : etrf::OutcomeMessages(outcome)) {
         program_.ShowProgramMessage(view_.get(), text, icon);
     }
+}
+
+geodesy::ReferenceFrame MainWindow::ChosenInputFrame() const {
+    if (view_->IsChecked(RoleNumber(C::Input1989))) return geodesy::ReferenceFrame::Etrf89;
+    if (view_->IsChecked(RoleNumber(C::Input2005))) return geodesy::ReferenceFrame::Etrf2005;
+    if (view_->IsChecked(RoleNumber(C::Input2000))) return geodesy::ReferenceFrame::Etrf2000;
+    return geodesy::ReferenceFrame::None;
+}
+
+void MainWindow::OpenMap() {
+    if (!map_) {
+        map_ = std::make_unique<map::MapWindow>(program_, view_.get(), [this] {
+            const geodesy::ReferenceFrame input = ChosenInputFrame();
+            return map::ReadKoordexMap(work_folder_, input, input == run_input_);
+        });
+    }
+    if (map_->IsAvailable()) map_->Open();
+}
+
+void MainWindow::RefreshMap() {
+    if (map_ && map_->IsAvailable() && map_->View().IsShown()) map_->Reload();
 }
 
 void MainWindow::OnCloseRequest() { program_.CloseProgram(); }

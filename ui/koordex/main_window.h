@@ -9,6 +9,10 @@
 #include <memory>
 #include <string>
 
+namespace ui::map {
+class MapWindow;
+}  // namespace ui::map
+
 namespace ui::koordex {
 
 class MainWindow final : public FormEvents {
@@ -26,6 +30,10 @@ public:
     // The presence flags last found (at start, or by the last run that looked).
     const etrf::ListPresence& Presence() const { return presence_; }
 
+    // The map of the chosen input list's points (the click on the axes' picture opens it);
+    // null before the first click.
+    map::MapWindow* Map() { return map_.get(); }
+
     void OnClick(int role) override;
     void OnChange(int role) override;
     // Asks each editor with unsaved changes first; a Cancel keeps the program running.
@@ -35,6 +43,9 @@ private:
     void ShowListsPresent(const etrf::ListPresence& presence);
     void ChooseExtraLists();
     void Run();
+    geodesy::ReferenceFrame ChosenInputFrame() const;
+    void OpenMap();
+    void RefreshMap();
 
     ProgramWindows program_;
     std::string work_folder_;
@@ -42,6 +53,9 @@ private:
     int output_decimals_ = 4;
     etrf::ExtraLists extra_lists_ = etrf::ExtraLists::None;
     etrf::ListPresence presence_;
+    // The input frame of the latest completed run: its list's points are coloured.
+    geodesy::ReferenceFrame run_input_ = geodesy::ReferenceFrame::None;
+    std::unique_ptr<map::MapWindow> map_;
 };
 
 }  // namespace ui::koordex

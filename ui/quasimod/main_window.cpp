@@ -1,6 +1,8 @@
 #include "ui/quasimod/main_window.h"
 
 #include "platform/file_system.h"
+#include "ui/map/map_window.h"
+#include "ui/map/program_map_content.h"
 #include "ui/quasimod/progress_window.h"
 #include "ui/work_folder.h"
 
@@ -39,6 +41,7 @@ geoid::TaskTicks MainWindow::Ticks() const {
 }
 
 void MainWindow::ShowResultListCreated(geoid::HeightTask task) {
+    tasks_run_[geoid::TaskIndex(task)] = true;
     view_->SetControlBackground(RoleNumber(kResultPanels[geoid::TaskIndex(task)]),
                                 colours::clInfoBk);
 }
@@ -50,6 +53,7 @@ void MainWindow::OnClick(int role) {
         case C::FrameEtrf2000: reference_frame_ = geodesy::ReferenceFrame::Etrf2000; break;
         case C::Run: Run(); break;
         case C::Info: program_.OpenHelp(); break;
+        case C::ModelMap: OpenMap(); break;
         case C::Exit: OnCloseRequest(); break;
         default:
             if (const ShownList* list = ListOfPanel(kShownLists, role)) {
@@ -75,6 +79,19 @@ void MainWindow::StartGeoidRun(std::string work_folder, geodesy::ReferenceFrame 
     program_.SetApplicationTitle(std::string(kTitleAfterRun));
     progress_windows_.push_back(std::make_unique<ProgressWindow>(*this));
     progress_windows_.back()->View().Show();
+}
+
+void MainWindow::OpenMap() {
+    if (!map_) {
+        map_ = std::make_unique<map::MapWindow>(program_, view_.get(), [this] {
+            return map::ReadQuasimodMap(work_folder_, tasks_run_, latest_request_.frame);
+        });
+    }
+    if (map_->IsAvailable()) map_->Open();
+}
+
+void MainWindow::RefreshMap() {
+    if (map_ && map_->IsAvailable() && map_->View().IsShown()) map_->Reload();
 }
 
 void MainWindow::OnCloseRequest() { program_.CloseProgram(); }

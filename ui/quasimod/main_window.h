@@ -7,6 +7,7 @@
 #include "ui/program_windows.h"
 #include "ui/quasimod/main_form.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@
 namespace ui::quasimod {
 
 class ProgressWindow;
+}  // namespace ui::quasimod
+
+namespace ui::map {
+class MapWindow;
+}  // namespace ui::map
+
+namespace ui::quasimod {
 
 // What a progress window's OK runs with: the pair handed over by the latest press of the
 // run button, one for the whole program.
@@ -43,6 +51,11 @@ public:
     // The result panel of `task` takes the highlight (never taken back).
     void ShowResultListCreated(geoid::HeightTask task);
 
+    // The map of the input lists' points (the click on the model's picture opens it); null
+    // before the first click. Refreshed when a run ends.
+    map::MapWindow* Map() { return map_.get(); }
+    void RefreshMap();
+
     std::size_t ProgressWindowCount() const { return progress_windows_.size(); }
     ProgressWindow& ProgressWindowAt(std::size_t index) { return *progress_windows_.at(index); }
 
@@ -54,6 +67,7 @@ private:
     void ShowListsPresent();
     void Run();
     void StartGeoidRun(std::string work_folder, geodesy::ReferenceFrame frame);
+    void OpenMap();
 
     ProgramWindows program_;
     std::string work_folder_;
@@ -61,6 +75,8 @@ private:
     geodesy::ReferenceFrame reference_frame_ = geodesy::ReferenceFrame::None;
     GeoidRunRequest latest_request_;
     std::vector<std::unique_ptr<ProgressWindow>> progress_windows_;
+    std::array<bool, 3> tasks_run_{};  // a run of this session made the task's result list
+    std::unique_ptr<map::MapWindow> map_;
 };
 
 }  // namespace ui::quasimod

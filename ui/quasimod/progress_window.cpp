@@ -38,6 +38,7 @@ void ProgressWindow::RunHeightTasks() {
         ShowMessage(std::string("*** Obliczenia przerwane: ") + failure.what(),
                     geoid::MessageKind::Failure);
     }
+    main_window_.RefreshMap();
 }
 
 void ProgressWindow::SetPosition(int position) {

@@ -250,6 +250,14 @@ std::unique_ptr<EditorView> RecordingFrontEnd::CreateEditor(const EditorFormSpec
     return view;
 }
 
+std::unique_ptr<map::MapView> RecordingFrontEnd::CreateMap(map::MapEvents& events,
+                                                           const Window* owner) {
+    (void)owner;
+    auto view = std::make_unique<FakeMapView>(events);
+    maps.push_back(view.get());
+    return view;
+}
+
 void RecordingFrontEnd::RunDeferred() {
     while (!deferred.empty()) {
         auto calls = std::move(deferred);

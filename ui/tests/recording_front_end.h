@@ -3,6 +3,7 @@
 // test act as the user (ticking, choosing, typing, answering dialogs from a script), and
 // records what was asked. A dialog asked for with nothing scripted counts as unexpected and
 // is cancelled, so that a test fails instead of waiting.
+#include "ui/map/map_view.h"
 #include "ui/views.h"
 
 #include <deque>
@@ -182,12 +183,32 @@ public:
     std::vector<std::string> MessageTexts() const;
 };
 
+// The map window: what the controller set, and the events a test sends as the user would.
+class FakeMapView final : public map::MapView {
+public:
+    explicit FakeMapView(map::MapEvents& events) : events(events) {}
+    void Show() override { shown = true; ++shows; }
+    void Hide() override { shown = false; }
+    bool IsShown() const override { return shown; }
+    void SetCaption(const std::string& text) override { caption = text; }
+    void SetStatusText(const std::string& text) override { statusText = text; }
+    void Repaint() override { ++repaints; }
+
+    map::MapEvents& events;
+    bool shown = false;
+    int shows = 0;
+    int repaints = 0;
+    std::string caption;
+    std::string statusText;
+};
+
 class RecordingFrontEnd final : public FrontEnd {
 public:
     std::unique_ptr<FormView> CreateForm(const FormSpec& form, FormEvents& events,
                                          const Window* owner) override;
     std::unique_ptr<EditorView> CreateEditor(const EditorFormSpec& form,
                                              EditorEvents& events) override;
+    std::unique_ptr<map::MapView> CreateMap(map::MapEvents& events, const Window* owner) override;
     Dialogs& SystemDialogs() override { return dialogs; }
     void Defer(std::function<void()> call) override { deferred.push_back(std::move(call)); }
     void EndProgram() override { ++endProgramCalls; }
@@ -201,6 +222,8 @@ public:
     std::size_t FormCount() const { return forms_.size(); }
     std::size_t EditorCount() const { return editors_.size(); }
     std::size_t LiveForms(std::string_view name) const;
+    // The map windows made so far, in order.
+    std::vector<FakeMapView*> maps;
 
     ScriptedDialogs dialogs;
     std::string clipboard;

@@ -2,10 +2,10 @@
 // A coarse outline of Poland (about 6 km at the scale of the pictures), longitude and
 // latitude in degrees, clockwise from the coast at the German border. Drawn from the
 // well-known course of the borders and the coast; good for a 113-pixel picture, not for
-// any computation.
+// any computation. The pictures of the windows and the map window draw it.
 #include <array>
 
-namespace pictures {
+namespace ui::map {
 
 struct LonLat {
     double lon;
@@ -43,4 +43,4 @@ inline constexpr std::array<LonLat, 81> kPolandOutline = {{
     {14.60, 52.30}, {14.63, 52.58}, {14.40, 53.00}, {14.30, 53.30},
 }};
 
-}  // namespace pictures
+}  // namespace ui::map

@@ -1,0 +1,157 @@
+#include "ui/map/map_window.h"
+
+#include "platform/whole_file.h"
+#include "ui/editor/caption_path.h"
+#include "ui/editor/list_editor.h"
+#include "ui/map/map_drawing.h"
+#include "ui/map/map_hit_test.h"
+#include "ui/map/png_writer.h"
+#include "ui/map/software_canvas.h"
+
+#include <cmath>
+
+namespace ui {
+
+std::unique_ptr<map::MapView> FrontEnd::CreateMap(map::MapEvents& events, const Window* owner) {
+    (void)events;
+    (void)owner;
+    return nullptr;
+}
+
+}  // namespace ui
+
+namespace ui::map {
+namespace {
+
+// A press and release no farther apart than this are a click, pixels.
+constexpr double kClickSlackPx = 3.0;
+constexpr int kExtentMarginPx = 40;
+
+std::vector<PlanePoint> PlanePoints(const MapContent& content) {
+    std::vector<PlanePoint> points;
+    points.reserve(content.points.size());
+    for (const MapPoint& point : content.points) points.push_back(point.plane);
+    return points;
+}
+
+}  // namespace
+
+MapWindow::MapWindow(ProgramWindows& program, const Window* owner, std::function<MapContent()> read)
+    : program_(program),
+      read_(std::move(read)),
+      view_(program.frontEnd().CreateMap(*this, owner)),
+      state_(kMapStartWidthPx, kMapStartHeightPx) {
+    save_dialog_.filterName = "Obrazy PNG";
+    save_dialog_.filterPattern = "*.png";
+    save_dialog_.fileName = "mapa.png";
+    if (view_) view_->SetCaption(std::string(kMapCaption));
+}
+
+MapWindow::~MapWindow() = default;
+
+void MapWindow::Reload() {
+    content_ = read_();
+    view_->Repaint();
+}
+
+void MapWindow::Open() {
+    content_ = read_();
+    if (!opened_) {
+        opened_ = true;
+        ZoomToPoints();
+    }
+    view_->Show();
+    view_->Repaint();
+}
+
+void MapWindow::OnPaint(Canvas& canvas) { DrawMap(content_, state_, canvas); }
+
+void MapWindow::OnResize(int widthPx, int heightPx) { state_.Resize(widthPx, heightPx); }
+
+void MapWindow::OnWheel(PixelPoint pointer, double notches) {
+    state_.ZoomAt(pointer, std::pow(kWheelZoomFactor, static_cast<long double>(notches)));
+    view_->Repaint();
+}
+
+void MapWindow::OnPointerPress(PixelPoint pointer) {
+    pressedAt_ = pointer;
+    dragFrom_ = pointer;
+}
+
+void MapWindow::OnPointerMove(PixelPoint pointer) {
+    if (dragFrom_) {
+        state_.Pan(pointer.xPx - dragFrom_->xPx, pointer.yPx - dragFrom_->yPx);
+        dragFrom_ = pointer;
+        view_->Repaint();
+    }
+    const std::optional<std::size_t> hit = FindPointAt(content_, state_, pointer);
+    view_->SetStatusText(hit ? PointStatusText(content_, content_.points[*hit])
+                             : PointerStatusText(state_, pointer));
+}
+
+void MapWindow::OnPointerRelease(PixelPoint pointer) {
+    if (!pressedAt_) return;
+    const double dx = pointer.xPx - pressedAt_->xPx, dy = pointer.yPx - pressedAt_->yPx;
+    const bool click = dx * dx + dy * dy <= kClickSlackPx * kClickSlackPx;
+    if (dragFrom_) {
+        state_.Pan(pointer.xPx - dragFrom_->xPx, pointer.yPx - dragFrom_->yPx);
+        view_->Repaint();
+    }
+    // A click hits what lies where the press was: a slight slip does not move it.
+    const PixelPoint pressed = *pressedAt_;
+    pressedAt_.reset();
+    dragFrom_.reset();
+    if (!click) return;
+    if (const std::optional<std::size_t> hit = FindPointAt(content_, state_, pressed)) {
+        OpenPointInEditor(content_.points[*hit]);
+    }
+}
+
+void MapWindow::OpenPointInEditor(const MapPoint& point) {
+    const MapList& list = content_.lists.at(point.list);
+    if (ListEditor* editor = program_.Editors().OpenListInEditor(list.path)) {
+        editor->SelectLine(point.lineNumber);
+    }
+}
+
+void MapWindow::OnCommand(MapCommand command) {
+    switch (command) {
+        case MapCommand::ZoomToPoints:
+            ZoomToPoints();
+            view_->Repaint();
+            break;
+        case MapCommand::SavePicture: SavePicture(); break;
+    }
+}
+
+void MapWindow::ZoomToPoints() {
+    if (content_.points.empty()) {
+        state_ = MapViewState(state_.WidthPx(), state_.HeightPx());
+        return;
+    }
+    state_.ZoomToExtent(PlanePoints(content_), kExtentMarginPx);
+}
+
+std::string MapWindow::PictureAsPng() const {
+    SoftwareCanvas canvas(state_.WidthPx(), state_.HeightPx());
+    DrawMap(content_, state_, canvas);
+    return EncodePng(canvas.WidthPx(), canvas.HeightPx(), canvas.Bytes());
+}
+
+void MapWindow::SavePicture() {
+    const std::optional<std::string> path =
+        program_.dialogs().AskSaveFileName(view_.get(), save_dialog_);
+    if (!path) return;
+    save_dialog_.folder = FolderPart(*path);
+    save_dialog_.fileName = FileNamePart(*path);
+    if (const std::optional<platform::FileFailure> failure =
+            platform::ReplaceWholeFile(*path, PictureAsPng())) {
+        program_.ShowProgramMessage(view_.get(),
+                                    "Nie można zapisać obrazu " + *path + ": " + failure->reason,
+                                    MessageIcon::Error);
+    }
+}
+
+void MapWindow::OnCloseRequest() { view_->Hide(); }
+
+}  // namespace ui::map

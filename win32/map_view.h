@@ -1,0 +1,76 @@
+#pragma once
+// The map window on Windows: the map's area drawn with GDI through the core's drawing
+// interface (into a bitmap first, so that a pan never flickers), the command buttons above
+// it and the status bar below. The wheel, the left button and the pointer's moves go to the
+// controller in the area's pixels.
+#include "ui/map/map_view.h"
+#include "win32/native_window.h"
+
+namespace win32 {
+
+// The drawing interface over a device context, without smoothing, as the software renderer
+// draws.
+class GdiCanvas final : public ui::map::Canvas {
+public:
+    GdiCanvas(HDC dc, int widthPx, int heightPx);
+    ~GdiCanvas() override;
+    GdiCanvas(const GdiCanvas&) = delete;
+    GdiCanvas& operator=(const GdiCanvas&) = delete;
+
+    int WidthPx() const override { return width_; }
+    int HeightPx() const override { return height_; }
+    void Clear(ui::map::Rgb colour) override;
+    void DrawPolyline(const std::vector<ui::map::PixelPoint>& points, ui::map::Rgb colour,
+                      int widthPx) override;
+    void FillPolygon(const std::vector<ui::map::PixelPoint>& points, ui::map::Rgb fill,
+                     ui::map::Rgb outline) override;
+    void FillRectangle(int leftPx, int topPx, int widthPx, int heightPx,
+                       ui::map::Rgb colour) override;
+    void DrawMark(ui::map::PixelPoint centre, ui::map::MarkShape shape, int sizePx,
+                  ui::map::Rgb colour) override;
+    void DrawText(ui::map::PixelPoint anchor, ui::map::TextAnchor placing, const std::string& text,
+                  ui::map::Rgb colour) override;
+
+private:
+    HDC dc_;
+    int width_;
+    int height_;
+    HFONT font_;
+    HGDIOBJ old_font_;
+};
+
+class MapWindow final : public ui::map::MapView, public NativeWindow {
+public:
+    // Made hidden, owned by `owner` (it stays above it).
+    MapWindow(ui::map::MapEvents& events, HWND owner);
+    ~MapWindow() override;
+    MapWindow(const MapWindow&) = delete;
+    MapWindow& operator=(const MapWindow&) = delete;
+
+    void Show() override;
+    void Hide() override;
+    bool IsShown() const override;
+    void SetCaption(const std::string& caption) override;
+    void SetStatusText(const std::string& text) override;
+    void Repaint() override;
+    HWND Handle() const override { return window_; }
+    HWND Area() const { return area_; }
+
+private:
+    template <class Owner>
+    friend LRESULT CALLBACK OwnedWindowProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+    static LRESULT CALLBACK AreaProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    LRESULT HandleArea(UINT message, WPARAM w, LPARAM l);
+    void Layout();
+    void PaintArea();
+
+    ui::map::MapEvents& events_;
+    HWND window_ = nullptr;
+    HWND area_ = nullptr;
+    HWND status_ = nullptr;
+    HFONT button_font_ = nullptr;
+    int dpi_ = 96;
+};
+
+}  // namespace win32

@@ -389,7 +389,9 @@ TEST_P(SwappedLists, AreRefusedOnTheOpenedFilesWithNothingEmptied) {
     const std::pair<const char*, const char*> lists[] = {
         {"XYZ_1989.1", "old result\r\n"}, {"blh_1989", "old blh\r\n"}, {"xy92_1989", "old puw\r\n"}};
     for (const auto& [name, bytes] : lists) {
-        if (std::string(name) != c.swapped) EXPECT_EQ(folder.Read(name), bytes) << name;
+        if (std::string(name) != c.swapped) {
+            EXPECT_EQ(folder.Read(name), bytes) << name;
+        }
     }
 }
 

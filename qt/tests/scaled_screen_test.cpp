@@ -146,7 +146,7 @@ void ScaledScreenTest::TypedCharacterOutsideTheCodePageShowsAsQuestionMark() {
     qtui::ListTextEdit edit;
     edit.show();
     // Sent as the keyboard sends them (QTest's typing would turn the omega into Latin-1).
-    for (const QString typed : {QStringLiteral("a"), QStringLiteral("\u03A9"),
+    for (const QString& typed : {QStringLiteral("a"), QStringLiteral("\u03A9"),
                                 QStringLiteral("\u0105"), QStringLiteral("\u20AC"),
                                 QString::fromUcs4(U"\U0001F600"), QStringLiteral("z")}) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);

@@ -1,5 +1,6 @@
 #include "ui/map/map_window.h"
 
+#include "platform/system_error_text.h"
 #include "platform/whole_file.h"
 #include "ui/editor/caption_path.h"
 #include "ui/editor/list_editor.h"
@@ -144,11 +145,12 @@ void MapWindow::SavePicture() {
     if (!path) return;
     save_dialog_.folder = FolderPart(*path);
     save_dialog_.fileName = FileNamePart(*path);
-    if (const std::optional<platform::FileFailure> failure =
+    if (const std::optional<platform::FileError> failure =
             platform::ReplaceWholeFile(*path, PictureAsPng())) {
-        program_.ShowProgramMessage(view_.get(),
-                                    "Nie można zapisać obrazu " + *path + ": " + failure->reason,
-                                    MessageIcon::Error);
+        program_.ShowProgramMessage(
+            view_.get(),
+            "Nie można zapisać obrazu " + *path + ": " + platform::PolishErrorText(failure->code()),
+            MessageIcon::Error);
     }
 }
 

@@ -68,7 +68,7 @@ void ReadLines(const std::string& path, MapContent& content, EachLine&& eachLine
                     if (rewind) rewind(false);
                 });
         }
-    } catch (const platform::ListIoError&) {
+    } catch (const platform::FileError&) {
     }
 }
 
@@ -80,7 +80,7 @@ std::vector<std::string> AllLines(const std::string& path) {
         platform::ListReader reader(path);
         std::string line;
         while (reader.ReadLine(line)) lines.push_back(line);
-    } catch (const platform::ListIoError&) {
+    } catch (const platform::FileError&) {
         lines.clear();
     }
     return lines;

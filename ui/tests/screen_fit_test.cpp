@@ -192,8 +192,12 @@ TEST_P(EveryWindowAtEveryScale, StaysInTheWorkAreaAndFitsItsTextsWithoutNewOverl
     EXPECT_EQ(placed.height, window.height);
     EXPECT_GE(placed.left, 0);
     EXPECT_GE(placed.top, 0);
-    if (window.width <= workArea.width) EXPECT_LE(placed.left + placed.width, workArea.width);
-    if (window.height <= workArea.height) EXPECT_LE(placed.top + placed.height, workArea.height);
+    if (window.width <= workArea.width) {
+        EXPECT_LE(placed.left + placed.width, workArea.width);
+    }
+    if (window.height <= workArea.height) {
+        EXPECT_LE(placed.top + placed.height, workArea.height);
+    }
     if (!screen.form) return;
 
     const FormSpec& form = *screen.form;

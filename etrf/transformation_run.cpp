@@ -43,6 +43,9 @@ std::vector<std::string> OutputPaths(const RunSettings& settings) {
     if (settings.Extra == ExtraLists::Puw || settings.Extra == ExtraLists::Both) {
         paths.push_back(platform::ResolveListPath(settings.WorkFolder, output.puwList));
     }
+    if (settings.Pl2000List) {
+        paths.push_back(platform::ResolveListPath(settings.WorkFolder, output.xy2000List));
+    }
     return paths;
 }
 
@@ -69,9 +72,9 @@ std::optional<ListFailure> StreamLists(const RunSettings& settings, const Stream
     platform::ListReader reader(inputPath);
     platform::ListWriter result(outputs.front());
     ExtraListWriter extras;
-    if (settings.Extra != ExtraLists::None) {
+    if (settings.Extra != ExtraLists::None || settings.Pl2000List) {
         extras.Open(settings.WorkFolder, settings.InputFrame, settings.OutputFrame,
-                    settings.OutputDecimals, settings.Extra);
+                    settings.OutputDecimals, settings.Extra, settings.Pl2000List);
     }
     // Two lists that were symbolic links to one missing file are that one file now.
     if (const auto refusal = platform::CheckOutputs({inputPath}, outputs)) return RefusedList(*refusal);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the Windows programs as they look under Wine: both main windows on their
 # sample lists and the list editor, each a whole window with its frame. Writes
-# docs/screenshots/quasimod_2008R-windows.png, KOORDEX-windows.png and editor-windows.png.
+# docs/screenshots/quasimod_2008R-windows.png, KOORDEX-windows.png, KOORDEX-pl2000-windows.png
+# and editor-windows.png.
 #   bash tools/screenshots-windows.sh
 # Needs the MinGW build (scripts/windows-test.sh), the model from the Linux build
 # (LINUX_BUILD, default build/), xvfb, xdotool and imagemagick.
@@ -77,6 +78,12 @@ wineserver -k; sleep 1
 main=$(window_of "KOORDEX   v")
 sleep 2
 import -window "$main" "$OUT/KOORDEX-windows.png"
+# All three additional lists: ComboBox2 (632, 168) opened, its last item picked.
+click_client "$main" 888 567 700 180
+sleep 1
+xdotool key End Return
+sleep 2
+import -window "$main" "$OUT/KOORDEX-pl2000-windows.png"
 wineserver -k
 INNER
 WORK="$work" OUT="$out" WINDOWS_BUILD="$windows_build" \

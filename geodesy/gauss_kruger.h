@@ -29,13 +29,11 @@ struct GaussKrugerZone {
 
 // B, L in seconds of arc -> x (northing), y (easting) in metres, m the point scale factor,
 // gamma the meridian convergence in grads (200/pi held as 63.6619772). Four-term Krueger
-// series on the conformal sphere. Meant for up to 10 deg from the central meridian between
+// series on the conformal sphere. Meant for up to 11 deg from the central meridian between
 // 45 and 60 deg N; outside that it still computes, but |B| >= 90 deg raises ArithmeticError,
 // and so does a division by zero or overflow 90 deg from the central meridian. On the
 // central meridian: y = the false easting and gamma = 0 exactly.
-// Against PROJ (tmerc, its exact algorithm) over 45..60 N, up to 11 deg from the meridian:
-// x, y within 2.4e-7 m, m within 6.4e-11 of 0.9993, gamma within 6.5e-9 grad (the
-// 7-decimal 200/pi); over the PL-2000 zones see pl2000.h.
+// Accuracy against PROJ (tmerc, its exact algorithm): see puw1992.h and pl2000.h.
 GaussKrugerPoint GeodeticToGaussKruger(long double B, long double L, const GaussKrugerZone& zone);
 
 }  // namespace geodesy

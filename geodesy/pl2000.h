@@ -27,8 +27,9 @@ bool InPl2000Area(long double B, long double L) noexcept;
 int Pl2000Zone(long double L) noexcept;
 
 // B, L in seconds of arc -> the zone and the point in it; std::nullopt outside the area.
-// Errors as GeodeticToGaussKruger (ArithmeticError). Against PROJ (EPSG:2176..2179 and
-// tmerc with each zone's parameters) over the area: see geodesy/tests/geometry.
+// Errors as GeodeticToGaussKruger (ArithmeticError). Against PROJ (tmerc with each zone's
+// parameters, and EPSG:2176..2179) over Poland and along the boundaries: x within 1.9e-7 m,
+// y within 1.7e-8 m, m within 5.8e-11, gamma within 8.8e-10 grad (the 7-decimal 200/pi).
 std::optional<Pl2000Point> GeodeticToPl2000(long double B, long double L);
 
 }  // namespace geodesy

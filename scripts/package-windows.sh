@@ -111,7 +111,7 @@ przyklady\\quasimod_2008R i przyklady\\KOORDEX obok programów i naciśnij OBLIC
 Kliknięcie pola wykazu otwiera go w edytorze, INFO otwiera pomoc.
 
 WYKAZ PL-2000
-KOORDEX zapisuje na życzenie (pozycje "PL-2000" ... "BLH+PUW92+PL-2000" listy
+KOORDEX zapisuje na życzenie (pozycje od "PL-2000" do "wszystkie trzy" listy
 "dodatkowe wykazy wynikowe"; koordex-batch --extra puw2000 lub all) wykaz
 xy2000_1989, xy2000_2005 lub xy2000_2000: współrzędne x, y w układzie PL-2000
 (strefy 5, 6, 7 i 8 o południkach 15, 18, 21 i 24 stopni; y zaczyna się numerem

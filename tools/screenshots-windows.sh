@@ -78,10 +78,11 @@ wineserver -k; sleep 1
 main=$(window_of "KOORDEX   v")
 sleep 2
 import -window "$main" "$OUT/KOORDEX-windows.png"
-# All three additional lists: ComboBox2 (632, 168) opened, its last item picked.
+# All three additional lists: into ComboBox2's field (632, 168), then Down to its last item
+# (the arrow keys of a drop-down combo box pick the next item without opening the list).
 click_client "$main" 888 567 700 180
 sleep 1
-xdotool key End Return
+xdotool key Down Down Down Down Down Down Down Down
 sleep 2
 import -window "$main" "$OUT/KOORDEX-pl2000-windows.png"
 wineserver -k

@@ -243,7 +243,7 @@ void KoordexMainWindowTest::StartState() {
     QCOMPARE(ExtraLists(program)->currentText(), QStringLiteral("bez dodatków"));
     QCOMPARE(ExtraLists(program)->count(), 8);
     QCOMPARE(ExtraLists(program)->itemText(3), QStringLiteral("BLH oraz  PUW92"));
-    QCOMPARE(ExtraLists(program)->itemText(7), QStringLiteral("BLH+PUW92+PL-2000"));
+    QCOMPARE(ExtraLists(program)->itemText(7), QStringLiteral("wszystkie trzy"));
     for (int frame = 1; frame <= 3; ++frame) {
         QVERIFY(!program.Control<QRadioButton>(InputButton(frame))->isChecked());
         QVERIFY(!program.Control<QRadioButton>(OutputButton(frame))->isChecked());

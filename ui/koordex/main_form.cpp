@@ -103,7 +103,7 @@ FormSpec MakeMainForm() {
              MainWindowFont()),
         Combo(C::ExtraLists, "ComboBox2", {632, 168, 161, 24},
               {"bez dodatków", "BLH     ", "PUW_92", "BLH oraz  PUW92", "PL-2000",
-               "BLH + PL-2000", "PUW92 + PL-2000", "BLH+PUW92+PL-2000"},
+               "BLH + PL-2000", "PUW92 + PL-2000", "wszystkie trzy"},
               -1, "bez dodatków"),
 
         Control(C::InputGroup, "GroupBox1", ControlKind::GroupBox, {16, 208, 377, 257},

@@ -226,7 +226,7 @@ TEST(KoordexForm, TheFourItemsStayFirstAndThePl2000ItemsFollow) {
     EXPECT_EQ(box->name, "ComboBox2");
     const std::vector<std::string_view> expected = {
         "bez dodatków",  "BLH     ",      "PUW_92",          "BLH oraz  PUW92",
-        "PL-2000",       "BLH + PL-2000", "PUW92 + PL-2000", "BLH+PUW92+PL-2000"};
+        "PL-2000",       "BLH + PL-2000", "PUW92 + PL-2000", "wszystkie trzy"};
     EXPECT_EQ(box->items, expected);
     EXPECT_EQ(box->chosenItem, -1);
     EXPECT_EQ(koordex::kFirstPl2000Item, 4);

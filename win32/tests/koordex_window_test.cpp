@@ -139,7 +139,7 @@ TEST_F(KoordexWindowTest, Pl2000ItemsAddTheirPanelsToThoseOfTheFirstFour) {
         EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, true)) << item;
         EXPECT_TRUE(main_->Pl2000ListChosen()) << item;
     }
-    EXPECT_EQ(TextOf(Control(MainControl::ExtraLists)), "BLH+PUW92+PL-2000");
+    EXPECT_EQ(TextOf(Control(MainControl::ExtraLists)), "wszystkie trzy");
     EXPECT_EQ(TextOf(Control(MainControl::Xy2000List2000)), "xy2000_2000");
 }
 

@@ -1,10 +1,13 @@
 #include "etrf/extra_lines.h"
 
+#include <optional>
+
 #include "etrf/frame_lists.h"
 #include "geodesy/angles.h"
 #include "geodesy/arithmetic_error.h"
 #include "geodesy/line_text.h"
 #include "geodesy/number_format.h"
+#include "geodesy/pl2000.h"
 #include "geodesy/puw1992.h"
 
 namespace etrf {
@@ -19,6 +22,11 @@ constexpr std::string_view kBlhDefect = " *** defekt rekordu danych ";  // blank
 constexpr std::string_view kPuwDefect = " *** defekt rekordu danych";
 constexpr std::string_view kPuwOutOfRange =
     " * Punkt poza rozszerzonym zakresem PUW1992 (45-60)x(10-30) stopni B i L";
+constexpr std::string_view kXy2000Rule =
+    " -------------------------------------------------------------------------------------"
+    "----------------------------------";
+constexpr std::string_view kXy2000OutOfArea =
+    " * Punkt poza zakresem PL-2000 (48.5-56)x(13.5-25.5) stopni B i L";
 constexpr int kNameWidth = 16;
 
 // Seconds of arc of the widened PUW 1992 range, bounds inside.
@@ -47,6 +55,12 @@ const std::string_view kPuwHeading[3] = {
     kPuwRule,
 };
 
+const std::string_view kXy2000Heading[3] = {
+    kXy2000Rule,
+    "              Nr           x2000           y2000 strefa  sigma[cm/km]        gamma[g]      Komentarze ",
+    kXy2000Rule,
+};
+
 ExtraLineFormatter::ExtraLineFormatter(ReferenceFrame input, ReferenceFrame output,
                                        int outputDecimals)
     : inputLabel_(ListsOfFrame(input).label),
@@ -54,7 +68,8 @@ ExtraLineFormatter::ExtraLineFormatter(ReferenceFrame input, ReferenceFrame outp
       decimals_(outputDecimals) {}
 
 void ExtraLineFormatter::FormatPoint(std::string_view pointName, geodesy::Cartesian point,
-                                     std::string* blh, std::string* puw) const {
+                                     std::string* blh, std::string* puw,
+                                     std::string* xy2000) const {
     geodesy::Geodetic geodetic{};
     bool converted = false;
     try {
@@ -75,6 +90,10 @@ void ExtraLineFormatter::FormatPoint(std::string_view pointName, geodesy::Cartes
             geodesy::FormatText(pointName, kNameWidth, *puw);
             *puw += kPuwDefect;
         }
+        if (xy2000) {
+            geodesy::FormatText(pointName, kNameWidth, *xy2000);
+            *xy2000 += kPuwDefect;
+        }
         return;
     }
 
@@ -91,6 +110,8 @@ void ExtraLineFormatter::FormatPoint(std::string_view pointName, geodesy::Cartes
         line.Text(outputLabel_).Char('z').Text(inputLabel_);
         blh->append(line.View());
     }
+
+    if (xy2000) FormatPl2000(pointName, geodetic, *xy2000);
 
     if (puw) {
         std::string& line = *puw;
@@ -120,6 +141,38 @@ void ExtraLineFormatter::FormatPoint(std::string_view pointName, geodesy::Cartes
         text.Text(" xy92").Text(outputLabel_).Char('z').Text(inputLabel_);
         line.append(text.View());
     }
+}
+
+// The PL-2000 line: as the PUW 1992 line, with the zone's number after y.
+void ExtraLineFormatter::FormatPl2000(std::string_view pointName,
+                                      const geodesy::Geodetic& geodetic,
+                                      std::string& line) const {
+    geodesy::FormatText(pointName, kNameWidth, line);
+    std::optional<geodesy::Pl2000Point> point;
+    long double sigma = 0.0L;  // cm/km
+    try {
+        point = geodesy::GeodeticToPl2000(geodetic.B, geodetic.L);
+        if (!point) {
+            line += ' ';
+            line += kXy2000OutOfArea;
+            return;
+        }
+        geodesy::FloatingPointGuard guard;
+        sigma = (point->plane.m - 1.0L) * 100000.0L;
+        guard.Check("scale distortion");
+    } catch (const geodesy::ArithmeticError&) {
+        line += kPuwDefect;
+        return;
+    }
+    geodesy::LineText text;
+    text.Char(' ');
+    text.Fixed(point->plane.x, 15, decimals_).Char(' ');
+    text.Fixed(point->plane.y, 15, decimals_).Char(' ');
+    text.Integer(point->zone, 6).Char(' ');
+    text.Fixed(sigma, 9, 3).Text(" [cm/km] ");
+    text.Fixed(point->plane.gamma, 11, 7).Text(" [g] ");
+    text.Text(" xy2000").Text(outputLabel_).Char('z').Text(inputLabel_);
+    line.append(text.View());
 }
 
 }  // namespace etrf

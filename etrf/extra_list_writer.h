@@ -1,6 +1,7 @@
 #pragma once
 // The additional lists of one run: creates them with their headings, writes each point's
-// lines, closes them. Lists are named after the output frame ("blh_2000", "xy92_2000");
+// lines, closes them. Lists are named after the output frame ("blh_2000", "xy92_2000",
+// "xy2000_2000");
 // an existing list of the same name in another letter case is the one replaced.
 #include <memory>
 #include <string>
@@ -20,11 +21,11 @@ public:
     ~ExtraListWriter();  // closes what is still open; errors then are lost: call Close()
 
     // Creates (empties) the BLH list when `extra` is Blh or Both and writes its heading,
-    // then the PUW 1992 list when Puw or Both. Throws platform::FileError; a list
-    // created before the failure stays open until Close() or destruction.
-    // WhenChecked: the lists keep their bytes until Empty() (platform/list_io.h).
+    // then the PUW 1992 list when Puw or Both, then the PL-2000 list when `pl2000`. Throws
+    // platform::FileError; a list created before the failure stays open until Close() or
+    // destruction. WhenChecked: the lists keep their bytes until Empty() (platform/list_io.h).
     void Open(const std::string& workFolder, ReferenceFrame input, ReferenceFrame output,
-              int outputDecimals, ExtraLists extra,
+              int outputDecimals, ExtraLists extra, bool pl2000 = false,
               platform::ListWriter::Emptying emptying = platform::ListWriter::Emptying::AtOnce);
 
     // Empties the lists opened WhenChecked. Throws platform::FileError.
@@ -36,21 +37,24 @@ public:
     void WritePoint(std::string_view pointName, geodesy::Cartesian point);
 
     // Lines already made by an ExtraLineFormatter with the same settings, in order.
-    void WriteLines(const LineBatch& blh, const LineBatch& puw);
+    void WriteLines(const LineBatch& blh, const LineBatch& puw, const LineBatch& xy2000);
 
-    // Closes the BLH list, then the PUW 1992 list. Throws platform::FileError; the other
-    // list is still closed.
+    // Closes the BLH list, then the PUW 1992 list, then the PL-2000 list. Throws
+    // platform::FileError; the others are still closed.
     void Close();
 
     bool BlhOpen() const noexcept { return blh_ != nullptr; }
     bool PuwOpen() const noexcept { return puw_ != nullptr; }
+    bool Xy2000Open() const noexcept { return xy2000_ != nullptr; }
 
 private:
     std::unique_ptr<platform::ListWriter> blh_;
     std::unique_ptr<platform::ListWriter> puw_;
+    std::unique_ptr<platform::ListWriter> xy2000_;
     std::unique_ptr<ExtraLineFormatter> formatter_;
     std::string blhLine_;
     std::string puwLine_;
+    std::string xy2000Line_;
 };
 
 }  // namespace etrf

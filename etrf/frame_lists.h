@@ -12,6 +12,7 @@ struct FrameLists {
     std::string_view blhList;     // "blh_1989" (created in lower case)
     std::string_view puwList;     // "xy92_1989"
     std::string_view label;       // " ETRF-1989 ", 11 characters, written into every line
+    std::string_view xy2000List;  // "xy2000_1989"
 };
 
 // `frame` must be one of the three frames; None raises std::invalid_argument.

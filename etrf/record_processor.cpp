@@ -38,6 +38,7 @@ RecordProcessor::RecordProcessor(const RunSettings& settings)
       decimals_(settings.OutputDecimals),
       writeBlh_(settings.Extra == ExtraLists::Blh || settings.Extra == ExtraLists::Both),
       writePuw_(settings.Extra == ExtraLists::Puw || settings.Extra == ExtraLists::Both),
+      writeXy2000_(settings.Pl2000List),
       inputLabel_(ListsOfFrame(settings.InputFrame).label),
       outputLabel_(ListsOfFrame(settings.OutputFrame).label),
       extras_(settings.InputFrame, settings.OutputFrame, settings.OutputDecimals) {
@@ -61,11 +62,13 @@ void RecordProcessor::Process(std::string_view line, geodesy::LineFields& fields
     const std::size_t results = out.result.Count();
     const std::size_t blhLines = out.blh.Count();
     const std::size_t puwLines = out.puw.Count();
+    const std::size_t xy2000Lines = out.xy2000.Count();
     geodesy::ComputeWithOneFaultTest([&] { ProcessGuarded(line, fields, out); },
                                      [&] {
                                          out.result.Truncate(results);
                                          out.blh.Truncate(blhLines);
                                          out.puw.Truncate(puwLines);
+                                         out.xy2000.Truncate(xy2000Lines);
                                      });
 }
 
@@ -94,9 +97,10 @@ void RecordProcessor::ProcessGuarded(std::string_view line, geodesy::LineFields&
         text.Text(inputLabel_).Text(outputLabel_);
         out.result.Text().append(text.View());
 
-        if (writeBlh_ || writePuw_) {
+        if (writeBlh_ || writePuw_ || writeXy2000_) {
             extras_.FormatPoint(name, point, writeBlh_ ? &out.blh.Text() : nullptr,
-                                writePuw_ ? &out.puw.Text() : nullptr);
+                                writePuw_ ? &out.puw.Text() : nullptr,
+                                writeXy2000_ ? &out.xy2000.Text() : nullptr);
         }
     } catch (const geodesy::ArithmeticError&) {
         // Cannot happen for a point that passed the test above; should it, the record is
@@ -104,12 +108,14 @@ void RecordProcessor::ProcessGuarded(std::string_view line, geodesy::LineFields&
         out.result.Discard();
         out.blh.Discard();
         out.puw.Discard();
+        out.xy2000.Discard();
         AppendDefectLine(name, out.result);
         return;
     }
     out.result.Commit();
     if (writeBlh_) out.blh.Commit();
     if (writePuw_) out.puw.Commit();
+    if (writeXy2000_) out.xy2000.Commit();
 }
 
 }  // namespace etrf

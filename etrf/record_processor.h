@@ -16,10 +16,12 @@ struct OutputBatches {
     LineBatch result;
     LineBatch blh;
     LineBatch puw;
+    LineBatch xy2000;
     void Clear() noexcept {
         result.Clear();
         blh.Clear();
         puw.Clear();
+        xy2000.Clear();
     }
 };
 
@@ -39,7 +41,7 @@ public:
     //   or a coordinate so large that this test overflows: the defect line, nothing in
     //   the additional lists;
     // - otherwise the result line in the output frame and, when asked for, the point's
-    //   BLH and PUW 1992 lines.
+    //   BLH, PUW 1992 and PL-2000 lines.
     // Arithmetic faults stay inside the record: whatever was not complete is dropped and
     // the record gets the defect line.
     void Process(std::string_view line, geodesy::LineFields& fields, OutputBatches& out) const;
@@ -54,6 +56,7 @@ private:
     int decimals_;
     bool writeBlh_;
     bool writePuw_;
+    bool writeXy2000_;
     std::string_view inputLabel_;
     std::string_view outputLabel_;
     ExtraLineFormatter extras_;

@@ -60,7 +60,7 @@ void ProcessBlock(const RecordProcessor& processor, Block& block, geodesy::LineF
 
 void WriteBlock(const Block& block, platform::ListWriter& result, ExtraListWriter& extras) {
     result.WriteEndedLines(block.out.result.Lines());
-    extras.WriteLines(block.out.blh, block.out.puw);
+    extras.WriteLines(block.out.blh, block.out.puw, block.out.xy2000);
 }
 
 int DefaultWorkers() {

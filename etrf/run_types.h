@@ -21,6 +21,7 @@ struct RunSettings {
     ReferenceFrame OutputFrame = ReferenceFrame::None;
     int OutputDecimals = 4;                          // 3, 4 or 5 decimals of a metre
     ExtraLists Extra = ExtraLists::None;
+    bool Pl2000List = false;                         // also the PL-2000 list (xy2000_<year>)
 };
 
 enum class Status {

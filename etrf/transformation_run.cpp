@@ -43,6 +43,9 @@ std::vector<std::string> OutputPaths(const RunSettings& settings) {
     if (settings.Extra == ExtraLists::Puw || settings.Extra == ExtraLists::Both) {
         paths.push_back(platform::ResolveListPath(settings.WorkFolder, output.puwList));
     }
+    if (settings.Pl2000List) {
+        paths.push_back(platform::ResolveListPath(settings.WorkFolder, output.xy2000List));
+    }
     return paths;
 }
 
@@ -75,9 +78,9 @@ std::optional<platform::FileError> StreamLists(const RunSettings& settings, cons
     platform::ListReader reader(inputPath);
     platform::ListWriter result(outputs.front(), kWhenChecked);
     ExtraListWriter extras;
-    if (settings.Extra != ExtraLists::None) {
+    if (settings.Extra != ExtraLists::None || settings.Pl2000List) {
         extras.Open(settings.WorkFolder, settings.InputFrame, settings.OutputFrame,
-                    settings.OutputDecimals, settings.Extra, kWhenChecked);
+                    settings.OutputDecimals, settings.Extra, settings.Pl2000List, kWhenChecked);
     }
     if (auto refusal = CheckOpenedLists(reader, result, extras)) return refusal;
     result.Empty();

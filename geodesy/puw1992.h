@@ -2,22 +2,13 @@
 // PUW 1992: Gauss-Krueger on GRS80, central meridian 19 E, m0 = 0.9993,
 // false northing -5300000 m, false easting 500000 m (the regulations that define it are
 // named in grs80_constants.h).
-//
-// The method: the conformal latitude chi (J. P. Snyder, Map Projections - A Working Manual,
-// U.S. Geological Survey Professional Paper 1395, 1987, among the auxiliary latitudes),
-// the transverse Mercator of the conformal sphere (xi', eta'), and Krueger's series from
-// there to the plane, whose derivative (sigma, tau) gives the scale and the convergence,
-// as in C. F. F. Karney, "Transverse Mercator with an accuracy of a few nanometers",
-// J. Geodesy 85 (2011) 475-485, with the series cut after its fourth term.
+// One zone of the Gauss-Krueger projection (gauss_kruger.h).
+#include "geodesy/gauss_kruger.h"
 
 namespace geodesy {
 
-struct Puw1992Point {
-    long double x;      // northing, metres
-    long double y;      // easting, metres
-    long double m;      // point scale factor (0.9993 on the central meridian)
-    long double gamma;  // meridian convergence, grads, negative east of 19 E
-};
+// m is 0.9993 on the central meridian; gamma is negative east of 19 E.
+using Puw1992Point = GaussKrugerPoint;
 
 // B, L in seconds of arc -> x (northing), y (easting) in metres, m the point scale factor,
 // gamma the meridian convergence in grads (200/pi held as 63.6619772). Four-term Krueger

@@ -91,7 +91,7 @@ W archiwum:
                        quasi-geoidy, w układach ETRF89, ETRF2005 i ETRF2000
   quasimod_2008R.bin   model quasi-geoidy dla quasimod_2008R.exe
   KOORDEX.exe          transformacje współrzędnych XYZ między ETRF89, ETRF2005
-                       i ETRF2000, z wykazami BLH i PUW 1992
+                       i ETRF2000, z wykazami BLH, PUW 1992 i PL-2000
   quasimod-batch.exe,  te same obliczenia z wiersza poleceń
   koordex-batch.exe
   przyklady\\           przykładowe wykazy obu programów
@@ -109,6 +109,15 @@ Pasek stanu okna pokazuje folder roboczy. Plik quasimod_2008R.bin musi leżeć o
 quasimod_2008R.exe. Aby wypróbować programy, skopiuj wykazy z folderów
 przyklady\\quasimod_2008R i przyklady\\KOORDEX obok programów i naciśnij OBLICZAJ.
 Kliknięcie pola wykazu otwiera go w edytorze, INFO otwiera pomoc.
+
+WYKAZ PL-2000
+KOORDEX zapisuje na życzenie (pozycje od "PL-2000" do "wszystkie trzy" listy
+"dodatkowe wykazy wynikowe"; koordex-batch --extra puw2000 lub all) wykaz
+xy2000_1989, xy2000_2005 lub xy2000_2000: współrzędne x, y w układzie PL-2000
+(strefy 5, 6, 7 i 8 o południkach 15, 18, 21 i 24 stopni; y zaczyna się numerem
+strefy), numer strefy, zniekształcenie długości w cm/km i zbieżność południków
+w gradach. Punkt na granicy stref należy do strefy 6 (16 st. 30' i 19 st. 30')
+albo 7 (22 st. 30').
 
 MODEL QUASI-GEOIDY
 $model_text

@@ -154,6 +154,11 @@ for inputs in samples random; do
             done
         done
     done
+    # The PL-2000 list with the other two, into each frame.
+    for to in "${frames[@]}"; do
+        compare 0 "koordex $inputs 2005->$to d=5 extra=all" "$inputs" \
+            koordex-batch --from 2005 --to "$to" --decimals 5 --extra all
+    done
     for frame in "${frames[@]}"; do
         compare 0 "quasimod $inputs frame $frame" "$inputs" \
             quasimod-batch --frame "$frame" --tasks 123

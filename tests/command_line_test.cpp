@@ -44,6 +44,10 @@ const CommandCase kCommandCases[] = {
     {"KoordexHelp", Tool::Koordex, {"--help"}, 0, kKoordexUsage, ""},
     {"KoordexShortHelpAmongWrongArguments", Tool::Koordex, {"--fast", "-h"}, 0, kKoordexUsage, ""},
     {"KoordexVersion", Tool::Koordex, {"--version"}, 0, "koordex-batch (KOORDEX v. 1.0)\n", ""},
+    {"KoordexHelpNamesTheExtraChoices", Tool::Koordex, {"--help"}, 0,
+     "[--extra {none|blh|puw|both|puw2000|blh+puw2000|puw+puw2000|all}]", ""},
+    {"KoordexHelpSaysWhatAllHolds", Tool::Koordex, {"--help"}, 0,
+     "all (blh, puw i puw2000)", ""},
     {"QuasimodHelp", Tool::Quasimod, {"--help"}, 0, kQuasimodUsage, ""},
     {"QuasimodShortHelpAmongWrongArguments", Tool::Quasimod, {"--frames", "-h"}, 0,
      kQuasimodUsage, ""},
@@ -61,8 +65,9 @@ const CommandCase kCommandCases[] = {
      {"--folder", "{work}", "--from", "2000", "--to", "2000", "--decimals", "6"}, 2, "",
      "koordex-batch: --decimals: nieznana wartość 6 (do wyboru: 3, 4, 5)\n"},
     {"KoordexUnknownExtraLists", Tool::Koordex,
-     {"--folder", "{work}", "--from", "2000", "--to", "2000", "--extra", "all"}, 2, "",
-     "koordex-batch: --extra: nieznana wartość all (do wyboru: none, blh, puw, both)\n"},
+     {"--folder", "{work}", "--from", "2000", "--to", "2000", "--extra", "pl2000"}, 2, "",
+     "koordex-batch: --extra: nieznana wartość pl2000 (do wyboru: none, blh, puw, both, "
+     "puw2000, blh+puw2000, puw+puw2000, all)\n"},
     {"KoordexUnknownOption", Tool::Koordex,
      {"--folder", "{work}", "--from", "2000", "--to", "2000", "--fast"}, 2, "",
      "koordex-batch: nieznana opcja: --fast\n"},
@@ -212,6 +217,45 @@ TEST(CommandLineRun, KoordexWritesWhatItsOptionsAsk) {
     EXPECT_TRUE(work.Has("blh_1989"));
     EXPECT_FALSE(work.Has("xy92_1989"));
 }
+
+// Every value of --extra: which of the three additional lists the run writes.
+struct ExtraCase {
+    const char* name;
+    const char* value;
+    bool blh, puw, pl2000;
+};
+const ExtraCase kExtraCases[] = {
+    {"None", "none", false, false, false},       {"Blh", "blh", true, false, false},
+    {"Puw", "puw", false, true, false},          {"Both", "both", true, true, false},
+    {"Puw2000", "puw2000", false, false, true},  {"BlhPuw2000", "blh+puw2000", true, false, true},
+    {"PuwPuw2000", "puw+puw2000", false, true, true}, {"All", "all", true, true, true},
+};
+
+class KoordexExtra : public ::testing::TestWithParam<ExtraCase> {};
+
+TEST_P(KoordexExtra, WritesTheListsItNames) {
+    const TempFolder work;
+    work.Put("XYZ_2005", FileBytes(kEtrfFixtures / "chain" / "points"));
+    const ToolResult result = RunTool(ToolPath(Tool::Koordex),
+                                      {"--folder", work.path(), "--from", "2005", "--to", "2000",
+                                       "--extra", GetParam().value});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, " KONIEC OBLICZEŃ\n");
+    EXPECT_TRUE(work.Has("XYZ_2000.1"));
+    EXPECT_EQ(work.Has("blh_2000"), GetParam().blh);
+    EXPECT_EQ(work.Has("xy92_2000"), GetParam().puw);
+    EXPECT_EQ(work.Has("xy2000_2000"), GetParam().pl2000);
+    if (GetParam().pl2000) {
+        const std::vector<std::string> lines = ListLines(work.Read("xy2000_2000"));
+        ASSERT_EQ(lines.size(), 3u + 7u);
+        // The NW corner (54.5 N, 14.2 E) in zone 5, the centre (52 N, 19 E) in zone 6.
+        EXPECT_NE(lines[3].find(" 5 "), std::string::npos) << lines[3];
+        EXPECT_NE(lines[7].find(" 6 "), std::string::npos) << lines[7];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, KoordexExtra, ::testing::ValuesIn(kExtraCases),
+                         test_names::ByName());
 
 // Without --folder a tool works in the current folder; options also take the --name=value
 // form.

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # Screenshots of the main windows of quasimod_2008R and KOORDEX (the Qt front-end, qt/) under
 # a virtual X server (Xvfb), each started from a work folder holding a copy of the program and
-# of its sample lists, as the README describes. Writes docs/screenshots/quasimod_2008R.png and
-# docs/screenshots/KOORDEX.png; then the map window of each on the same samples
-# after a run by clicks (qt/tools/map_screenshots.cpp): docs/screenshots/quasimod_2008R-map.png
-# and KOORDEX-map.png.
+# of its sample lists, as the README describes. Writes docs/screenshots/quasimod_2008R.png,
+# docs/screenshots/KOORDEX.png and docs/screenshots/KOORDEX-pl2000.png (all three additional
+# lists chosen, their panels shown); then the map window of each on the same samples after a
+# run by clicks (qt/tools/map_screenshots.cpp): docs/screenshots/quasimod_2008R-map.png and
+# KOORDEX-map.png. SCALED=1: both main windows on a screen scaled to 150 %
+# (quasimod_2008R-150.png, KOORDEX-150.png).
 #   bash tools/screenshots-programs.sh [BUILD_DIR]        (default: build)
-# Needs xvfb (xvfb-run) and imagemagick (import).
+# Needs xvfb (xvfb-run), imagemagick (import) and xdotool.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 out="$root/docs/screenshots"
 cmake --build "$build" --target quasimod_2008R KOORDEX quasimod-default-model map_screenshots \
   -j2 >/dev/null
-for tool in xvfb-run import; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install xvfb imagemagick)" >&2; exit 1; }
+for tool in xvfb-run import xdotool; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install xvfb imagemagick xdotool)" >&2; exit 1; }
 done
 
 # A fixed folder, since the status bar shows it in the pictures.
@@ -29,10 +31,18 @@ cp "$build/bin/KOORDEX" "$root"/samples/etrf/* "$work/koordex/"
 # at the window's fixed place (no window manager, so no frame), end the program.
 cat > "$work/shoot.sh" <<'INNER'
 set -euo pipefail
-shoot() {  # program, width x height, output
+shoot() {  # program, width x height, output[, "last": the last item of the additional lists box]
   QT_QPA_PLATFORM=xcb "$1" &
   local pid=$!
   sleep 3
+  if [ -n "${4:-}" ]; then
+    # ComboBox2 at (632, 168, 161 x 24) in the window at (260, 174): its arrow opens the
+    # list, End and Return pick the last item.
+    xdotool mousemove $((260 + 783)) $((174 + 180)) click 1
+    sleep 1
+    xdotool key End Return
+    sleep 1
+  fi
   import -window root -crop "$2+260+174" +repage "$3"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
@@ -57,11 +67,11 @@ if [ "$SCALED" = 1 ]; then
   shoot_scaled "$WORK/koordex/KOORDEX" "KOORDEX   v" "$OUT/KOORDEX-150.png"
 else
   shoot "$WORK/quasimod/quasimod_2008R" 757x567 "$OUT/quasimod_2008R.png"
-  shoot "$WORK/koordex/KOORDEX" 808x567 "$OUT/KOORDEX.png"
+  shoot "$WORK/koordex/KOORDEX" 888x567 "$OUT/KOORDEX.png"
+  shoot "$WORK/koordex/KOORDEX" 888x567 "$OUT/KOORDEX-pl2000.png" last
 fi
 INNER
 if [ "${SCALED:-0}" = 1 ]; then
-  command -v xdotool >/dev/null || { echo "missing xdotool (apt-get install xdotool)" >&2; exit 1; }
   WORK="$work" OUT="$out" SCALED=1 LC_ALL=C.UTF-8 \
     xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/shoot.sh"
   echo "$out/quasimod_2008R-150.png"
@@ -71,6 +81,7 @@ else
     xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/shoot.sh"
   echo "$out/quasimod_2008R.png"
   echo "$out/KOORDEX.png"
+  echo "$out/KOORDEX-pl2000.png"
   QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
     "$build/bin/map_screenshots" "$root/samples" "$build/bin/quasimod_2008R.bin" "$out"
 fi

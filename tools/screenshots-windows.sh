@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Screenshots of the Windows programs as they look under Wine: both main windows on their
-# sample lists, the list editor and both map windows, each a whole window with its frame.
-# Writes docs/screenshots/quasimod_2008R-windows.png, KOORDEX-windows.png, editor-windows.png,
-# quasimod_2008R-map-windows.png and KOORDEX-map-windows.png.
+# sample lists (KOORDEX also with all three additional lists chosen), the list editor and both
+# map windows, each a whole window with its frame. Writes docs/screenshots/
+# quasimod_2008R-windows.png, KOORDEX-windows.png, KOORDEX-pl2000-windows.png,
+# editor-windows.png, quasimod_2008R-map-windows.png and KOORDEX-map-windows.png
+# (SCALED=1: at 144 DPI, each name ending in -150).
 #   bash tools/screenshots-windows.sh
 # Needs the MinGW build (scripts/windows-test.sh), the model from the Linux build
 # (LINUX_BUILD, default build/), xvfb, xdotool and imagemagick.
@@ -95,8 +97,15 @@ wineserver -k; sleep 1
 main=$(window_of "KOORDEX   v")
 sleep 2
 import -window "$main" "$OUT/KOORDEX-windows$SUFFIX.png"
-click_client "$main" "$(at_dpi 808)" "$(at_dpi 567)" "$(at_dpi 80)" "$(at_dpi 328)"  # input XYZ_2005
-click_client "$main" "$(at_dpi 808)" "$(at_dpi 567)" "$(at_dpi 64)" "$(at_dpi 56)"  # the axes: map
+# All three additional lists: into ComboBox2's field (632, 168), then Down to its last item
+# (the arrow keys of a drop-down combo box pick the next item without opening the list).
+click_client "$main" "$(at_dpi 888)" "$(at_dpi 567)" "$(at_dpi 700)" "$(at_dpi 180)"
+sleep 1
+xdotool key Down Down Down Down Down Down Down Down
+sleep 2
+import -window "$main" "$OUT/KOORDEX-pl2000-windows$SUFFIX.png"
+click_client "$main" "$(at_dpi 888)" "$(at_dpi 567)" "$(at_dpi 80)" "$(at_dpi 328)"  # input XYZ_2005
+click_client "$main" "$(at_dpi 888)" "$(at_dpi 567)" "$(at_dpi 64)" "$(at_dpi 56)"  # the axes: map
 map=$(window_of "MAPA PUNKT")
 sleep 2
 import -window "$map" "$OUT/KOORDEX-map-windows$SUFFIX.png"

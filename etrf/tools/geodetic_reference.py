@@ -103,3 +103,20 @@ def puw1992(points):
         result.append((northing - 5300000, easting + 500000, (k - 1) * 100000,
                        -gamma_deg * 400 / 360))
     return result
+
+
+def pl2000(points, zone):
+    """[(lat_deg, lon_deg)] in one PL-2000 zone (5..8) -> [(x2000, y2000, sigma_cm_per_km,
+    gamma_grads)], exact transverse Mercator of GeographicLib on the zone's meridian
+    (3 * zone deg E), scale 0.999923; gamma negative east of the meridian, as in PUW 1992."""
+    text = "".join(f"{mp.nstr(la, 25)} {mp.nstr(lo, 25)}\n" for la, lo in points)
+    out = subprocess.run(
+        ["TransverseMercatorProj", "-k", "0.999923", "-l", str(3 * zone),
+         "-e", "6378137", "1/298.257222101", "-p", "12"],
+        input=text, capture_output=True, text=True, check=True).stdout.split("\n")
+    result = []
+    for line in out[:len(points)]:
+        easting, northing, gamma_deg, k = (mpf(v) for v in line.split())
+        result.append((northing, easting + zone * 1000000 + 500000, (k - 1) * 100000,
+                       -gamma_deg * 400 / 360))
+    return result

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "etrf/run_messages.h"
 #include "etrf/transformation_run.h"
@@ -13,16 +14,20 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Użycie: koordex-batch [--folder DIR] --from {1989|2005|2000} --to {1989|2005|2000}\n"
-    "                      [--decimals {3|4|5}] [--extra {none|blh|puw|both}]\n"
+    "                      [--decimals {3|4|5}]\n"
+    "                      [--extra {none|blh|puw|both|puw2000|blh+puw2000|puw+puw2000|all}]\n"
     "\n"
     "Transformacja współrzędnych XYZ w folderze roboczym DIR (domyślnie bieżący): lista\n"
-    "XYZ_<from> -> lista wynikowa XYZ_<to>.1, na życzenie z listami blh_<to> i xy92_<to>.\n"
+    "XYZ_<from> -> lista wynikowa XYZ_<to>.1, na życzenie z listami blh_<to>, xy92_<to>\n"
+    "i xy2000_<to>.\n"
     "\n"
     "  --from      układ listy danych: 1989 = ETRF-89, 2005 = ETRF-2005 ep. 2008.13,\n"
     "              2000 = ETRF-2000 ep. 2011.0\n"
     "  --to        układ listy wynikowej, jak wyżej\n"
     "  --decimals  miejsca po kropce dziesiętnej X, Y, Z: 3, 4 (domyślnie) albo 5\n"
-    "  --extra     listy dodatkowe: none (domyślnie), blh (B, L, H), puw (PUW 1992), both\n"
+    "  --extra     listy dodatkowe: none (domyślnie), blh (B, L, H), puw (PUW 1992),\n"
+    "              both (blh i puw), puw2000 (PL-2000), blh+puw2000, puw+puw2000,\n"
+    "              all (blh, puw i puw2000)\n"
     "  --help      ten opis;  --version  wersja\n"
     "\n"
     "Komunikaty na standardowym wyjściu błędów.\n"
@@ -46,11 +51,21 @@ int Run(const platform::BatchArguments& arguments) {
             platform::Choose<int>("--decimals", *decimals, {{"3", 3}, {"4", 4}, {"5", 5}});
     }
     if (const std::string* extra = arguments.Find("--extra")) {
-        settings.Extra = platform::Choose<etrf::ExtraLists>("--extra", *extra,
-                                                            {{"none", etrf::ExtraLists::None},
-                                                             {"blh", etrf::ExtraLists::Blh},
-                                                             {"puw", etrf::ExtraLists::Puw},
-                                                             {"both", etrf::ExtraLists::Both}});
+        using etrf::ExtraLists;
+        // The BLH and PUW 1992 lists, and whether the PL-2000 list comes with them.
+        using Choice = std::pair<ExtraLists, bool>;
+        const Choice choice = platform::Choose<Choice>(
+            "--extra", *extra,
+            {{"none", {ExtraLists::None, false}},
+             {"blh", {ExtraLists::Blh, false}},
+             {"puw", {ExtraLists::Puw, false}},
+             {"both", {ExtraLists::Both, false}},
+             {"puw2000", {ExtraLists::None, true}},
+             {"blh+puw2000", {ExtraLists::Blh, true}},
+             {"puw+puw2000", {ExtraLists::Puw, true}},
+             {"all", {ExtraLists::Both, true}}});
+        settings.Extra = choice.first;
+        settings.Pl2000List = choice.second;
     }
     settings.WorkFolder = platform::WorkFolderArgument(arguments);
 

@@ -52,11 +52,11 @@ class HelpWindowTest : public QObject {
 private slots:
     void textsHaveTheirLineCounts() {
         QCOMPARE(TextOf(HelpProgram::Quasimod).size(), 208);
-        QCOMPARE(TextOf(HelpProgram::Koordex).size(), 118);
+        QCOMPARE(TextOf(HelpProgram::Koordex).size(), 138);
         Program quasimod(HelpProgram::Quasimod);
         Program koordex(HelpProgram::Koordex);
         QCOMPARE(MemoOf(quasimod.OpenHelp())->document()->blockCount(), 208);
-        QCOMPARE(MemoOf(koordex.OpenHelp())->document()->blockCount(), 118);
+        QCOMPARE(MemoOf(koordex.OpenHelp())->document()->blockCount(), 138);
     }
 
     void headingsStandWhereTheOutlinePutsThem_data() {
@@ -72,7 +72,8 @@ private slots:
         QTest::newRow("scope") << k << 9 << QString("ZAKRES ZASTOSOWANIA PROGRAMU");
         QTest::newRow("lists") << k << 32 << QString::fromUtf8("ZBIORY WEJŚCIOWE I WYNIKOWE");
         QTest::newRow("extra lists") << k << 65 << QString("DODATKOWE ZBIORY WYNIKOWE");
-        QTest::newRow("editors") << k << 86 << QString::fromUtf8("EDYTORY ZBIORÓW");
+        QTest::newRow("pl2000 lists") << k << 84 << QString("ZBIORY PL-2000");
+        QTest::newRow("editors") << k << 106 << QString::fromUtf8("EDYTORY ZBIORÓW");
     }
 
     void headingsStandWhereTheOutlinePutsThem() {
@@ -88,7 +89,7 @@ private slots:
         QTest::addColumn<HelpProgram>("program");
         QTest::addColumn<QList<int>>("rules");
         QTest::newRow("quasimod_2008R") << HelpProgram::Quasimod << QList<int>{5, 180, 194};
-        QTest::newRow("KOORDEX") << HelpProgram::Koordex << QList<int>{7, 97, 109};
+        QTest::newRow("KOORDEX") << HelpProgram::Koordex << QList<int>{7, 117, 129};
     }
 
     void rulesTitlesAndCharacters() {

@@ -59,6 +59,14 @@ std::vector<bool> PanelsShown(const Koordex& program) {
     return shown;
 }
 
+std::vector<bool> Pl2000PanelsShown(const Koordex& program) {
+    std::vector<bool> shown;
+    for (int panel = 13; panel <= 15; ++panel) {
+        shown.push_back(!program.Control(QStringLiteral("Panel%1").arg(panel))->isHidden());
+    }
+    return shown;
+}
+
 QComboBox* Precision(const Koordex& program) { return program.Control<QComboBox>("ComboBox1"); }
 QComboBox* ExtraLists(const Koordex& program) { return program.Control<QComboBox>("ComboBox2"); }
 
@@ -92,6 +100,7 @@ private slots:
     void PanelOpensItsList_data();
     void PanelOpensItsList();
     void Panel9BeforeAnyRunOpensNewText();
+    void Pl2000ItemsShowTheirPanelsAndARunByClicksWritesTheList();
     void InfoOpensOneHelpWindowPerClick();
     void ClosingAsksEditorsWithUnsavedChanges();
 };
@@ -136,7 +145,10 @@ void KoordexMainWindowTest::ControlsSitAtTheirPlaces_data() {
         {"Panel12", "Form1", {712, 384, 73, 33}},
         {"BitBtn1", "Form1", {304, 480, 193, 41}},
         {"BitBtn2", "Form1", {592, 480, 121, 41}},
-        {"StatusBar1", "Form1", {0, 530, 808, 37}},
+        {"Panel13", "Form1", {800, 224, 81, 33}},
+        {"Panel14", "Form1", {800, 304, 81, 33}},
+        {"Panel15", "Form1", {800, 384, 81, 33}},
+        {"StatusBar1", "Form1", {0, 530, 888, 37}},
     };
     for (const auto& control : controls) {
         QTest::newRow(control.name) << QString::fromLatin1(control.parent) << control.geometry;
@@ -178,8 +190,9 @@ void KoordexMainWindowTest::WindowLooksAsDesigned() {
     WorkFolder folder;
     Koordex program(folder);
     QWidget* form = program.Form();
-    // 816 x 601 with the window's frame: the client area left inside it.
-    QCOMPARE(form->size(), QSize(808, 567));
+    // 816 x 601 with the window's frame was 808 x 567 inside it; 80 more hold the PL-2000
+    // panels.
+    QCOMPARE(form->size(), QSize(888, 567));
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QCOMPARE(form->pos(), QPoint(260, 174));
     QCOMPARE(form->windowTitle(), QStringLiteral(" KOORDEX   v. 1.0     (11. Czerwiec 2012)"
@@ -228,8 +241,9 @@ void KoordexMainWindowTest::StartState() {
                  .chosenItem,
              -1);
     QCOMPARE(ExtraLists(program)->currentText(), QStringLiteral("bez dodatków"));
-    QCOMPARE(ExtraLists(program)->count(), 4);
+    QCOMPARE(ExtraLists(program)->count(), 8);
     QCOMPARE(ExtraLists(program)->itemText(3), QStringLiteral("BLH oraz  PUW92"));
+    QCOMPARE(ExtraLists(program)->itemText(7), QStringLiteral("wszystkie trzy"));
     for (int frame = 1; frame <= 3; ++frame) {
         QVERIFY(!program.Control<QRadioButton>(InputButton(frame))->isChecked());
         QVERIFY(!program.Control<QRadioButton>(OutputButton(frame))->isChecked());
@@ -538,7 +552,7 @@ void KoordexMainWindowTest::InfoOpensOneHelpWindowPerClick() {
     const auto help = program.ShownHelpWindows();
     QCOMPARE(help.size(), std::size_t{2});
     QCOMPARE(help[0]->pos(), QPoint(196, 208));  // the transformation program's place
-    QCOMPARE(help[0]->findChild<QPlainTextEdit*>("Memo1")->document()->blockCount(), 118);
+    QCOMPARE(help[0]->findChild<QPlainTextEdit*>("Memo1")->document()->blockCount(), 138);
 }
 
 void KoordexMainWindowTest::ClosingAsksEditorsWithUnsavedChanges() {
@@ -565,6 +579,46 @@ void KoordexMainWindowTest::ClosingAsksEditorsWithUnsavedChanges() {
     QCOMPARE(dialogs.MessageTexts(), (QStringList{QStringLiteral("Czy zapisać zmiany ?"),
                                                   QStringLiteral("Czy zapisać zmiany ?")}));
     QVERIFY(!folder.Exists("XYZ_1989"));
+}
+
+// The PL-2000 items: each shows the three PL-2000 panels beside the panels of the item four
+// places up; a run by clicks writes the list the batch run writes, and Panel15 opens it.
+void KoordexMainWindowTest::Pl2000ItemsShowTheirPanelsAndARunByClicksWritesTheList() {
+    WorkFolder folder;
+    folder.Write("XYZ_1989", kPoint);
+    Koordex program(folder);
+    program.Show();
+    QCOMPARE(Pl2000PanelsShown(program), std::vector<bool>(3, false));
+    for (int item = 4; item < 8; ++item) {
+        PickItem(ExtraLists(program), item - 4);
+        const std::vector<bool> without = PanelsShown(program);
+        PickItem(ExtraLists(program), item);
+        QCOMPARE(PanelsShown(program), without);
+        QCOMPARE(Pl2000PanelsShown(program), std::vector<bool>(3, true));
+        QVERIFY(program.main.Pl2000ListChosen());
+    }
+    QCOMPARE(program.Control<QLabel>("Panel15")->text(), QStringLiteral("xy2000_2000"));
+    PickItem(ExtraLists(program), 4);
+    Click(program.Control("RadioButton1"));
+    Click(program.Control("RadioButton6"));
+    Click(program.Control("BitBtn1"));
+    QVERIFY(folder.Exists("xy2000_2000"));
+    QVERIFY(!folder.Exists("blh_2000"));
+    QVERIFY(!folder.Exists("xy92_2000"));
+    const QStringList lines = qt_tests::ListLines(folder.Read("xy2000_2000"));
+    QCOMPARE(lines.size(), 4);
+    // P1 lies at about 52.2 N, 21 E: zone 7, y in the seven millions.
+    const QStringList words = lines[3].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QCOMPARE(words.value(3), QStringLiteral("7"));
+    QVERIFY(words.value(2).startsWith(QLatin1Char('7')));
+    Click(program.Control("Panel15"));
+    const auto editors = program.ShownEditors();
+    QCOMPARE(editors.size(), std::size_t{1});
+    QCOMPARE(editors[0]->windowTitle(), folder.FilePath("xy2000_2000"));
+    QCOMPARE(EditorText(editors[0]), folder.Read("xy2000_2000"));
+    PickItem(ExtraLists(program), 3);
+    QCOMPARE(Pl2000PanelsShown(program), std::vector<bool>(3, false));
+    QVERIFY(!program.main.Pl2000ListChosen());
 }
 
 QTEST_MAIN(KoordexMainWindowTest)

@@ -92,6 +92,26 @@ std::vector<std::string> KoordexHelpLines() {
  zbiorów dodatkowych.
 
 
+ ZBIORY PL-2000
+ ==============
+ Pozycje listy od "PL-2000" w dół dodają do wybranych zbiorów zbiór
+ współrzędnych płaskich x, y w układzie PL-2000 (odwzorowanie
+ Gaussa-Krügera w czterech strefach o szerokości 3 stopni, skala
+ 0.999923 na południku osiowym); zbiory xy2000_1989, xy2000_2005 lub
+ xy2000_2000. Strefa 5 (południk 15 stopni) obejmuje punkty na zachód
+ od 16 stopni 30', strefa 6 (18 stopni) od 16 stopni 30' do 19 stopni
+ 30', strefa 7 (21 stopni) dalej do 22 stopni 30', strefa 8
+ (24 stopnie) na wschód od 22 stopni 30'. Punkt na granicy stref
+ należy do strefy 6 (na 16 stopniach 30' i 19 stopniach 30') albo 7
+ (na 22 stopniach 30'). Współrzędna y zawiera numer strefy jako
+ pierwszą cyfrę (y = strefa * 1000000 + 500000 m na południku
+ osiowym); x nie ma przesunięcia. Po x i y wiersz podaje numer strefy,
+ zniekształcenie długości sigma w cm/km i zbieżność południków gamma
+ w gradach. Punkty o szerokości poza 48.5 - 56 stopni albo długości
+ poza 13.5 - 25.5 stopnia otrzymują zamiast współrzędnych uwagę
+ "Punkt poza zakresem PL-2000".
+
+
 
 
  EDYTORY ZBIORÓW

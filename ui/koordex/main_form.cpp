@@ -67,8 +67,9 @@ FormSpec MakeMainForm() {
     form.name = "Form1";
     form.caption = " KOORDEX   v. 1.0     (11. Czerwiec 2012)"
                    "     transformacje XYZ  ETRF89 - ETRF2000 - ETRF2005";
-    // 816 x 601 with the window's frame: this client area.
-    form.clientSize = {808, 567};
+    // 816 x 601 with the window's frame was the client area 808 x 567; 80 more to the right
+    // hold the column of the PL-2000 lists.
+    form.clientSize = {888, 567};
     form.placement = Placement::At;
     form.position = {260, 174, 0, 0};
     form.font = MainWindowFont();
@@ -101,7 +102,9 @@ FormSpec MakeMainForm() {
         Text(C::ExtraListsLabel, "Label10", {424, 168, 189, 16}, "dodatkowe wykazy wynikowe",
              MainWindowFont()),
         Combo(C::ExtraLists, "ComboBox2", {632, 168, 161, 24},
-              {"bez dodatków", "BLH     ", "PUW_92", "BLH oraz  PUW92"}, -1, "bez dodatków"),
+              {"bez dodatków", "BLH     ", "PUW_92", "BLH oraz  PUW92", "PL-2000",
+               "BLH + PL-2000", "PUW92 + PL-2000", "wszystkie trzy"},
+              -1, "bez dodatków"),
 
         Control(C::InputGroup, "GroupBox1", ControlKind::GroupBox, {16, 208, 377, 257},
                 "ZBIÓR WEJŚCIOWY"),
@@ -133,10 +136,15 @@ FormSpec MakeMainForm() {
         ExtraPanel(C::PuwList2005, "Panel11", C::OutputGroup, {296, 96, 73, 33}, "xy92_2005"),
         // On the window itself, where the third row of the column in GroupBox2 would be.
         ExtraPanel(C::PuwList2000, "Panel12", kOnWindow, {712, 384, 73, 33}, "xy92_2000"),
+        // The PL-2000 lists in a column of their own right of GroupBox2, on the rows of the
+        // three frames.
+        ExtraPanel(C::Xy2000List1989, "Panel13", kOnWindow, {800, 224, 81, 33}, "xy2000_1989"),
+        ExtraPanel(C::Xy2000List2005, "Panel14", kOnWindow, {800, 304, 81, 33}, "xy2000_2005"),
+        ExtraPanel(C::Xy2000List2000, "Panel15", kOnWindow, {800, 384, 81, 33}, "xy2000_2000"),
 
         run,
         Control(C::Exit, "BitBtn2", ControlKind::Button, {592, 480, 121, 41}, "   Wyjście =>"),
-        Control(C::Status, "StatusBar1", ControlKind::StatusBar, {0, 530, 808, 37}),
+        Control(C::Status, "StatusBar1", ControlKind::StatusBar, {0, 530, 888, 37}),
     };
     return form;
 }

@@ -46,25 +46,33 @@ enum class MainControl : int {
     Run,              // BitBtn1 "OBLICZAJ"
     Exit,             // BitBtn2
     Status,           // StatusBar1
+    // The PL-2000 lists, beside the column of the PUW 1992 lists.
+    Xy2000List1989,   // Panel13
+    Xy2000List2005,   // Panel14
+    Xy2000List2000,   // Panel15
 };
 
 const FormSpec& MainForm();
 
-// The twelve lists of the window in the order of Panel1 to Panel12: the panel and the name
+// The fifteen lists of the window in the order of Panel1 to Panel15: the panel and the name
 // it opens. The run writes the BLH lists in lower case; names are matched without regard to
 // letter case, so both spellings reach the same file.
 using ShownList = PanelList<MainControl>;
-inline constexpr ShownList kShownLists[12] = {
+inline constexpr ShownList kShownLists[15] = {
     {MainControl::InputList1989, "XYZ_1989"},    {MainControl::InputList2005, "XYZ_2005"},
     {MainControl::InputList2000, "XYZ_2000"},    {MainControl::OutputList1989, "XYZ_1989.1"},
     {MainControl::OutputList2005, "XYZ_2005.1"}, {MainControl::OutputList2000, "XYZ_2000.1"},
     {MainControl::BlhList1989, "BLH_1989"},      {MainControl::BlhList2005, "BLH_2005"},
     {MainControl::BlhList2000, "BLH_2000"},      {MainControl::PuwList1989, "xy92_1989"},
     {MainControl::PuwList2005, "xy92_2005"},     {MainControl::PuwList2000, "xy92_2000"},
+    {MainControl::Xy2000List1989, "xy2000_1989"}, {MainControl::Xy2000List2005, "xy2000_2005"},
+    {MainControl::Xy2000List2000, "xy2000_2000"},
 };
 
 // Items of the precision box (ComboBox1) give 3, 4 and 5 decimals; items of the additional
-// lists box (ComboBox2) are none, BLH, PUW 1992, both.
+// lists box (ComboBox2) are none, BLH, PUW 1992, both, then the same four with the PL-2000
+// list: item + 4 is item with PL-2000.
 inline constexpr int kPrecisionDecimals[3] = {3, 4, 5};
+inline constexpr int kFirstPl2000Item = 4;
 
 }  // namespace ui::koordex

@@ -17,6 +17,7 @@ constexpr std::string_view kTitle = "KOORDEX";
 
 constexpr C kBlhPanels[3] = {C::BlhList1989, C::BlhList2005, C::BlhList2000};
 constexpr C kPuwPanels[3] = {C::PuwList1989, C::PuwList2005, C::PuwList2000};
+constexpr C kXy2000Panels[3] = {C::Xy2000List1989, C::Xy2000List2005, C::Xy2000List2000};
 
 }  // namespace
 
@@ -71,7 +72,14 @@ void MainWindow::OnChange(int role) {
 void MainWindow::ChooseExtraLists() {
     for (C panel : kBlhPanels) view_->SetControlVisible(RoleNumber(panel), false);
     for (C panel : kPuwPanels) view_->SetControlVisible(RoleNumber(panel), false);
-    const int item = view_->ComboBox(RoleNumber(C::ExtraLists)).chosenItem;
+    for (C panel : kXy2000Panels) view_->SetControlVisible(RoleNumber(panel), false);
+    int item = view_->ComboBox(RoleNumber(C::ExtraLists)).chosenItem;
+    // Items from kFirstPl2000Item on are the first four with the PL-2000 list.
+    if (item >= 0) pl2000_list_ = item >= kFirstPl2000Item;
+    if (item >= kFirstPl2000Item) {
+        item -= kFirstPl2000Item;
+        for (C panel : kXy2000Panels) view_->SetControlVisible(RoleNumber(panel), true);
+    }
     if (item == 0) extra_lists_ = etrf::ExtraLists::None;
     if (item == 1 || item == 3) {
         extra_lists_ = item == 1 ? etrf::ExtraLists::Blh : etrf::ExtraLists::Both;
@@ -99,6 +107,7 @@ void MainWindow::Run() {
     settings.OutputFrame = checked_frame(C::Output1989, C::Output2005, C::Output2000);
     settings.OutputDecimals = output_decimals_;
     settings.Extra = extra_lists_;
+    settings.Pl2000List = pl2000_list_;
 
     etrf::RunOutcome outcome;
     try {

@@ -27,6 +27,7 @@ public:
     const std::string& WorkFolder() const { return work_folder_; }
     int OutputDecimals() const { return output_decimals_; }
     etrf::ExtraLists ExtraListsChosen() const { return extra_lists_; }
+    bool Pl2000ListChosen() const { return pl2000_list_; }
     // The presence flags last found (at start, or by the last run that looked).
     const etrf::ListPresence& Presence() const { return presence_; }
 
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<FormView> view_;
     int output_decimals_ = 4;
     etrf::ExtraLists extra_lists_ = etrf::ExtraLists::None;
+    bool pl2000_list_ = false;
     etrf::ListPresence presence_;
     // The input frame of the latest completed run: its list's points are coloured.
     geodesy::ReferenceFrame run_input_ = geodesy::ReferenceFrame::None;

@@ -23,6 +23,8 @@ int Role(MainControl control) { return RoleNumber(control); }
 constexpr MainControl kExtraPanels[6] = {MainControl::BlhList1989, MainControl::BlhList2005,
                                          MainControl::BlhList2000, MainControl::PuwList1989,
                                          MainControl::PuwList2005, MainControl::PuwList2000};
+constexpr MainControl kPl2000Panels[3] = {MainControl::Xy2000List1989, MainControl::Xy2000List2005,
+                                          MainControl::Xy2000List2000};
 
 class KoordexWindowTest : public ::testing::Test {
 protected:
@@ -38,6 +40,11 @@ protected:
     std::vector<bool> ExtraPanelsShown() {
         std::vector<bool> shown;
         for (MainControl panel : kExtraPanels) shown.push_back(View().Visible(Role(panel)));
+        return shown;
+    }
+    std::vector<bool> Pl2000PanelsShown() {
+        std::vector<bool> shown;
+        for (MainControl panel : kPl2000Panels) shown.push_back(View().Visible(Role(panel)));
         return shown;
     }
     // What the run itself writes for these settings on the same input.
@@ -164,6 +171,7 @@ struct ExtraCase {
     int item;
     std::vector<bool> shown;
     etrf::ExtraLists lists;
+    bool pl2000 = false;  // the PL-2000 list and its three panels
 };
 
 const ExtraCase kExtras[] = {
@@ -171,6 +179,10 @@ const ExtraCase kExtras[] = {
     {"Blh", 1, {true, true, true, false, false, false}, etrf::ExtraLists::Blh},
     {"Puw", 2, {false, false, false, true, true, true}, etrf::ExtraLists::Puw},
     {"Both", 3, {true, true, true, true, true, true}, etrf::ExtraLists::Both},
+    {"Pl2000", 4, {false, false, false, false, false, false}, etrf::ExtraLists::None, true},
+    {"BlhPl2000", 5, {true, true, true, false, false, false}, etrf::ExtraLists::Blh, true},
+    {"PuwPl2000", 6, {false, false, false, true, true, true}, etrf::ExtraLists::Puw, true},
+    {"All", 7, {true, true, true, true, true, true}, etrf::ExtraLists::Both, true},
 };
 
 class KoordexExtraLists : public KoordexWindowTest,
@@ -181,7 +193,9 @@ TEST_P(KoordexExtraLists, PanelsFollowTheBoxAndSoDoesTheRun) {
     View().PickItem(Role(MainControl::ExtraLists), 3);
     View().PickItem(Role(MainControl::ExtraLists), GetParam().item);
     EXPECT_EQ(ExtraPanelsShown(), GetParam().shown);
+    EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, GetParam().pl2000));
     EXPECT_EQ(main->ExtraListsChosen(), GetParam().lists);
+    EXPECT_EQ(main->Pl2000ListChosen(), GetParam().pl2000);
     Choose(MainControl::Input2000, MainControl::Output2005);
     View().Click(Role(MainControl::Run));
     const bool blh = GetParam().lists == etrf::ExtraLists::Blh ||
@@ -190,6 +204,32 @@ TEST_P(KoordexExtraLists, PanelsFollowTheBoxAndSoDoesTheRun) {
                      GetParam().lists == etrf::ExtraLists::Both;
     EXPECT_EQ(Exists(folder / "blh_2005"), blh);
     EXPECT_EQ(Exists(folder / "xy92_2005"), puw);
+    EXPECT_EQ(Exists(folder / "xy2000_2005"), GetParam().pl2000);
+    if (GetParam().pl2000) {
+        etrf::RunSettings settings;
+        settings.InputFrame = geodesy::ReferenceFrame::Etrf2000;
+        settings.OutputFrame = geodesy::ReferenceFrame::Etrf2005;
+        settings.Extra = GetParam().lists;
+        settings.Pl2000List = true;
+        EXPECT_EQ(FileBytes(folder / "xy2000_2005"), Reference("xy2000_2005", settings));
+    }
+}
+
+// The four items of the box keep their places and texts; the PL-2000 items follow them, each
+// the item four places up with the PL-2000 list.
+TEST(KoordexForm, TheFourItemsStayFirstAndThePl2000ItemsFollow) {
+    const ControlSpec* box = nullptr;
+    for (const ControlSpec& control : koordex::MainForm().controls) {
+        if (control.role == Role(MainControl::ExtraLists)) box = &control;
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->name, "ComboBox2");
+    const std::vector<std::string_view> expected = {
+        "bez dodatków",  "BLH     ",      "PUW_92",          "BLH oraz  PUW92",
+        "PL-2000",       "BLH + PL-2000", "PUW92 + PL-2000", "wszystkie trzy"};
+    EXPECT_EQ(box->items, expected);
+    EXPECT_EQ(box->chosenItem, -1);
+    EXPECT_EQ(koordex::kFirstPl2000Item, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KoordexExtraLists, ::testing::ValuesIn(kExtras),
@@ -203,6 +243,21 @@ TEST_F(KoordexWindowTest, TypingHidesThePanelsAndPickingTheSameItemAgainBringsTh
     View().PickItem(Role(MainControl::ExtraLists), 3);
     EXPECT_EQ(ExtraPanelsShown(), std::vector<bool>(6, true));
     EXPECT_EQ(main->ExtraListsChosen(), etrf::ExtraLists::Both);
+}
+
+TEST_F(KoordexWindowTest, TypingKeepsThePl2000ChoiceAndPickingAnOldItemDropsIt) {
+    EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, false));
+    EXPECT_FALSE(main->Pl2000ListChosen());
+    View().PickItem(Role(MainControl::ExtraLists), 6);
+    EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, true));
+    View().TypeText(Role(MainControl::ExtraLists), "PUW92 + PL");
+    EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, false));
+    EXPECT_TRUE(main->Pl2000ListChosen());
+    EXPECT_EQ(main->ExtraListsChosen(), etrf::ExtraLists::Puw);
+    View().PickItem(Role(MainControl::ExtraLists), 2);
+    EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, false));
+    EXPECT_FALSE(main->Pl2000ListChosen());
+    EXPECT_EQ(main->ExtraListsChosen(), etrf::ExtraLists::Puw);
 }
 
 TEST_F(KoordexWindowTest, AListThatCannotBeWrittenStopsTheRunWithAnErrorMessage) {
@@ -220,7 +275,7 @@ class KoordexPanelOpensItsList : public KoordexWindowTest,
                                  public ::testing::WithParamInterface<koordex::ShownList> {};
 
 TEST_P(KoordexPanelOpensItsList, EvenBeforeAnyRunMadeIt) {
-    View().PickItem(Role(MainControl::ExtraLists), 3);
+    View().PickItem(Role(MainControl::ExtraLists), 7);
     View().Click(Role(GetParam().panel));
     ASSERT_EQ(main->Program().Editors().Count(), 1u);
     EXPECT_EQ(main->Program().Editors().At(0).Caption(), folder / GetParam().name);

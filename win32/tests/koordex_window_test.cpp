@@ -20,6 +20,9 @@ constexpr MainControl kExtraPanels[6] = {
     MainControl::BlhList1989, MainControl::BlhList2005, MainControl::BlhList2000,
     MainControl::PuwList1989, MainControl::PuwList2005, MainControl::PuwList2000,
 };
+constexpr MainControl kPl2000Panels[3] = {
+    MainControl::Xy2000List1989, MainControl::Xy2000List2005, MainControl::Xy2000List2000,
+};
 
 class KoordexWindowTest : public WindowTest {
 protected:
@@ -73,6 +76,11 @@ protected:
         for (MainControl panel : kExtraPanels) shown.push_back(IsWindowVisible(Control(panel)));
         return shown;
     }
+    std::vector<bool> Pl2000PanelsShown() {
+        std::vector<bool> shown;
+        for (MainControl panel : kPl2000Panels) shown.push_back(IsWindowVisible(Control(panel)));
+        return shown;
+    }
 
     ScratchFolder work_;
     std::unique_ptr<ui::koordex::MainWindow> main_;
@@ -83,14 +91,15 @@ TEST_F(KoordexWindowTest, ShowsTheWindowAsItsTableSays) {
     RECT client{};
     GetClientRect(Window(), &client);
     const int dpi = FormOf(main_->View()).Dpi();
-    EXPECT_EQ(client.right, MulDiv(808, dpi, 96));
+    EXPECT_EQ(client.right, MulDiv(888, dpi, 96));  // 808 and the PL-2000 column
     EXPECT_EQ(client.bottom, MulDiv(567, dpi, 96));
     EXPECT_EQ(TextOf(Control(MainControl::Precision)), "0.0001m");
     EXPECT_EQ(SendMessageW(Control(MainControl::Precision), CB_GETCURSEL, 0, 0), 1);
     EXPECT_EQ(TextOf(Control(MainControl::ExtraLists)), "bez dodatków");
-    EXPECT_EQ(SendMessageW(Control(MainControl::ExtraLists), CB_GETCOUNT, 0, 0), 4);
+    EXPECT_EQ(SendMessageW(Control(MainControl::ExtraLists), CB_GETCOUNT, 0, 0), 8);
     EXPECT_EQ(TextOf(Control(MainControl::InputGroup)), "ZBIÓR WEJŚCIOWY");
     EXPECT_EQ(ExtraPanelsShown(), std::vector<bool>(6, false));
+    EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, false));
     // A group box's controls lie inside it.
     RECT group{};
     RECT button{};
@@ -118,6 +127,20 @@ TEST_F(KoordexWindowTest, ExtraListPanelsFollowEveryPickAndTyping) {
     EXPECT_EQ(TextOf(Control(MainControl::ExtraLists)), "BLH     ");
     EXPECT_EQ(ExtraPanelsShown(), (std::vector<bool>{true, true, true, false, false, false}));
     EXPECT_EQ(main_->View().ComboBox(RoleNumber(MainControl::ExtraLists)).chosenItem, 1);
+}
+
+TEST_F(KoordexWindowTest, Pl2000ItemsAddTheirPanelsToThoseOfTheFirstFour) {
+    for (int item = 4; item < 8; ++item) {
+        Pick(MainControl::ExtraLists, item - 4);
+        const std::vector<bool> without = ExtraPanelsShown();
+        EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, false)) << item;
+        Pick(MainControl::ExtraLists, item);
+        EXPECT_EQ(ExtraPanelsShown(), without) << item;
+        EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, true)) << item;
+        EXPECT_TRUE(main_->Pl2000ListChosen()) << item;
+    }
+    EXPECT_EQ(TextOf(Control(MainControl::ExtraLists)), "wszystkie trzy");
+    EXPECT_EQ(TextOf(Control(MainControl::Xy2000List2000)), "xy2000_2000");
 }
 
 TEST_F(KoordexWindowTest, RunWithoutFramesNamesBoth) {
@@ -222,7 +245,12 @@ INSTANTIATE_TEST_SUITE_P(
         TransformationCase{MainControl::Input2000, MainControl::Output2005, -1, 2,
                            "--from 2000 --to 2005 --decimals 4 --extra puw", "From2000To2005Puw"},
         TransformationCase{MainControl::Input1989, MainControl::Output1989, -1, -1,
-                           "--from 1989 --to 1989 --decimals 4 --extra none", "From1989To1989"}),
+                           "--from 1989 --to 1989 --decimals 4 --extra none", "From1989To1989"},
+        TransformationCase{MainControl::Input2005, MainControl::Output2000, 0, 4,
+                           "--from 2005 --to 2000 --decimals 3 --extra puw2000",
+                           "From2005To2000Pl2000"},
+        TransformationCase{MainControl::Input1989, MainControl::Output2005, 2, 7,
+                           "--from 1989 --to 2005 --decimals 5 --extra all", "From1989To2005All"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

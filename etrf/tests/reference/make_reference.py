@@ -10,6 +10,10 @@ etrf/tests/fixtures/:
   range/XYZ_2000      points on and a tenth of a second outside the PUW 1992 range
   carry/XYZ_2000      seconds that round up to 60
   overflow/XYZ_2000   a point whose sum of squares overflows only in ETRF89
+  pl2000_samples.txt  name zone x2000 y2000 sigma gamma for the sample list in ETRF2000
+  pl2000/XYZ_2000     points a thousandth of a second either side of each zone boundary
+                      and of each bound of the PL-2000 area, and a defective record
+  pl2000/expected.txt name zone x2000 y2000 sigma gamma, or "out" outside the area
 """
 import os
 import sys
@@ -122,10 +126,90 @@ def overflow_fixture():
                [f"HUGE {text} {text} {text}", "P 3654321.1 1412345.2 5012345.3"])
 
 
+def pl2000_zone(lon_deg):
+    # The zone whose EPSG area holds the meridian: 5 west of 16 30', 6 up to 19 30'
+    # inclusive, 7 up to 22 30' inclusive, 8 east of it.
+    if lon_deg < mpf("16.5"):
+        return 5
+    if lon_deg <= mpf("19.5"):
+        return 6
+    if lon_deg <= mpf("22.5"):
+        return 7
+    return 8
+
+
+def pl2000_in_area(lat_deg, lon_deg):
+    return mpf("48.5") <= lat_deg <= 56 and mpf("13.5") <= lon_deg <= mpf("25.5")
+
+
+def write_pl2000(path, records):
+    """records: [(name, lat_deg, lon_deg)] -> name zone x y sigma gamma, or name out."""
+    with open(path, "wb") as f:
+        f.write(b"# name zone x2000 y2000 (m) sigma (cm/km) gamma (grads); "
+                b"GeographicLib TransverseMercatorProj\n")
+        for name, lat, lon in records:
+            if not pl2000_in_area(lat, lon):
+                f.write(f"{name} out\n".encode("cp1250"))
+                continue
+            zone = pl2000_zone(lon)
+            x, y, sigma, gamma = ref.pl2000([(lat, lon)], zone)[0]
+            values = [str(zone), fixed(x, 9), fixed(y, 9), fixed(sigma, 9), fixed(gamma, 11)]
+            f.write((name + " " + " ".join(values) + "\n").encode("cp1250"))
+
+
+def pl2000_samples():
+    path = os.path.join(HERE, "..", "..", "..", "samples", "etrf", "XYZ_1989")
+    records = []
+    for raw in open(path, "rb").read().decode("cp1250").splitlines():
+        fields = raw.split()
+        try:
+            xyz = ref.chain(1989, 2000, fields[1:4])
+        except ValueError:
+            continue  # heading
+        lat, lon, _ = ref.cartesian_to_geodetic(*xyz)
+        records.append((fields[0], lat, lon))
+    write_pl2000(os.path.join(FIXTURES, "pl2000_samples.txt"), records)
+
+
+def pl2000_fixture():
+    # Name, B and L in seconds of arc, in ETRF2000. A point cannot be put exactly on a
+    # meridian through X, Y, Z: the boundaries themselves are tested on B, L directly.
+    eps = mpf("0.001")
+    cases = []
+    for deg, east_zone in ((mpf("16.5"), 6), (mpf("19.5"), 7), (mpf("22.5"), 8)):
+        for lat in (49, 52, 55):
+            l = deg * 3600
+            cases.append((f"W{int(deg * 10)}B{lat}", lat * 3600 + 1234, l - eps))
+            cases.append((f"E{int(deg * 10)}B{lat}", lat * 3600 + 1234, l + eps))
+    cases += [("InB485", mpf("48.5") * 3600 + eps, 70000), ("InB56", 56 * 3600 - eps, 70000),
+              ("InL135", 190000, mpf("13.5") * 3600 + eps),
+              ("InL255", 190000, mpf("25.5") * 3600 - eps),
+              ("OutB485", mpf("48.5") * 3600 - mpf("0.1"), 70000),
+              ("OutB56", 56 * 3600 + mpf("0.1"), 70000),
+              ("OutL135", 190000, mpf("13.5") * 3600 - mpf("0.1")),
+              ("OutL255", 190000, mpf("25.5") * 3600 + mpf("0.1")),
+              ("Warszawa", mpf("52.2297") * 3600, mpf("21.0122") * 3600)]
+    lines = []
+    records = []
+    for name, b, l in cases:
+        lat, lon = mpf(b) / 3600, mpf(l) / 3600
+        xyz = ref.geodetic_to_cartesian(lat, lon, mpf(100))
+        lines.append(f"{name} " + " ".join(fixed(v, 9) for v in xyz))
+        records.append((name, lat, lon))
+    write_list(os.path.join(FIXTURES, "pl2000", "XYZ_2000"), lines)
+    write_pl2000(os.path.join(FIXTURES, "pl2000", "expected.txt"), records)
+
+
 if __name__ == "__main__":
+    if len(sys.argv) > 1:  # only the fixtures named, e.g. pl2000_samples pl2000_fixture
+        for name in sys.argv[1:]:
+            globals()[name]()
+        sys.exit(0)
     carry_fixture()
     overflow_fixture()
     chain_fixture()
     samples_reference()
     worked_blh()
     range_fixture()
+    pl2000_samples()
+    pl2000_fixture()

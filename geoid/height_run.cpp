@@ -154,11 +154,14 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
         }
         HeightStreamOptions options;
         options.threads = settings.threads;
+        options.datum = settings.datum;
         for (PreparedTask& p : prepared) {
             // The lists as the program names them, whatever their letter case on disk.
             host.ShowMessage(
-                TaskListsMessage(platform::JoinPath(settings.workFolder, ListsOf(p.task).input),
-                                 platform::JoinPath(settings.workFolder, ListsOf(p.task).result)),
+                WithDatumNote(
+                    TaskListsMessage(platform::JoinPath(settings.workFolder, ListsOf(p.task).input),
+                                     platform::JoinPath(settings.workFolder, ListsOf(p.task).result)),
+                    settings.datum),
                 MessageKind::Plain);
             StreamHeightTask(*p.input, *p.result, p.task, settings.frame, grid, options);
             p.input->Close();
@@ -170,7 +173,7 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
         return HeightRunOutcome::ListFailure;
     }
 
-    host.ShowMessage(kEndOfRunMessage, MessageKind::Plain);
+    host.ShowMessage(WithDatumNote(kEndOfRunMessage, settings.datum), MessageKind::Plain);
     return HeightRunOutcome::Completed;
 }
 

@@ -33,7 +33,8 @@ program="$work/Obiekt Łąka"   # a surveyor's folder, named in Polish
 mkdir -p "$program" "$work/linux"
 (cd "$program" && unzip -q "$zip_file")
 cp "$program"/przyklady/*/* "$program/"
-cp "$program"/przyklady/*/* "$program/quasimod_2008R.bin" "$work/linux/"
+cp "$program"/przyklady/*/* "$program/quasimod_2008R.bin" "$program/quasimod_EVRF2007.bin" \
+  "$work/linux/"
 
 status=0
 drive() {  # label, driver arguments...

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the Windows programs as they look under Wine: both main windows on their
 # sample lists and the list editor, each a whole window with its frame. Writes
-# docs/screenshots/quasimod_2008R-windows.png, KOORDEX-windows.png and editor-windows.png.
+# docs/screenshots/quasimod_2008R-windows.png, quasimod_2008R-evrf2007-windows.png (the datum
+# EVRF2007 chosen by a click), KOORDEX-windows.png and editor-windows.png.
 #   bash tools/screenshots-windows.sh
 # Needs the MinGW build (scripts/windows-test.sh), the model from the Linux build
 # (LINUX_BUILD, default build/), xvfb, xdotool and imagemagick.
@@ -19,7 +20,7 @@ out="$root/docs/screenshots"
 source scripts/packages.sh
 install_missing_packages xvfb xdotool imagemagick wine64 fonts-wine fonts-liberation
 for needed in "$windows_build/bin/quasimod_2008R.exe" "$windows_build/bin/KOORDEX.exe" \
-              "$linux_build/bin/quasimod_2008R.bin"; do
+              "$linux_build/bin/quasimod_2008R.bin" "$linux_build/bin/quasimod_EVRF2007.bin"; do
   [ -e "$needed" ] || { echo "missing $needed: build first" >&2; exit 1; }
 done
 
@@ -28,7 +29,7 @@ work="${TMPDIR:-/tmp}/geodetic-programs-windows-screenshots"
 rm -rf "$work"
 mkdir -p "$work/quasimod" "$work/koordex" "$out"
 cp "$windows_build/bin/quasimod_2008R.exe" "$linux_build/bin/quasimod_2008R.bin" \
-   samples/geoid/* "$work/quasimod/"
+   "$linux_build/bin/quasimod_EVRF2007.bin" samples/geoid/* "$work/quasimod/"
 cp "$windows_build/bin/KOORDEX.exe" samples/etrf/* "$work/koordex/"
 
 cat >"$work/shoot.sh" <<'INNER'
@@ -67,6 +68,9 @@ click_client() {  # window, client width, client height, x, y
 main=$(window_of "QUASIMOD_2008R")
 sleep 2
 import -window "$main" "$OUT/quasimod_2008R-windows.png"
+click_client "$main" 757 567 680 143  # the round button EVRF2007
+sleep 1
+import -window "$main" "$OUT/quasimod_2008R-evrf2007-windows.png"
 click_client "$main" 757 567 84 336  # the panel of the list BL
 editor=$(window_of '\\bl$')
 sleep 2

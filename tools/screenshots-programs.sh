@@ -41,7 +41,7 @@ shoot() {  # program, width x height, output[, x y of a click in the window firs
   wait "$pid" 2>/dev/null || true
 }
 shoot "$WORK/quasimod/quasimod_2008R" 757x567 "$OUT/quasimod_2008R.png"
-# The round button EVRF2007 (RadioButton5, at 670, 135 in the window's table).
+# The round button EVRF2007 (RadioButton5, at 666, 135 in the window's table).
 shoot "$WORK/quasimod/quasimod_2008R" 757x567 "$OUT/quasimod_2008R-evrf2007.png" 680 143
 shoot "$WORK/koordex/KOORDEX" 808x567 "$OUT/KOORDEX.png"
 INNER

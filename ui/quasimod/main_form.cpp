@@ -59,7 +59,7 @@ FormSpec MakeMainForm() {
     run.picture = Picture::RunGlyph;
 
     ControlSpec datumKronstadt86 = Control(C::DatumKronstadt86, "RadioButton4",
-                                           ControlKind::RadioButton, {566, 135, 102, 17},
+                                           ControlKind::RadioButton, {562, 135, 102, 17},
                                            "Kronstadt'86");
     datumKronstadt86.checked = true;
 
@@ -81,7 +81,7 @@ FormSpec MakeMainForm() {
              kKronstadt86Texts.normalHeightDatum, MainWindowFont(), clBlack, clInfoBk),
         // The datum's choice in the free room right of Label3; a radio group of its own.
         datumKronstadt86,
-        Control(C::DatumEvrf2007, "RadioButton5", ControlKind::RadioButton, {670, 135, 82, 17},
+        Control(C::DatumEvrf2007, "RadioButton5", ControlKind::RadioButton, {666, 135, 89, 17},
                 "EVRF2007"),
         Text(C::FrameQuestion, "Label4", {136, 160, 440, 16},
              "  OKREŚL UKŁAD ODNIESIENIA DLA WYSOKOŚCI ELIPSOIDALNYCH:  ", MainWindowFont(),

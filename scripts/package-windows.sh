@@ -80,8 +80,10 @@ szerokości i od 13 do 25 stopni długości.
 Oba modele udostępniono na licencji Creative Commons Uznanie autorstwa 4.0; kto
 przekazuje je dalej, przekazuje z nimi tę informację:
 
-  PL-geoid-2011 (quasimod_2008R.bin):   $credit
-  PL-geoid-2021 (quasimod_EVRF2007.bin): $credit"
+  PL-geoid-2011 (quasimod_2008R.bin):
+    $credit
+  PL-geoid-2021 (quasimod_EVRF2007.bin):
+    $credit"
 else
   model_text="Model w pliku quasimod_2008R.bin jest próbkowany z globalnego modelu geoidy
 EGM96 i zastępuje model krajowy, od którego różni się o kilka decymetrów: nie nadaje się
@@ -117,8 +119,8 @@ GDZIE LEŻĄ WYKAZY
 Folderem roboczym programu jest folder, w którym leży sam program: tam program szuka
 wykazów wejściowych (quasimod_2008R: bl, blh_e, blh_n; KOORDEX: XYZ_1989, XYZ_2005,
 XYZ_2000) i tam zapisuje wykazy wynikowe. Wielkość liter w nazwach nie ma znaczenia.
-Pasek stanu okna pokazuje folder roboczy. Pliki quasimod_2008R.bin
-i quasimod_EVRF2007.bin muszą leżeć obok quasimod_2008R.exe. Aby wypróbować programy, skopiuj wykazy z folderów
+Pasek stanu okna pokazuje folder roboczy. Pliki quasimod_2008R.bin i quasimod_EVRF2007.bin
+muszą leżeć obok quasimod_2008R.exe. Aby wypróbować programy, skopiuj wykazy z folderów
 przyklady\\quasimod_2008R i przyklady\\KOORDEX obok programów i naciśnij OBLICZAJ.
 Kliknięcie pola wykazu otwiera go w edytorze, INFO otwiera pomoc.
 

@@ -157,12 +157,10 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
         options.datum = settings.datum;
         for (PreparedTask& p : prepared) {
             // The lists as the program names them, whatever their letter case on disk.
-            host.ShowMessage(
-                WithDatumNote(
-                    TaskListsMessage(platform::JoinPath(settings.workFolder, ListsOf(p.task).input),
-                                     platform::JoinPath(settings.workFolder, ListsOf(p.task).result)),
-                    settings.datum),
-                MessageKind::Plain);
+            const std::string lists =
+                TaskListsMessage(platform::JoinPath(settings.workFolder, ListsOf(p.task).input),
+                                 platform::JoinPath(settings.workFolder, ListsOf(p.task).result));
+            host.ShowMessage(WithDatumNote(lists, settings.datum), MessageKind::Plain);
             StreamHeightTask(*p.input, *p.result, p.task, settings.frame, grid, options);
             p.input->Close();
             p.result->Close();

@@ -83,9 +83,10 @@ int Run(const platform::BatchArguments& arguments) {
     const std::string* tasks = arguments.Find("--tasks");
     const geoid::TaskTicks ticks = tasks ? TicksOf(*tasks) : geoid::TaskTicks{true, true, true};
     if (const std::string* datum = arguments.Find("--datum")) {
-        settings.datum = platform::Choose<geoid::HeightDatum>(
-            "--datum", *datum,
-            {{"kron86", geoid::HeightDatum::Kronstadt86}, {"evrf2007", geoid::HeightDatum::Evrf2007}});
+        settings.datum =
+            platform::Choose<geoid::HeightDatum>("--datum", *datum,
+                                                 {{"kron86", geoid::HeightDatum::Kronstadt86},
+                                                  {"evrf2007", geoid::HeightDatum::Evrf2007}});
     }
     settings.workFolder = platform::WorkFolderArgument(arguments);
     if (const std::string* model = arguments.Find("--model")) {
@@ -105,6 +106,7 @@ int Run(const platform::BatchArguments& arguments) {
 
 int main(int argc, char** argv) {
     const platform::BatchTool tool{
-        "quasimod-batch", kUsage, kVersion, {"--folder", "--frame", "--tasks", "--datum", "--model"}, Run};
+        "quasimod-batch", kUsage, kVersion,
+        {"--folder", "--frame", "--tasks", "--datum", "--model"}, Run};
     return platform::RunBatchTool(tool, argc, argv);
 }

@@ -191,7 +191,9 @@ void QuasimodEndToEndTest::SampleListsInEtrf2000() {
 void QuasimodEndToEndTest::SampleListsInEvrf2007() {
     QFile model_file(QStringLiteral(EVRF2007_MODEL_FILE));
     QFile kronstadt_file(QStringLiteral(DEFAULT_MODEL_FILE));
-    if (!model_file.exists() || !kronstadt_file.exists()) QSKIP("the model files have not been built");
+    if (!model_file.exists() || !kronstadt_file.exists()) {
+        QSKIP("the model files have not been built");
+    }
     QVERIFY(model_file.open(QIODevice::ReadOnly));
     QVERIFY(kronstadt_file.open(QIODevice::ReadOnly));
 

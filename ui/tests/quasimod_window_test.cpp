@@ -331,7 +331,9 @@ TEST_P(QuasimodDatumChoice, NamesTheDatumAndRunsOnItsModel) {
     // Its own model (any letter case): the lines of a Kronstadt'86 run on the same model, the
     // datum named in the same 16 columns.
     std::string stored = c.modelFile;
-    for (char& letter : stored) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    for (char& letter : stored) {
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    }
     folder.Put(stored, ConstantModelBytes(3000000));
     PressOk(0);
     const std::string note = evrf ? "\nwysokości normalne w układzie PL-EVRF2007-NH" : "";
@@ -340,7 +342,8 @@ TEST_P(QuasimodDatumChoice, NamesTheDatumAndRunsOnItsModel) {
         geoid::TaskListsMessage(folder / "blh_e", folder / "blh_n.1") + note,
         std::string(geoid::kEndOfRunMessage) + note};
     EXPECT_EQ(front_end.dialogs.MessageTexts(), expected);
-    std::string lines = Reference("blh_n.1", geodesy::ReferenceFrame::Etrf2005, {false, true, false});
+    std::string lines =
+        Reference("blh_n.1", geodesy::ReferenceFrame::Etrf2005, {false, true, false});
     ASSERT_NE(lines.find(" KRONSTADT-86 z "), std::string::npos);
     if (evrf) {
         for (std::size_t at = lines.find(" KRONSTADT-86 z "); at != std::string::npos;

@@ -28,8 +28,12 @@ std::string_view OutsideSuffix(HeightTask task) noexcept {
 }
 
 HeightRecordProcessor::HeightRecordProcessor(HeightTask task, geodesy::ReferenceFrame frame,
-                                             const ModelGrid& grid)
-    : task_(task), frame_(frame), frameLabel_(FrameLabel(frame)), grid_(grid) {}
+                                             const ModelGrid& grid, HeightDatum datum)
+    : task_(task),
+      frame_(frame),
+      frameLabel_(FrameLabel(frame)),
+      normalHeightLabel_(NormalHeightLabel(datum)),
+      grid_(grid) {}
 
 ParsedRecord HeightRecordProcessor::Parse(std::string_view line) {
     ParsedRecord r;
@@ -118,7 +122,7 @@ bool HeightRecordProcessor::WriteHead(const ParsedRecord& r, std::string& out,
         line.Integer(r.minutesL, 2).Char(' ');
         line.Fixed(r.secondsL, 8, 5).Char(' ');
         line.Fixed(value, task_ == HeightTask::Anomaly ? 7 : 8, 3).Char(' ');
-        if (task_ == HeightTask::EllipsoidalToNormal) line.Text(" KRONSTADT-86 z ");
+        if (task_ == HeightTask::EllipsoidalToNormal) line.Text(normalHeightLabel_);
         line.Text(frameLabel_);
         out.append(line.View());
         return true;

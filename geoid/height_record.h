@@ -7,6 +7,7 @@
 #include "geodesy/list_fields.h"
 #include "geodesy/reference_frame.h"
 #include "geoid/height_anomaly.h"
+#include "geoid/height_datum.h"
 #include "geoid/height_task.h"
 #include "geoid/model_grid.h"
 
@@ -30,7 +31,8 @@ struct ParsedRecord {
 // One processor per thread: it owns the LineFields it reuses for every line.
 class HeightRecordProcessor {
 public:
-    HeightRecordProcessor(HeightTask task, geodesy::ReferenceFrame frame, const ModelGrid& grid);
+    HeightRecordProcessor(HeightTask task, geodesy::ReferenceFrame frame, const ModelGrid& grid,
+                          HeightDatum datum = HeightDatum::Kronstadt86);
 
     // Appends the result line for `line` (Windows-1250 bytes, no line end) to `out`, without
     // a line end, and returns true; returns false, appending nothing, for a line that is
@@ -52,6 +54,7 @@ private:
     HeightTask task_;
     geodesy::ReferenceFrame frame_;
     std::string_view frameLabel_;
+    std::string_view normalHeightLabel_;
     const ModelGrid& grid_;
     geodesy::LineFields fields_;
 };

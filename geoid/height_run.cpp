@@ -171,12 +171,13 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
         for (PreparedTask& p : prepared) p.result->Empty();
         HeightStreamOptions options;
         options.threads = settings.threads;
+        options.datum = settings.datum;
         for (PreparedTask& p : prepared) {
             // The lists as the program names them, whatever their letter case on disk.
-            host.ShowMessage(
+            const std::string lists =
                 TaskListsMessage(platform::JoinPath(settings.workFolder, ListsOf(p.task).input),
-                                 platform::JoinPath(settings.workFolder, ListsOf(p.task).result)),
-                MessageKind::Plain);
+                                 platform::JoinPath(settings.workFolder, ListsOf(p.task).result));
+            host.ShowMessage(WithDatumNote(lists, settings.datum), MessageKind::Plain);
             StreamHeightTask(*p.input, *p.result, p.task, settings.frame, grid, options);
             p.input->Close();
             p.result->Close();
@@ -187,7 +188,7 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
         return HeightRunOutcome::ListFailure;
     }
 
-    host.ShowMessage(kEndOfRunMessage, MessageKind::Plain);
+    host.ShowMessage(WithDatumNote(kEndOfRunMessage, settings.datum), MessageKind::Plain);
     return HeightRunOutcome::Completed;
 }
 

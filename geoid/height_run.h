@@ -4,6 +4,7 @@
 #include <string>
 
 #include "geodesy/reference_frame.h"
+#include "geoid/height_datum.h"
 #include "geoid/height_run_host.h"
 #include "geoid/model_grid.h"
 
@@ -14,6 +15,7 @@ struct HeightRunSettings {
     geodesy::ReferenceFrame frame = geodesy::ReferenceFrame::None;  // must be chosen
     std::string modelPath;   // the model file
     std::string modelName = kModelFileName;  // as the missing-file message names it
+    HeightDatum datum = HeightDatum::Kronstadt86;  // the model's; named in lines and messages
     int threads = 2;         // 1 or 2; the lists come out the same
 };
 

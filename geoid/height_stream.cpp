@@ -130,7 +130,7 @@ void StreamHeightTask(platform::ListReader& input, platform::ListWriter& output,
                       HeightTask task, geodesy::ReferenceFrame frame, const ModelGrid& grid,
                       const HeightStreamOptions& options) {
     const std::size_t lines = options.linesPerBlock > 0 ? options.linesPerBlock : 1;
-    HeightRecordProcessor processor(task, frame, grid);
+    HeightRecordProcessor processor(task, frame, grid, options.datum);
     LineBlock first;  // the block this thread computes
 
     if (options.threads < 2) {
@@ -151,7 +151,7 @@ void StreamHeightTask(platform::ListReader& input, platform::ListWriter& output,
         if (index == 0) {
             TakeTurns(turns, input, output, processor, lines, first);
         } else {
-            HeightRecordProcessor otherProcessor(task, frame, grid);
+            HeightRecordProcessor otherProcessor(task, frame, grid, options.datum);
             TakeTurns(turns, input, output, otherProcessor, lines, otherBlock);
         }
     });

@@ -4,6 +4,7 @@
 // Output is written in input order and is byte for byte the same whatever the number of
 // threads.
 #include "geodesy/reference_frame.h"
+#include "geoid/height_datum.h"
 #include "geoid/height_task.h"
 #include "geoid/model_grid.h"
 #include "platform/list_io.h"
@@ -13,6 +14,7 @@ namespace geoid {
 struct HeightStreamOptions {
     int threads = 2;                 // 1 or 2
     std::size_t linesPerBlock = 4096;  // fewer when they pass 1 MiB; memory: three blocks
+    HeightDatum datum = HeightDatum::Kronstadt86;  // named in task 2's lines
 };
 
 // Reads every line of `input`, writes each result line to `output`. Throws

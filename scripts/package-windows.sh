@@ -3,11 +3,12 @@
 #
 #   scripts/package-windows.sh            -> build-mingw/KOORDEX-quasimod-windows.zip
 #
-# KOORDEX.exe, quasimod_2008R.exe, the model file quasimod_2008R.bin, koordex-batch.exe and
-# quasimod-batch.exe side by side, the sample lists in przyklady\, and CZYTAJ.txt (how to
-# start, where the lists go, which model is inside and its credit). The executables come
+# KOORDEX.exe, quasimod_2008R.exe, the model files quasimod_2008R.bin (Kronstadt'86) and
+# quasimod_EVRF2007.bin (PL-EVRF2007-NH), koordex-batch.exe and quasimod-batch.exe side by
+# side, the sample lists in przyklady\, and CZYTAJ.txt (how to start, where the lists go,
+# which models are inside, which datum to choose, and their credit). The executables come
 # from the MinGW build (build-mingw/, made by scripts/windows-test.sh, which this runs when
-# they are missing), stripped of their debugging symbols; the model from the Linux build
+# they are missing), stripped of their debugging symbols; the models from the Linux build
 # (LINUX_BUILD, default build/). The zip is the same bytes for the same inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,8 +28,10 @@ for program in "${programs[@]}"; do
   fi
 done
 model="$linux_build/bin/quasimod_2008R.bin"
-if [ ! -f "$model" ]; then
-  cmake --build "$linux_build" -j"$(nproc)" --target quasimod-default-model >/dev/null
+evrf2007_model="$linux_build/bin/quasimod_EVRF2007.bin"
+if [ ! -f "$model" ] || [ ! -f "$evrf2007_model" ]; then
+  cmake --build "$linux_build" -j"$(nproc)" --target quasimod-default-model \
+    quasimod-evrf2007-model >/dev/null
 fi
 
 staging=$(mktemp -d "${TMPDIR:-/tmp}/package-windows-XXXXXX")
@@ -54,7 +57,7 @@ for name in sys.argv[1:]:
     struct.pack_into("<I", data, checksum_at, (total & 0xFFFF) + len(data))
     open(name, "wb").write(data)
 PYTHON
-cp "$model" "$staging/"
+cp "$model" "$evrf2007_model" "$staging/"
 mkdir -p "$staging/przyklady/quasimod_2008R" "$staging/przyklady/KOORDEX"
 cp samples/geoid/* "$staging/przyklady/quasimod_2008R/"
 cp samples/etrf/* "$staging/przyklady/KOORDEX/"
@@ -69,10 +72,18 @@ modelu krajowego; poza nim (morze, kraje sąsiednie) węzły uzupełniono z glob
 modelu EGM96 dopasowanego do modelu krajowego - tam wyniki są tylko przybliżone
 i nie nadają się do prac geodezyjnych.
 
-Model udostępniono na licencji Creative Commons Uznanie autorstwa 4.0; kto przekazuje
-go dalej, przekazuje z nim tę informację:
+Model w pliku quasimod_EVRF2007.bin to krajowy model quasi-geoidy PL-geoid-2021
+(wysokości normalne w układzie PL-EVRF2007-NH nad elipsoidą GRS80 w ETRF2000-PL),
+opublikowany przez GUGiK, bez zmian: ma wartość w każdym węźle, od 48 do 56 stopni
+szerokości i od 13 do 25 stopni długości.
 
-  $credit"
+Oba modele udostępniono na licencji Creative Commons Uznanie autorstwa 4.0; kto
+przekazuje je dalej, przekazuje z nimi tę informację:
+
+  PL-geoid-2011 (quasimod_2008R.bin):
+    $credit
+  PL-geoid-2021 (quasimod_EVRF2007.bin):
+    $credit"
 else
   model_text="Model w pliku quasimod_2008R.bin jest próbkowany z globalnego modelu geoidy
 EGM96 i zastępuje model krajowy, od którego różni się o kilka decymetrów: nie nadaje się
@@ -87,9 +98,12 @@ KOORDEX i quasimod_2008R dla Windows
 ====================================
 
 W archiwum:
-  quasimod_2008R.exe   wysokości elipsoidalne i normalne (Kronstadt'86) z modelem
-                       quasi-geoidy, w układach ETRF89, ETRF2005 i ETRF2000
-  quasimod_2008R.bin   model quasi-geoidy dla quasimod_2008R.exe
+  quasimod_2008R.exe   wysokości elipsoidalne i normalne (Kronstadt'86 albo
+                       PL-EVRF2007-NH) z modelem quasi-geoidy, w układach ETRF89,
+                       ETRF2005 i ETRF2000
+  quasimod_2008R.bin   model quasi-geoidy dla wysokości w układzie Kronstadt'86
+  quasimod_EVRF2007.bin
+                       model quasi-geoidy dla wysokości w układzie PL-EVRF2007-NH
   KOORDEX.exe          transformacje współrzędnych XYZ między ETRF89, ETRF2005
                        i ETRF2000, z wykazami BLH, PUW 1992 i PL-2000
   quasimod-batch.exe,  te same obliczenia z wiersza poleceń
@@ -105,8 +119,8 @@ GDZIE LEŻĄ WYKAZY
 Folderem roboczym programu jest folder, w którym leży sam program: tam program szuka
 wykazów wejściowych (quasimod_2008R: bl, blh_e, blh_n; KOORDEX: XYZ_1989, XYZ_2005,
 XYZ_2000) i tam zapisuje wykazy wynikowe. Wielkość liter w nazwach nie ma znaczenia.
-Pasek stanu okna pokazuje folder roboczy. Plik quasimod_2008R.bin musi leżeć obok
-quasimod_2008R.exe. Aby wypróbować programy, skopiuj wykazy z folderów
+Pasek stanu okna pokazuje folder roboczy. Pliki quasimod_2008R.bin i quasimod_EVRF2007.bin
+muszą leżeć obok quasimod_2008R.exe. Aby wypróbować programy, skopiuj wykazy z folderów
 przyklady\\quasimod_2008R i przyklady\\KOORDEX obok programów i naciśnij OBLICZAJ.
 Kliknięcie pola wykazu otwiera go w edytorze, INFO otwiera pomoc.
 
@@ -119,7 +133,17 @@ strefy), numer strefy, zniekształcenie długości w cm/km i zbieżność połud
 w gradach. Punkt na granicy stref należy do strefy 6 (16 st. 30' i 19 st. 30')
 albo 7 (22 st. 30').
 
-MODEL QUASI-GEOIDY
+UKŁAD WYSOKOŚCI NORMALNYCH
+Od 1 stycznia 2024 r. jedynym obowiązującym w Polsce układem wysokości jest
+PL-EVRF2007-NH: do bieżących prac wybierz w quasimod_2008R pole EVRF2007 (obok napisu
+"UKŁAD ODNIESIENIA WYSOKOŚCI NORMALNYCH"). Kronstadt'86, wybrany przy starcie programu,
+służy do wykazów i map w dawnym układzie. Oba układy różnią się o 0,05-0,49 m
+(średnio 0,16 m). Wybór decyduje o pliku modelu (quasimod_2008R.bin albo
+quasimod_EVRF2007.bin), o opisie wysokości w wykazie BLH_n.1 ("KRONSTADT-86 z" albo
+"EVRF2007     z") i o komunikatach. W wierszu poleceń: quasimod-batch --datum kron86
+(domyślnie) albo --datum evrf2007.
+
+MODELE QUASI-GEOIDY
 $model_text
 TEXT
 } | sed 's/$/\r/' >"$staging/CZYTAJ.txt"

@@ -8,7 +8,9 @@
 # program_driver.exe: the windows found by FindWindow, the controls by their ids, clicks
 # and picks sent as messages, the message boxes answered. Then the same sample lists go
 # through the Linux batch tools (LINUX_BUILD, default build/) with the same choices and the
-# zip's model, and every list must be the same bytes. Exit status 0 when both runs match.
+# zip's model, and every list must be the same bytes; quasimod_2008R.exe once more in a second
+# copy with the datum EVRF2007, against quasimod-batch --datum evrf2007. Exit status 0 when
+# every run matches.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -33,7 +35,8 @@ program="$work/Obiekt Łąka"   # a surveyor's folder, named in Polish
 mkdir -p "$program" "$work/linux"
 (cd "$program" && unzip -q "$zip_file")
 cp "$program"/przyklady/*/* "$program/"
-cp "$program"/przyklady/*/* "$program/quasimod_2008R.bin" "$work/linux/"
+cp "$program"/przyklady/*/* "$program/quasimod_2008R.bin" "$program/quasimod_EVRF2007.bin" \
+  "$work/linux/"
 
 status=0
 drive() {  # label, driver arguments...
@@ -50,7 +53,16 @@ drive "KOORDEX.exe by clicks" --program="$(winepath -w "$program/KOORDEX.exe")" 
   --from=1989 --to=2000 --decimals=3 --extra=both
 drive "quasimod_2008R.exe by clicks" --program="$(winepath -w "$program/quasimod_2008R.exe")" \
   --frame=2000
+# The datum EVRF2007 in a second copy of the zip, against quasimod-batch --datum evrf2007.
+evrf2007="$work/Obiekt EVRF2007"
+mkdir -p "$evrf2007" "$work/linux-evrf2007"
+(cd "$evrf2007" && unzip -q "$zip_file")
+cp "$evrf2007"/przyklady/quasimod_2008R/* "$evrf2007/"
+cp "$evrf2007"/przyklady/quasimod_2008R/* "$evrf2007/quasimod_EVRF2007.bin" "$work/linux-evrf2007/"
+drive "quasimod_2008R.exe by clicks, EVRF2007" \
+  --program="$(winepath -w "$evrf2007/quasimod_2008R.exe")" --frame=1989 --datum=evrf2007
 
+compared=0
 echo "== The Linux batch tools on the same lists"
 (cd "$work/linux" &&
    "$linux_build/bin/koordex-batch" --from 1989 --to 2000 --decimals 3 --extra both 2>/dev/null &&
@@ -58,7 +70,18 @@ echo "== The Linux batch tools on the same lists"
   echo "  the Linux batch tools failed"
   status=1
 }
-compared=0
+(cd "$work/linux-evrf2007" &&
+   "$linux_build/bin/quasimod-batch" --frame 1989 --tasks 123 --datum evrf2007 2>/dev/null) || {
+  echo "  the Linux batch tool failed with --datum evrf2007"
+  status=1
+}
+for list in bln blh_n.1 blh_e.1; do
+  if ! cmp -s "$work/linux-evrf2007/$list" "$evrf2007/$list"; then
+    echo "  $list (EVRF2007): the program's list differs from the batch tool's"
+    status=1
+  fi
+  compared=$((compared + 1))
+done
 for list in "$work/linux"/*; do
   name=$(basename "$list")
   if ! cmp -s "$list" "$program/$name"; then

@@ -55,7 +55,7 @@ if [ -z "${LINUX_BUILD:-}" ]; then
   cmake -S . -B "$linux_build" -DCMAKE_BUILD_TYPE=Release -DWITH_QT=OFF -DWITH_PROJ_TOOLS=ON >/dev/null
 fi
 cmake --build "$linux_build" -j"$jobs" --target koordex-batch quasimod-batch quasimod-default-model \
-  >/dev/null
+  quasimod-evrf2007-model >/dev/null
 
 # Wine, set up without questions or windows: no Mono or Gecko installers, no debug output,
 # the null graphics driver, the fonts of a Windows system.
@@ -110,6 +110,7 @@ window_tests() {
   (cd "$windows_build" && LANG=pl_PL.UTF-8 timeout 1200 wine bin/win32_front_tests.exe \
      --samples="$(winepath -w "$root/samples")" \
      --model="$(winepath -w "$linux_build/bin/quasimod_2008R.bin")" \
+     --evrf2007-model="$(winepath -w "$linux_build/bin/quasimod_EVRF2007.bin")" \
      --tools="$(winepath -w "$windows_build/bin")" "$@")
 }
 # Judged by the closing line: a program that cannot start exits 1 as well.

@@ -51,6 +51,8 @@ const CommandCase kCommandCases[] = {
     {"QuasimodHelp", Tool::Quasimod, {"--help"}, 0, kQuasimodUsage, ""},
     {"QuasimodShortHelpAmongWrongArguments", Tool::Quasimod, {"--frames", "-h"}, 0,
      kQuasimodUsage, ""},
+    {"QuasimodHelpNamesTheDatums", Tool::Quasimod, {"--help"}, 0,
+     "[--datum {kron86|evrf2007}] [--model FILE]", ""},
     {"QuasimodVersion", Tool::Quasimod, {"--version"}, 0,
      "quasimod-batch (QUASIMOD_2008R, wersja 3.0)\n", ""},
 
@@ -95,6 +97,9 @@ const CommandCase kCommandCases[] = {
      "quasimod-batch: --frame: brak wartości\n"},
     {"QuasimodOptionTwice", Tool::Quasimod, {"--frame=2000", "--frame=1989"}, 2, "",
      "quasimod-batch: --frame: opcja podana dwa razy\n"},
+    {"QuasimodUnknownDatum", Tool::Quasimod,
+     {"--folder", "{work}", "--frame", "2000", "--datum", "evrf2000"}, 2, "",
+     "quasimod-batch: --datum: nieznana wartość evrf2000 (do wyboru: kron86, evrf2007)\n"},
 
     // A work folder that is missing, no folder or unreadable: a usage error for both alike.
     {"KoordexMissingFolder", Tool::Koordex,
@@ -126,9 +131,19 @@ const CommandCase kCommandCases[] = {
     {"KoordexNoInputList", Tool::Koordex,
      {"--folder", "{work}", "--from", "1989", "--to", "2000"}, 1, "",
      " *** BRAK ZBIORU DANYCH\n"},
+    {"QuasimodKronstadt86Completed", Tool::Quasimod,
+     {"--folder", "{work}", "--frame", "2000", "--datum", "kron86", "--model", "{model}"}, 0, "",
+     "bln\n koniec obliczeń \n"},
+    {"QuasimodEvrf2007Completed", Tool::Quasimod,
+     {"--folder", "{work}", "--frame", "2000", "--datum", "evrf2007", "--model", "{model}"}, 0,
+     "", "bln\nwysokości normalne w układzie PL-EVRF2007-NH\n koniec obliczeń \n"
+         "wysokości normalne w układzie PL-EVRF2007-NH\n"},
     {"QuasimodNoModel", Tool::Quasimod,
      {"--folder", "{work}", "--frame", "2000", "--model", "{missing}"}, 1, "",
      "*** Brak pliku: {missing}\n"},
+    {"QuasimodEvrf2007NoModel", Tool::Quasimod,
+     {"--folder", "{work}", "--frame", "2000", "--datum", "evrf2007", "--model", "{missing}"}, 1,
+     "", "*** Brak pliku: {missing}\n"},
 };
 // clang-format on
 
@@ -301,6 +316,47 @@ TEST(CommandLineRun, QuasimodWritesTheThreeListsOfTheLayoutFixture) {
     EXPECT_EQ(result.err, work / "bl" + "->" + (work / "bln") + "\n" + (work / "blh_e") + "->" +
                               (work / "blh_n.1") + "\n" + (work / "blh_n") + "->" +
                               (work / "blh_e.1") + "\n koniec obliczeń \n");
+}
+
+// Each datum takes its own model file from the work folder; --model overrides either. Task 2's
+// lines name the datum in the same 16 columns.
+TEST(CommandLineRun, QuasimodDatumChoosesTheModelFileAndItsName) {
+    struct DatumCase {
+        std::vector<std::string> options;
+        const char* modelValue;  // N written in bln
+        const char* label;       // after the normal height in blh_n.1
+    };
+    const DatumCase cases[] = {
+        {{}, "31.250", " KRONSTADT-86 z  ETRF-2000"},
+        {{"--datum", "kron86"}, "31.250", " KRONSTADT-86 z  ETRF-2000"},
+        {{"--datum=evrf2007"}, "31.100", " EVRF2007     z  ETRF-2000"},
+        {{"--datum", "evrf2007", "--model", "{other}"}, "40.000", " EVRF2007     z  ETRF-2000"},
+    };
+    const TempFolder other;
+    other.Put("chosen.bin", ConstantModelBytes(4000000));
+    for (const DatumCase& c : cases) {
+        const TempFolder work;
+        for (const char* list : {"bl", "blh_e"})
+            work.Put(list, FileBytes(kGeoidFixtures / "layout" / "input" / list));
+        work.Put("quasimod_2008R.bin", ConstantModelBytes(3125000));
+        work.Put("quasimod_EVRF2007.bin", ConstantModelBytes(3110000));
+        std::vector<std::string> arguments = {"--folder", work.path(), "--frame", "2000"};
+        for (const std::string& option : c.options)
+            arguments.push_back(option == "{other}" ? other / "chosen.bin" : option);
+        const ToolResult result = RunTool(ToolPath(Tool::Quasimod), arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        // Point A100 of the fixture, in both lists.
+        const auto a100 = [&](const char* list) {
+            for (const std::string& line : ListLines(work.Read(list)))
+                if (line.rfind("            A100 ", 0) == 0) return line;
+            return std::string();
+        };
+        const std::string bln = a100("bln"), blhN = a100("blh_n.1");
+        ASSERT_FALSE(bln.empty() || blhN.empty()) << result.err;
+        EXPECT_EQ(bln.substr(48, 6), c.modelValue) << bln;
+        // The label follows the 8.3 height in column 56, as Kronstadt'86's always did.
+        EXPECT_EQ(blhN.substr(56, 26), c.label) << blhN;
+    }
 }
 
 // With no model in the work folder, the one beside the program (the build's default model).

@@ -2,6 +2,7 @@
 # Screenshots of the main windows of quasimod_2008R and KOORDEX (the Qt front-end, qt/) under
 # a virtual X server (Xvfb), each started from a work folder holding a copy of the program and
 # of its sample lists, as the README describes. Writes docs/screenshots/quasimod_2008R.png,
+# docs/screenshots/quasimod_2008R-evrf2007.png (the datum EVRF2007 chosen by a click),
 # docs/screenshots/KOORDEX.png and docs/screenshots/KOORDEX-pl2000.png (all three additional
 # lists chosen, their panels shown); then the map window of each on the same samples after a
 # run by clicks (qt/tools/map_screenshots.cpp): docs/screenshots/quasimod_2008R-map.png and
@@ -13,8 +14,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 out="$root/docs/screenshots"
-cmake --build "$build" --target quasimod_2008R KOORDEX quasimod-default-model map_screenshots \
-  -j2 >/dev/null
+cmake --build "$build" --target quasimod_2008R KOORDEX quasimod-default-model \
+  quasimod-evrf2007-model map_screenshots -j2 >/dev/null
 for tool in xvfb-run import xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install xvfb imagemagick xdotool)" >&2; exit 1; }
 done
@@ -24,23 +25,27 @@ work="${TMPDIR:-/tmp}/geodetic-programs-screenshots"
 rm -rf "$work"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/quasimod" "$work/koordex" "$out"
-cp "$build/bin/quasimod_2008R" "$build/bin/quasimod_2008R.bin" "$root"/samples/geoid/* "$work/quasimod/"
+cp "$build/bin/quasimod_2008R" "$build/bin/quasimod_2008R.bin" "$build/bin/quasimod_EVRF2007.bin" \
+   "$root"/samples/geoid/* "$work/quasimod/"
 cp "$build/bin/KOORDEX" "$root"/samples/etrf/* "$work/koordex/"
 
 # Inside the virtual display: start a program, wait for its window, take the client area
 # at the window's fixed place (no window manager, so no frame), end the program.
 cat > "$work/shoot.sh" <<'INNER'
 set -euo pipefail
-shoot() {  # program, width x height, output[, "last": the last item of the additional lists box]
+shoot() {  # program, width x height, output[, "last": the last item of the additional
+          # lists box | x y: a click in the window first]
   QT_QPA_PLATFORM=xcb "$1" &
   local pid=$!
   sleep 3
-  if [ -n "${4:-}" ]; then
+  if [ "${4:-}" = last ]; then
     # ComboBox2 at (632, 168, 161 x 24) in the window at (260, 174): its arrow opens the
     # list, End and Return pick the last item.
     xdotool mousemove $((260 + 783)) $((174 + 180)) click 1
     sleep 1
     xdotool key End Return
+  elif [ $# -ge 5 ]; then
+    xdotool mousemove $((260 + $4)) $((174 + $5)) click 1
     sleep 1
   fi
   import -window root -crop "$2+260+174" +repage "$3"
@@ -67,6 +72,8 @@ if [ "$SCALED" = 1 ]; then
   shoot_scaled "$WORK/koordex/KOORDEX" "KOORDEX   v" "$OUT/KOORDEX-150.png"
 else
   shoot "$WORK/quasimod/quasimod_2008R" 757x567 "$OUT/quasimod_2008R.png"
+  # The round button EVRF2007 (RadioButton5, at 666, 135 in the window's table).
+  shoot "$WORK/quasimod/quasimod_2008R" 757x567 "$OUT/quasimod_2008R-evrf2007.png" 680 143
   shoot "$WORK/koordex/KOORDEX" 888x567 "$OUT/KOORDEX.png"
   shoot "$WORK/koordex/KOORDEX" 888x567 "$OUT/KOORDEX-pl2000.png" last
 fi
@@ -80,6 +87,7 @@ else
   WORK="$work" OUT="$out" SCALED=0 LC_ALL=C.UTF-8 \
     xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/shoot.sh"
   echo "$out/quasimod_2008R.png"
+  echo "$out/quasimod_2008R-evrf2007.png"
   echo "$out/KOORDEX.png"
   echo "$out/KOORDEX-pl2000.png"
   QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \

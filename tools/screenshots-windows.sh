@@ -2,7 +2,8 @@
 # Screenshots of the Windows programs as they look under Wine: both main windows on their
 # sample lists (KOORDEX also with all three additional lists chosen), the list editor and both
 # map windows, each a whole window with its frame. Writes docs/screenshots/
-# quasimod_2008R-windows.png, KOORDEX-windows.png, KOORDEX-pl2000-windows.png,
+# quasimod_2008R-windows.png, quasimod_2008R-evrf2007-windows.png (the datum EVRF2007 chosen
+# by a click), KOORDEX-windows.png, KOORDEX-pl2000-windows.png,
 # editor-windows.png, quasimod_2008R-map-windows.png and KOORDEX-map-windows.png
 # (SCALED=1: at 144 DPI, each name ending in -150).
 #   bash tools/screenshots-windows.sh
@@ -22,7 +23,7 @@ out="$root/docs/screenshots"
 source scripts/packages.sh
 install_missing_packages xvfb xdotool imagemagick wine64 fonts-wine fonts-liberation
 for needed in "$windows_build/bin/quasimod_2008R.exe" "$windows_build/bin/KOORDEX.exe" \
-              "$linux_build/bin/quasimod_2008R.bin"; do
+              "$linux_build/bin/quasimod_2008R.bin" "$linux_build/bin/quasimod_EVRF2007.bin"; do
   [ -e "$needed" ] || { echo "missing $needed: build first" >&2; exit 1; }
 done
 
@@ -31,7 +32,7 @@ work="${TMPDIR:-/tmp}/geodetic-programs-windows-screenshots"
 rm -rf "$work"
 mkdir -p "$work/quasimod" "$work/koordex" "$out"
 cp "$windows_build/bin/quasimod_2008R.exe" "$linux_build/bin/quasimod_2008R.bin" \
-   samples/geoid/* "$work/quasimod/"
+   "$linux_build/bin/quasimod_EVRF2007.bin" samples/geoid/* "$work/quasimod/"
 cp "$windows_build/bin/KOORDEX.exe" samples/etrf/* "$work/koordex/"
 
 cat >"$work/shoot.sh" <<'INNER'
@@ -77,6 +78,9 @@ main=$(window_of "QUASIMOD_2008R")
 sleep 2
 import -window "$main" "$OUT/quasimod_2008R-windows$SUFFIX.png"
 at_dpi() { echo $(( ($1 * ${DPI} + 48) / 96 )); }  # table pixels on this screen
+click_client "$main" "$(at_dpi 757)" "$(at_dpi 567)" "$(at_dpi 680)" "$(at_dpi 143)"  # EVRF2007
+sleep 1
+import -window "$main" "$OUT/quasimod_2008R-evrf2007-windows$SUFFIX.png"
 click_client "$main" "$(at_dpi 757)" "$(at_dpi 567)" "$(at_dpi 84)" "$(at_dpi 336)"  # list BL
 editor=$(window_of '\\bl$')
 sleep 2

@@ -49,6 +49,9 @@ int Hundredths(const std::string& path, double degrees) {
 
 std::string NationalGridPath() { return std::string(NATIONAL_DATA_DIR) + "/pl_gugik_geoid2011-PL-KRON86-NH.tif"; }
 std::string NationalCreditPath() { return std::string(NATIONAL_DATA_DIR) + "/CREDIT.txt"; }
+std::string Evrf2007GridPath() {
+    return std::string(NATIONAL_DATA_DIR) + "/pl_gugik_geoid2021-PL-EVRF2007-NH.tif";
+}
 
 NationalGrid ReadNationalGrid(const std::string& path) {
     static const bool extended = [] {
@@ -86,9 +89,10 @@ NationalGrid ReadNationalGrid(const std::string& path) {
         if (keys[4 * k] == 1025) pixelIsPoint = keys[4 * k + 3] == 2;
     }
     if (!pixelIsPoint) Fail(path, "not pixel-is-point");
+    // A grid without a no-data value (PL-geoid-2021) holds a value at every node.
     char* noDataText = nullptr;
-    if (!TIFFGetField(tiff.get(), kNoData, &noDataText) || noDataText == nullptr) Fail(path, "no no-data value");
-    const float noData = std::strtof(noDataText, nullptr);
+    const bool noDataGiven = TIFFGetField(tiff.get(), kNoData, &noDataText) && noDataText != nullptr;
+    const float noData = noDataGiven ? std::strtof(noDataText, nullptr) : std::nanf("");
     char* copyright = nullptr;
     TIFFGetField(tiff.get(), TIFFTAG_COPYRIGHT, &copyright);
 

@@ -27,6 +27,8 @@ struct NationalGrid {
 // Path of the project's copy of the grid, and of its credit file.
 std::string NationalGridPath();
 std::string NationalCreditPath();
+// Path of the project's copy of PL-geoid-2021 (EVRF2007).
+std::string Evrf2007GridPath();
 
 // Reads the grid; throws std::runtime_error when the file is not the pixel-is-point,
 // 0.01-degree float32 grid on whole hundredths of a degree that it is documented to be.

@@ -150,4 +150,34 @@ TEST(NationalGridCredit, TravelsWithTheGrid) {
     EXPECT_NE(FileBytes(PROJECT_README).find(grid.credit), std::string::npos);
 }
 
+// The EVRF2007 model build/bin/quasimod_EVRF2007.bin: PL-geoid-2021 has exactly the model's
+// nodes, every one holding a value, and the model is each of them rounded half away from zero
+// to 0.00001 m, with no fill anywhere. Its credit line is the one the project carries.
+TEST(Evrf2007Model, EveryNodeIsTheGridsOwnValue) {
+    ASSERT_TRUE(std::filesystem::exists(EVRF2007_MODEL_FILE))
+        << EVRF2007_MODEL_FILE << " has not been built (target quasimod-evrf2007-model)";
+    const NationalGrid grid = geoid_test::ReadNationalGrid(geoid_test::Evrf2007GridPath());
+    ASSERT_EQ(grid.rows, geoid::kModelRows);
+    ASSERT_EQ(grid.columns, geoid::kModelColumns);
+    EXPECT_EQ(grid.southHundredths, 4800);
+    EXPECT_EQ(grid.westHundredths, 1300);
+    EXPECT_EQ(std::count(grid.hasData.begin(), grid.hasData.end(), 1),
+              static_cast<std::ptrdiff_t>(geoid::kModelValueCount));
+    const std::string model = FileBytes(EVRF2007_MODEL_FILE);
+    ASSERT_EQ(model.size(), geoid::kModelFileBytes);
+    int wrong = 0;
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            const long long expected = std::llround(static_cast<double>(grid.At(row, column)) * 1e5);
+            const std::int32_t actual = ModelNode(model, row, column);
+            if (actual != expected && ++wrong <= 10) {
+                ADD_FAILURE() << "node B = " << (4800 + row) / 100.0 << " L = " << (1300 + column) / 100.0
+                              << ": " << actual << " in the model, " << expected << " from the grid";
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(FileBytes(geoid_test::NationalCreditPath()), grid.credit + "\n");
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "geoid/height_datum.h"
 #include "geoid/height_run.h"
 #include "geoid/model_grid.h"
 #include "platform/batch_command_line.h"
@@ -13,19 +14,22 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "Użycie: quasimod-batch [--folder DIR] --frame {1989|2005|2000} [--tasks 123] "
-    "[--model FILE]\n"
+    "Użycie: quasimod-batch [--folder DIR] --frame {1989|2005|2000} [--tasks 123]\n"
+    "                      [--datum {kron86|evrf2007}] [--model FILE]\n"
     "\n"
     "Zadania wysokościowe w folderze roboczym DIR (domyślnie bieżący):\n"
     "  1  bl    -> bln      odstępy N quasi-geoidy od elipsoidy\n"
-    "  2  blh_e -> blh_n.1  H normalne (Kronstadt'86) z H elipsoidalnych\n"
+    "  2  blh_e -> blh_n.1  H normalne z H elipsoidalnych\n"
     "  3  blh_n -> blh_e.1  H elipsoidalne z H normalnych\n"
     "\n"
     "  --frame    układ wysokości elipsoidalnych: 1989 = ETRF-89(PL), 2005 = ETRF-2005\n"
     "             ep. 2008.13, 2000 = ETRF-2000 ep. 2011.0\n"
     "  --tasks    które zadania (np. 2 albo 13); domyślnie wszystkie trzy\n"
-    "  --model    plik modelu; domyślnie DIR/quasimod_2008R.bin, a gdy go nie ma,\n"
-    "             ten obok programu\n"
+    "  --datum    układ wysokości normalnych: kron86 = Kronstadt'86 (domyślnie; model\n"
+    "             quasimod_2008R.bin, PL-geoid-2011), evrf2007 = PL-EVRF2007-NH, układ\n"
+    "             obowiązujący od 2024 r. (model quasimod_EVRF2007.bin, PL-geoid-2021)\n"
+    "  --model    plik modelu; domyślnie model układu --datum z folderu DIR, a gdy go\n"
+    "             tam nie ma, ten obok programu\n"
     "  --help     ten opis;  --version  wersja\n"
     "\n"
     "Komunikaty na standardowym wyjściu błędów.\n"
@@ -45,11 +49,12 @@ geoid::TaskTicks TicksOf(const std::string& tasks) {
     return ticks;
 }
 
-// DIR/quasimod_2008R.bin, else the one beside this program.
-std::string DefaultModelPath(const std::string& workFolder) {
-    const std::string inFolder = platform::ResolveListPath(workFolder, geoid::kModelFileName);
+// The datum's model file in DIR, else the one beside this program.
+std::string DefaultModelPath(const std::string& workFolder, geoid::HeightDatum datum) {
+    const char* name = geoid::ModelFileName(datum);
+    const std::string inFolder = platform::ResolveListPath(workFolder, name);
     if (platform::FileExists(inFolder)) return inFolder;
-    return platform::ResolveListPath(platform::ExecutableFolder(), geoid::kModelFileName);
+    return platform::ResolveListPath(platform::ExecutableFolder(), name);
 }
 
 class TerminalHost final : public geoid::HeightRunHost {
@@ -77,12 +82,19 @@ int Run(const platform::BatchArguments& arguments) {
                                                    {"2000", geodesy::ReferenceFrame::Etrf2000}});
     const std::string* tasks = arguments.Find("--tasks");
     const geoid::TaskTicks ticks = tasks ? TicksOf(*tasks) : geoid::TaskTicks{true, true, true};
+    if (const std::string* datum = arguments.Find("--datum")) {
+        settings.datum =
+            platform::Choose<geoid::HeightDatum>("--datum", *datum,
+                                                 {{"kron86", geoid::HeightDatum::Kronstadt86},
+                                                  {"evrf2007", geoid::HeightDatum::Evrf2007}});
+    }
     settings.workFolder = platform::WorkFolderArgument(arguments);
     if (const std::string* model = arguments.Find("--model")) {
         settings.modelPath = *model;
         settings.modelName = *model;
     } else {
-        settings.modelPath = DefaultModelPath(settings.workFolder);
+        settings.modelPath = DefaultModelPath(settings.workFolder, settings.datum);
+        settings.modelName = geoid::ModelFileName(settings.datum);
     }
     TerminalHost host(ticks);
     return geoid::RunHeightTasks(settings, host) == geoid::HeightRunOutcome::Completed
@@ -94,6 +106,7 @@ int Run(const platform::BatchArguments& arguments) {
 
 int main(int argc, char** argv) {
     const platform::BatchTool tool{
-        "quasimod-batch", kUsage, kVersion, {"--folder", "--frame", "--tasks", "--model"}, Run};
+        "quasimod-batch", kUsage, kVersion,
+        {"--folder", "--frame", "--tasks", "--datum", "--model"}, Run};
     return platform::RunBatchTool(tool, argc, argv);
 }

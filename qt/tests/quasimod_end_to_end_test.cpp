@@ -7,9 +7,11 @@
 #include "ui/quasimod/progress_window.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -88,6 +90,7 @@ class QuasimodEndToEndTest : public QObject {
 private slots:
     void cleanup() { qt_tests::CloseStrayDialogs(); }
     void SampleListsInEtrf2000();
+    void SampleListsInEvrf2007();
 };
 
 void QuasimodEndToEndTest::SampleListsInEtrf2000() {
@@ -180,6 +183,69 @@ void QuasimodEndToEndTest::SampleListsInEtrf2000() {
     }
     // The heading line of each sample list is not a record: a bad-record line.
     QVERIFY(folder.Read("bln").startsWith("*** B\xb3\xea" "dny rekord: [ Nr"));
+}
+
+// The datum EVRF2007 chosen by a click: the texts name it, the run reads quasimod_EVRF2007.bin
+// (not the Kronstadt'86 model beside it), its messages name the datum, and the lists are byte
+// for byte those of quasimod-batch --datum evrf2007 on the same lists and model.
+void QuasimodEndToEndTest::SampleListsInEvrf2007() {
+    QFile model_file(QStringLiteral(EVRF2007_MODEL_FILE));
+    QFile kronstadt_file(QStringLiteral(DEFAULT_MODEL_FILE));
+    if (!model_file.exists() || !kronstadt_file.exists()) {
+        QSKIP("the model files have not been built");
+    }
+    QVERIFY(model_file.open(QIODevice::ReadOnly));
+    QVERIFY(kronstadt_file.open(QIODevice::ReadOnly));
+
+    WorkFolder folder;
+    folder.CopyFrom(QStringLiteral(GEOID_SAMPLES_DIR), {"bl", "blh_e", "blh_n"});
+    folder.Write("quasimod_EVRF2007.bin", model_file.readAll());
+    folder.Write("quasimod_2008R.bin", kronstadt_file.readAll());
+    WorkFolder batch_folder;
+    batch_folder.CopyFrom(QStringLiteral(GEOID_SAMPLES_DIR), {"bl", "blh_e", "blh_n"});
+
+    qt_tests::ProgramFixture<ui::quasimod::MainWindow, qt_tests::RealFrontEnd> program(folder);
+    program.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(program.Form()));
+    QVERIFY(program.Control<QRadioButton>("RadioButton4")->isChecked());
+    QVERIFY(!program.Control<QRadioButton>("RadioButton5")->isChecked());
+
+    qt_tests::OkPresser user;
+    Click(program.Control("RadioButton5"));
+    QVERIFY(program.Control<QRadioButton>("RadioButton5")->isChecked());
+    QVERIFY(!program.Control<QRadioButton>("RadioButton4")->isChecked());
+    QVERIFY(!program.Control<QRadioButton>("RadioButton1")->isChecked());  // a group of its own
+    QCOMPARE(program.Control<QLabel>("Label3")->text(),
+             QStringLiteral("  UKŁAD ODNIESIENIA WYSOKOŚCI NORMALNYCH:  EVRF 2007  "));
+    QCOMPARE(program.Control<QLabel>("StaticText6")->text(),
+             QStringLiteral("      H elipsoidalne =>  H normalne [ EVRF 2007 ]"));
+    QCOMPARE(program.Control<QLabel>("StaticText7")->text(),
+             QStringLiteral("  H normalne [ EVRF 2007 ]  =>  H elipsoidalne"));
+    Click(program.Control("RadioButton1"));
+    QVERIFY(program.Control<QRadioButton>("RadioButton5")->isChecked());
+    Click(program.Control("BitBtn1"));
+    QWidget* progress = qtui::WidgetOf(program.main.ProgressWindowAt(0).View());
+    QVERIFY(QTest::qWaitForWindowExposed(progress));
+    Click(progress->findChild<QPushButton*>("Button1"));
+
+    const QString work = QString::fromStdString(folder.Path());
+    const QString note = QStringLiteral("\nwysokości normalne w układzie PL-EVRF2007-NH");
+    QCOMPARE(user.Texts(), (QStringList{work + "/bl->" + work + "/bln" + note,
+                                        work + "/blh_e->" + work + "/blh_n.1" + note,
+                                        work + "/blh_n->" + work + "/blh_e.1" + note,
+                                        QStringLiteral(" koniec obliczeń ") + note}));
+
+    QProcess batch;
+    batch.start(QStringLiteral(QUASIMOD_BATCH),
+                {"--folder", batch_folder.FilePath(""), "--frame", "1989", "--datum", "evrf2007",
+                 "--model", model_file.fileName()});
+    QVERIFY(batch.waitForFinished(120000));
+    QCOMPARE(batch.exitCode(), 0);
+    for (const char* result : {"bln", "blh_n.1", "blh_e.1"}) {
+        QVERIFY2(folder.Read(result) == batch_folder.Read(result), result);
+    }
+    QVERIFY(folder.Read("blh_n.1").contains(" EVRF2007     z  ETRF-89(PL)"));
+    QVERIFY(!folder.Read("blh_n.1").contains("KRONSTADT"));
 }
 
 QTEST_MAIN(QuasimodEndToEndTest)

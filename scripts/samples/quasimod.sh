@@ -2,7 +2,8 @@
 # Sample job of quasimod_2008R: a fresh copy of samples/geoid in <workdir>/quasimod, the
 # three height tasks in frame ETRF2000 with the default model build/bin/quasimod_2008R.bin
 # (the national quasi-geoid, whose credit line it prints), then the three result lists
-# (Windows-1250, shown in UTF-8).
+# (Windows-1250, shown in UTF-8); then task 2 once more in <workdir>/quasimod-evrf2007 with
+# normal heights in PL-EVRF2007-NH (build/bin/quasimod_EVRF2007.bin).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 if [ $# -ne 1 ]; then
@@ -12,7 +13,8 @@ fi
 work="$1/quasimod"
 batch="$root/build/bin/quasimod-batch"
 model="$root/build/bin/quasimod_2008R.bin"
-for needed in "$batch" "$model"; do
+evrf2007_model="$root/build/bin/quasimod_EVRF2007.bin"
+for needed in "$batch" "$model" "$evrf2007_model"; do
   if [ ! -e "$needed" ]; then
     echo "missing $needed: build first (bash scripts/setup.sh)" >&2
     exit 1
@@ -29,3 +31,12 @@ for list in bln blh_n.1 blh_e.1; do
   echo "-- $list"
   iconv -f CP1250 -t UTF-8 "$work/$list" | tr -d '\r'
 done
+
+evrf2007="$1/quasimod-evrf2007"
+rm -rf "$evrf2007"
+mkdir -p "$evrf2007"
+cp "$root"/samples/geoid/blh_e "$evrf2007"/
+echo "== quasimod_2008R, EVRF2007: $evrf2007 (model: national quasi-geoid PL-geoid-2021, PL-EVRF2007-NH; $(cat "$root/data/geoid/CREDIT.txt"))"
+"$batch" --folder "$evrf2007" --frame 2000 --tasks 2 --datum evrf2007 --model "$evrf2007_model"
+echo "-- blh_n.1"
+iconv -f CP1250 -t UTF-8 "$evrf2007/blh_n.1" | tr -d '\r'

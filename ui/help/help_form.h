@@ -16,7 +16,7 @@ enum class HelpControl : int {
 
 const FormSpec& HelpForm(HelpProgram program);
 
-// The fixed text, line by line (every character one that Windows-1250 holds): 208 lines in
+// The fixed text, line by line (every character one that Windows-1250 holds): 234 lines in
 // quasimod_2008R, 118 in KOORDEX.
 const std::vector<std::string>& HelpText(HelpProgram program);
 

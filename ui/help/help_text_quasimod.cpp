@@ -3,7 +3,7 @@
 #include "ui/help/split_lines.h"
 
 // Help text of quasimod_2008R: the model, the three height tasks and their lists, the editor.
-// 208 lines; most begin with one space, as on a printed page.
+// Most lines begin with one space, as on a printed page.
 
 namespace ui::help {
 
@@ -17,7 +17,12 @@ std::vector<std::string> QuasimodHelpLines() {
  INFORMACJE OGÓLNE O MODELU
  ==========================
 
- Model QUASIMOD 2008R jest najnowszym numerycznym modelem quasi-geoidy
+ Program liczy według państwowych modeli quasi-geoidy GUGiK, które
+ dostarczono razem z nim: PL-geoid-2011 (Kronsztadt'86) i PL-geoid-2021
+ (PL-EVRF2007-NH); zob. UKŁADY WYSOKOŚCI NORMALNYCH. Opisany dalej model
+ QUASIMOD 2008R, oparty na modelu EGM2008, był modelem poprzednich wersji.
+
+ Model QUASIMOD 2008R był numerycznym modelem quasi-geoidy
  dla obszaru Polski. Wersję 2008R opracowano 1.09.2012 r. Podobnie jak
  wcześniejsze wersje 2008 i 2008A, model oparto na globalnym modelu
  geopotencjału EGM2008, skalibrowanym do polskiego układu odniesienia
@@ -76,13 +81,33 @@ std::vector<std::string> QuasimodHelpLines() {
    ETRF'2005 epoka 2008.13  - stacje ASG-EUPOS (układ obecny),
    ETRF'2000 epoka 2011.00  - stacje ASG-EUPOS (układ proponowany
                               jako docelowy).
- Wysokości normalne odnoszą się do układu Kronsztadt'86.
+ Wysokości normalne odnoszą się do układu wybranego w oknie głównym:
+ Kronsztadt'86 albo PL-EVRF2007-NH.
+
+ UKŁADY WYSOKOŚCI NORMALNYCH
+ ===========================
+
+ Od 1 stycznia 2024 r. jedynym obowiązującym w Polsce układem wysokości
+ jest PL-EVRF2007-NH: do bieżących prac i do zasobu wybiera się EVRF2007.
+ Kronsztadt'86 (PL-KRON86-NH) służy do zbiorów i map w dawnym układzie.
+ Oba układy różnią się o 0.05 - 0.49 m (średnio 0.16 m). Wybór (pola
+ Kronstadt'86 i EVRF2007 obok napisu o układzie wysokości normalnych;
+ na początku Kronsztadt'86) obowiązuje od następnego OBLICZAJ i zmienia
+ model, opis w zbiorze BLH_n.1 i komunikaty obliczeń.
+   Kronsztadt'86 - model PL-geoid-2011, plik quasimod_2008R.bin,
+   EVRF2007      - model PL-geoid-2021, plik quasimod_EVRF2007.bin.
+ Oba modele opracował i udostępnia GUGiK (Główny Urząd Geodezji
+ i Kartografii) na licencji CC BY 4.0; w programie na prawach tej
+ licencji:
+   Derived from work by GUGiK. CC-BY-4.0
+   https://creativecommons.org/licenses/by/4.0/
 
  FUNKCJE PROGRAMU quasimod_2008R
  ===============================
 
  Dane modelu, siatkę anomalii wysokości co 0.01 stopnia, zawiera plik
- quasimod_2008R.bin, który musi leżeć w tym samym folderze co program.
+ quasimod_2008R.bin (Kronsztadt'86) albo quasimod_EVRF2007.bin (EVRF2007),
+ który musi leżeć w tym samym folderze co program.
  Program wczytuje go na początku każdego obliczenia; bez tego pliku
  obliczenia się nie rozpoczną.
 
@@ -148,7 +173,8 @@ std::vector<std::string> QuasimodHelpLines() {
  wysokość elipsoidalną He w metrach, np.:
    A100 51 32 19.85593 19 36  3.24319  199.600
  Wynikiem jest zbiór BLH_n.1 z wysokością normalną Hn w układzie
- Kronsztadt'86 (opis "KRONSTADT-86 z") i nazwą układu; tu (ETRF'1989,
+ Kronsztadt'86 (opis "KRONSTADT-86 z") albo EVRF2007 (opis "EVRF2007
+ z") i nazwą układu ETRF; tu (ETRF'1989,
  N = 34.479 m) Hn = 165.121 m. Wiersz bez wysokości trafia do wyniku
  z dopiskiem "*** Błedny rekord:".
 
@@ -190,9 +216,9 @@ std::vector<std::string> QuasimodHelpLines() {
  ___________________________________________________________________________
 
  Program QUASIMOD_2008R w wersji 3.0 oblicza odstępy quasi-geoidy
- oraz wysokości normalne i elipsoidalne według modelu 2008R, opartego
- na globalnym modelu geopotencjału EGM2008 i polskich osnowach
- satelitarno-niwelacyjnych (punkty EUVN i stacje ASG-EUPOS).
+ oraz wysokości normalne i elipsoidalne według państwowych modeli
+ quasi-geoidy GUGiK: PL-geoid-2011 (Kronsztadt'86) i PL-geoid-2021
+ (PL-EVRF2007-NH), licencja CC BY 4.0.
  Obliczenia prowadzone są w arytmetyce zmiennoprzecinkowej o rozszerzonej
  precyzji (80 bitów); zbiory danych i wyników są zwykłymi plikami
  tekstowymi, które program tylko czyta i zapisuje.

@@ -58,22 +58,31 @@ FormSpec MakeMainForm() {
                               "OBLICZAJ");
     run.picture = Picture::RunGlyph;
 
+    ControlSpec datumKronstadt86 = Control(C::DatumKronstadt86, "RadioButton4",
+                                           ControlKind::RadioButton, {562, 135, 102, 17},
+                                           "Kronstadt'86");
+    datumKronstadt86.checked = true;
+
     // The list area's frame comes before what lies on it, so that it is drawn beneath.
     form.controls = {
         map,
         TitleText(RoleNumber(C::Title), "StaticText5", {144, 8, 406, 31}, "QUASI - RAVORA  QUASIMOD 2008R "),
+        // The models the program carries: name, publisher, licence.
         Text(C::ModelLine, "StaticText4", {144, 48, 241, 20},
-             "oparta na modelu globalnym EGM-2008  ", MainWindowRegularFont(), clNavy),
+             "państwowe modele quasi-geoidy GUGiK:", MainWindowRegularFont(), clNavy),
         Text(C::ModelAddress, "Label2", {144, 72, 458, 16},
-             "http://earth-info.nga.mil/GandG/wgs84/gravitymod/egm2008/",
+             "PL-geoid-2011 (Kronstadt'86)  i  PL-geoid-2021 (PL-EVRF2007-NH)",
              MainWindowRegularFont(), clNavy),
         Text(C::NetworksLine, "Label1", {144, 96, 451, 16},
-             "i polskich osnowach satelitarno - niwelacyjnych EUVN + stacje ASG-EUPOS ",
+             "licencja CC BY 4.0  -  Derived from work by GUGiK",
              MainWindowRegularFont(), clNavy),
         info,
         Text(C::NormalHeightDatum, "Label3", {136, 136, 424, 16},
-             "  UKŁAD ODNIESIENIA WYSOKOŚCI NORMALNYCH:  Kronstadt ' 86  ", MainWindowFont(),
-             clBlack, clInfoBk),
+             kKronstadt86Texts.normalHeightDatum, MainWindowFont(), clBlack, clInfoBk),
+        // The datum's choice in the free room right of Label3; a radio group of its own.
+        datumKronstadt86,
+        Control(C::DatumEvrf2007, "RadioButton5", ControlKind::RadioButton, {666, 135, 89, 17},
+                "EVRF2007"),
         Text(C::FrameQuestion, "Label4", {136, 160, 440, 16},
              "  OKREŚL UKŁAD ODNIESIENIA DLA WYSOKOŚCI ELIPSOIDALNYCH:  ", MainWindowFont(),
              clBlack, clInfoBk),
@@ -95,13 +104,13 @@ FormSpec MakeMainForm() {
         ListPanel(C::ListBln, "Panel4", {608, 320, 89, 33}, "BLN", true),
         ListPanel(C::ListBlhE, "Panel2", {40, 368, 89, 33}, "BLH_e", false),
         Tick(C::Task2, "CheckBox2", {136, 376, 25, 17}),
-        Text(C::Task2Text, "StaticText6", {200, 376, 322, 20},
-             "      H elipsoidalne =>  H normalne [ Kronstadt '86 ]", MainWindowFont(), clBlack),
+        Text(C::Task2Text, "StaticText6", {200, 376, 322, 20}, kKronstadt86Texts.task2Text,
+             MainWindowFont(), clBlack),
         ListPanel(C::ListBlhN1, "Panel5", {608, 368, 89, 33}, "BLH_n.1", true),
         ListPanel(C::ListBlhN, "Panel3", {40, 416, 89, 33}, "BLH_n", false),
         Tick(C::Task3, "CheckBox3", {136, 424, 33, 17}),
-        Text(C::Task3Text, "StaticText7", {208, 424, 310, 20},
-             "  H normalne [ Kronstadt '86 ]  =>  H elipsoidalne", MainWindowFont(), clBlack),
+        Text(C::Task3Text, "StaticText7", {208, 424, 310, 20}, kKronstadt86Texts.task3Text,
+             MainWindowFont(), clBlack),
         ListPanel(C::ListBlhE1, "Panel6", {608, 416, 89, 33}, "BLH_e.1", true),
         run,
         Control(C::Exit, "BitBtn2", ControlKind::Button, {592, 480, 121, 41}, "   Wyjście =>"),

@@ -34,9 +34,29 @@ enum class MainControl : int {
     Run,                 // BitBtn1 "OBLICZAJ"
     Exit,                // BitBtn2
     Status,              // StatusBar1
+    DatumKronstadt86,    // RadioButton4: normal heights in Kronstadt'86 (chosen at start)
+    DatumEvrf2007,       // RadioButton5: normal heights in PL-EVRF2007-NH
 };
 
 const FormSpec& MainForm();
+
+// The texts that name the datum of the normal heights: Label3, StaticText6 and StaticText7.
+// Kronstadt'86's are the window's captions at start.
+struct DatumTexts {
+    std::string_view normalHeightDatum;  // Label3
+    std::string_view task2Text;          // StaticText6
+    std::string_view task3Text;          // StaticText7
+};
+inline constexpr DatumTexts kKronstadt86Texts = {
+    "  UKŁAD ODNIESIENIA WYSOKOŚCI NORMALNYCH:  Kronstadt ' 86  ",
+    "      H elipsoidalne =>  H normalne [ Kronstadt '86 ]",
+    "  H normalne [ Kronstadt '86 ]  =>  H elipsoidalne",
+};
+inline constexpr DatumTexts kEvrf2007Texts = {
+    "  UKŁAD ODNIESIENIA WYSOKOŚCI NORMALNYCH:  EVRF 2007  ",
+    "      H elipsoidalne =>  H normalne [ EVRF 2007 ]",
+    "  H normalne [ EVRF 2007 ]  =>  H elipsoidalne",
+};
 
 // The six lists of the window, in the order of Panel1 to Panel6: the panel and the name it
 // opens. The run writes "blh_n.1" and "blh_e.1"; list names are matched without regard to

@@ -51,6 +51,8 @@ void MainWindow::OnClick(int role) {
         case C::FrameEtrf89: reference_frame_ = geodesy::ReferenceFrame::Etrf89; break;
         case C::FrameEtrf2005: reference_frame_ = geodesy::ReferenceFrame::Etrf2005; break;
         case C::FrameEtrf2000: reference_frame_ = geodesy::ReferenceFrame::Etrf2000; break;
+        case C::DatumKronstadt86: ChooseHeightDatum(geoid::HeightDatum::Kronstadt86); break;
+        case C::DatumEvrf2007: ChooseHeightDatum(geoid::HeightDatum::Evrf2007); break;
         case C::Run: Run(); break;
         case C::Info: program_.OpenHelp(); break;
         case C::ModelMap: OpenMap(); break;
@@ -61,6 +63,16 @@ void MainWindow::OnClick(int role) {
             }
             break;
     }
+}
+
+// The texts that name the datum follow the choice; the run takes it at the next press.
+void MainWindow::ChooseHeightDatum(geoid::HeightDatum datum) {
+    height_datum_ = datum;
+    const DatumTexts& texts =
+        datum == geoid::HeightDatum::Evrf2007 ? kEvrf2007Texts : kKronstadt86Texts;
+    view_->SetControlText(RoleNumber(C::NormalHeightDatum), std::string(texts.normalHeightDatum));
+    view_->SetControlText(RoleNumber(C::Task2Text), std::string(texts.task2Text));
+    view_->SetControlText(RoleNumber(C::Task3Text), std::string(texts.task3Text));
 }
 
 void MainWindow::Run() {
@@ -75,7 +87,7 @@ void MainWindow::Run() {
 }
 
 void MainWindow::StartGeoidRun(std::string work_folder, geodesy::ReferenceFrame frame) {
-    latest_request_ = GeoidRunRequest{std::move(work_folder), frame};
+    latest_request_ = GeoidRunRequest{std::move(work_folder), frame, height_datum_};
     program_.SetApplicationTitle(std::string(kTitleAfterRun));
     progress_windows_.push_back(std::make_unique<ProgressWindow>(*this));
     progress_windows_.back()->View().Show();

@@ -1,8 +1,10 @@
 #pragma once
-// The main window of quasimod_2008R: the frame of the ellipsoidal heights, the three task
+// The main window of quasimod_2008R: the frame of the ellipsoidal heights, the datum of the
+// normal heights, the three task
 // ticks, the six lists with their highlighted panels, the help, and runs started through
 // progress windows. It owns the program's other windows.
 #include "geodesy/reference_frame.h"
+#include "geoid/height_datum.h"
 #include "geoid/height_run_host.h"
 #include "ui/program_windows.h"
 #include "ui/quasimod/main_form.h"
@@ -28,6 +30,7 @@ namespace ui::quasimod {
 struct GeoidRunRequest {
     std::string workFolder;
     geodesy::ReferenceFrame frame = geodesy::ReferenceFrame::None;
+    geoid::HeightDatum datum = geoid::HeightDatum::Kronstadt86;  // chooses the model file
 };
 
 // The program's title before the first run, and from then on.
@@ -45,6 +48,7 @@ public:
     FormView& View() { return *view_; }
     const std::string& WorkFolder() const { return work_folder_; }
     geodesy::ReferenceFrame ReferenceFrame() const { return reference_frame_; }
+    geoid::HeightDatum HeightDatum() const { return height_datum_; }
     const GeoidRunRequest& LatestRunRequest() const { return latest_request_; }
     // The three ticks as they are now.
     geoid::TaskTicks Ticks() const;
@@ -68,11 +72,13 @@ private:
     void Run();
     void StartGeoidRun(std::string work_folder, geodesy::ReferenceFrame frame);
     void OpenMap();
+    void ChooseHeightDatum(geoid::HeightDatum datum);
 
     ProgramWindows program_;
     std::string work_folder_;
     std::unique_ptr<FormView> view_;
     geodesy::ReferenceFrame reference_frame_ = geodesy::ReferenceFrame::None;
+    geoid::HeightDatum height_datum_ = geoid::HeightDatum::Kronstadt86;
     GeoidRunRequest latest_request_;
     std::vector<std::unique_ptr<ProgressWindow>> progress_windows_;
     std::array<bool, 3> tasks_run_{};  // a run of this session made the task's result list

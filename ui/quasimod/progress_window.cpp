@@ -29,8 +29,10 @@ void ProgressWindow::RunHeightTasks() {
     geoid::HeightRunSettings settings;
     settings.workFolder = request.workFolder;
     settings.frame = request.frame;
-    // The model file lies beside the lists, whatever the letter case of its name.
-    settings.modelPath = WorkFolderListPath(request.workFolder, geoid::kModelFileName);
+    settings.datum = request.datum;
+    // The datum's model file lies beside the lists, whatever the letter case of its name.
+    settings.modelName = geoid::ModelFileName(request.datum);
+    settings.modelPath = WorkFolderListPath(request.workFolder, settings.modelName);
     try {
         geoid::RunHeightTasks(settings, *this);
     } catch (const std::exception& failure) {

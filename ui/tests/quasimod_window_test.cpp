@@ -278,6 +278,106 @@ TEST_F(QuasimodWindowTest, TheCloseBoxPutsTheProgressWindowAway) {
     EXPECT_EQ(front_end.endProgramCalls, 0);
 }
 
+// The datum of the normal heights: Kronstadt'86 at start with the window's own texts; a choice
+// renames Label3, StaticText6 and StaticText7, and the run of the next press takes that
+// datum's model file, names the datum in task 2's lines and in its messages. Kronstadt'86
+// chosen again gives back every text as it was.
+struct DatumCase {
+    const char* name;
+    MainControl choice;
+    const char* modelFile;       // the one the run reads
+    std::string_view label3, task2Text, task3Text;
+    geoid::HeightDatum datum;
+};
+
+const DatumCase kDatumCases[] = {
+    {"Kronstadt86", MainControl::DatumKronstadt86, "quasimod_2008R.bin",
+     "  UKŁAD ODNIESIENIA WYSOKOŚCI NORMALNYCH:  Kronstadt ' 86  ",
+     "      H elipsoidalne =>  H normalne [ Kronstadt '86 ]",
+     "  H normalne [ Kronstadt '86 ]  =>  H elipsoidalne", geoid::HeightDatum::Kronstadt86},
+    {"Evrf2007", MainControl::DatumEvrf2007, "quasimod_EVRF2007.bin",
+     "  UKŁAD ODNIESIENIA WYSOKOŚCI NORMALNYCH:  EVRF 2007  ",
+     "      H elipsoidalne =>  H normalne [ EVRF 2007 ]",
+     "  H normalne [ EVRF 2007 ]  =>  H elipsoidalne", geoid::HeightDatum::Evrf2007},
+};
+
+class QuasimodDatumChoice : public QuasimodWindowTest,
+                            public ::testing::WithParamInterface<DatumCase> {};
+
+TEST_P(QuasimodDatumChoice, NamesTheDatumAndRunsOnItsModel) {
+    const DatumCase& c = GetParam();
+    EXPECT_TRUE(MainView().IsChecked(Role(MainControl::DatumKronstadt86)));
+    EXPECT_FALSE(MainView().IsChecked(Role(MainControl::DatumEvrf2007)));
+    EXPECT_EQ(main->HeightDatum(), geoid::HeightDatum::Kronstadt86);
+    MainView().Click(Role(MainControl::DatumEvrf2007));
+    MainView().Click(Role(c.choice));
+    EXPECT_EQ(main->HeightDatum(), c.datum);
+    EXPECT_TRUE(MainView().IsChecked(Role(c.choice)));
+    EXPECT_EQ(MainView().Text(Role(MainControl::NormalHeightDatum)), c.label3);
+    EXPECT_EQ(MainView().Text(Role(MainControl::Task2Text)), c.task2Text);
+    EXPECT_EQ(MainView().Text(Role(MainControl::Task3Text)), c.task3Text);
+
+    // Only the other datum's model in the folder: the message names the one missing.
+    const bool evrf = c.datum == geoid::HeightDatum::Evrf2007;
+    folder.Put("blh_e", SampleBytes("geoid", "blh_e"));
+    folder.Put(evrf ? "quasimod_2008R.bin" : "QUASIMOD_EVRF2007.BIN", ConstantModelBytes(3150000));
+    MainView().Click(Role(MainControl::FrameEtrf2005));
+    MainView().Click(Role(MainControl::Run));
+    PressOk(0);
+    ASSERT_EQ(front_end.dialogs.MessageTexts(),
+              std::vector<std::string>{geoid::ModelMissingMessage(c.modelFile)});
+    EXPECT_FALSE(Exists(folder / "blh_n.1"));
+
+    // Its own model (any letter case): the lines of a Kronstadt'86 run on the same model, the
+    // datum named in the same 16 columns.
+    std::string stored = c.modelFile;
+    for (char& letter : stored) {
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    }
+    folder.Put(stored, ConstantModelBytes(3000000));
+    PressOk(0);
+    const std::string note = evrf ? "\nwysokości normalne w układzie PL-EVRF2007-NH" : "";
+    const std::vector<std::string> expected = {
+        geoid::ModelMissingMessage(c.modelFile),
+        geoid::TaskListsMessage(folder / "blh_e", folder / "blh_n.1") + note,
+        std::string(geoid::kEndOfRunMessage) + note};
+    EXPECT_EQ(front_end.dialogs.MessageTexts(), expected);
+    std::string lines =
+        Reference("blh_n.1", geodesy::ReferenceFrame::Etrf2005, {false, true, false});
+    ASSERT_NE(lines.find(" KRONSTADT-86 z "), std::string::npos);
+    if (evrf) {
+        for (std::size_t at = lines.find(" KRONSTADT-86 z "); at != std::string::npos;
+             at = lines.find(" KRONSTADT-86 z ", at))
+            lines.replace(at, 16, " EVRF2007     z ");
+    }
+    EXPECT_EQ(FileBytes(folder / "blh_n.1"), lines);
+
+    // The other choice and back: every text as at start.
+    MainView().Click(Role(MainControl::DatumKronstadt86));
+    EXPECT_EQ(MainView().Text(Role(MainControl::NormalHeightDatum)),
+              quasimod::MainForm().Control(Role(MainControl::NormalHeightDatum)).caption);
+    EXPECT_EQ(MainView().Text(Role(MainControl::Task2Text)),
+              quasimod::MainForm().Control(Role(MainControl::Task2Text)).caption);
+    EXPECT_EQ(MainView().Text(Role(MainControl::Task3Text)),
+              quasimod::MainForm().Control(Role(MainControl::Task3Text)).caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDatums, QuasimodDatumChoice, ::testing::ValuesIn(kDatumCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The run takes the datum chosen at the latest press, as it takes the frame.
+TEST_F(QuasimodWindowTest, ADatumChosenWithoutAPressDoesNotCount) {
+    folder.Put("blh_e", SampleBytes("geoid", "blh_e"));
+    PutModel();
+    MainView().Click(Role(MainControl::FrameEtrf2000));
+    MainView().Click(Role(MainControl::Run));
+    MainView().Click(Role(MainControl::DatumEvrf2007));
+    PressOk(0);
+    EXPECT_EQ(FileBytes(folder / "blh_n.1"),
+              Reference("blh_n.1", geodesy::ReferenceFrame::Etrf2000, {false, true, false}));
+    EXPECT_EQ(front_end.dialogs.messages.back().text, geoid::kEndOfRunMessage);
+}
+
 class QuasimodPanelOpensItsList
     : public QuasimodWindowTest,
       public ::testing::WithParamInterface<quasimod::ShownList> {};

@@ -4,7 +4,7 @@
 // stay in its work folder (the folder of the executable) for the caller to compare.
 //
 //   program_driver.exe --program=PATH\KOORDEX.exe --from=1989 --to=2000 --decimals=3 --extra=both
-//   program_driver.exe --program=PATH\quasimod_2008R.exe --frame=2000
+//   program_driver.exe --program=PATH\quasimod_2008R.exe --frame=2000 [--datum=kron86|evrf2007]
 //
 // Prints what it did and every message box; exit status 0 only when the run ended as a
 // completed run does and the program then ended by its own close.
@@ -236,15 +236,21 @@ void DriveQuasimod(const std::string& program, const std::map<std::string, std::
                                                        {"2000", MainControl::FrameEtrf2000}};
     const auto frame = frames.find(options.at("frame"));
     if (frame == frames.end()) throw Failure("unknown frame");
+    // Kronstadt'86 is the window's choice at start; EVRF2007 names itself in every message.
+    const auto datum = options.find("datum");
+    const bool evrf2007 = datum != options.end() && datum->second == "evrf2007";
+    if (datum != options.end() && !evrf2007 && datum->second != "kron86") throw Failure("unknown datum");
+    const std::string note = evrf2007 ? "\nwysokości normalne w układzie PL-EVRF2007-NH" : "";
 
     Driver driver(program);
     const HWND window = driver.Window(std::string(ui::quasimod::MainForm().caption));
+    if (evrf2007) Driver::ChooseRadio(window, RoleNumber(MainControl::DatumEvrf2007));
     Driver::ChooseRadio(window, RoleNumber(frame->second));
     Driver::Click(Driver::Control(window, RoleNumber(MainControl::Run)));
     const HWND progress = driver.Window(std::string(ui::quasimod::ProgressForm().caption));
     Driver::Click(Driver::Control(progress, RoleNumber(ui::quasimod::ProgressControl::Ok)));
     // One message per task (its two lists), then the end.
-    const auto texts = driver.AnswerMessagesUntil(" koniec obliczeń ");
+    const auto texts = driver.AnswerMessagesUntil(" koniec obliczeń " + note);
     if (texts.size() != 4) throw Failure("the run did not name three tasks");
     driver.CloseAndWait(window);
 }

@@ -1,6 +1,6 @@
 // quasimod_2008R's windows driven by messages: the main window's look, a run by clicks whose
-// lists are byte for byte those of quasimod-batch, the run button without a frame, the
-// progress window's keys and its missing model.
+// lists are byte for byte those of quasimod-batch (in each frame, and with the datum
+// EVRF2007), the run button without a frame, the progress window's keys and its missing model.
 #include "ui/quasimod/main_window.h"
 #include "ui/quasimod/progress_window.h"
 #include "win32/custom_controls.h"
@@ -185,6 +185,46 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{MainControl::FrameEtrf2005, "2005"},
                       std::pair{MainControl::FrameEtrf2000, "2000"}),
     [](const auto& info) { return std::string("Etrf") + info.param.second; });
+
+// The datum EVRF2007 chosen by a click: the texts name it, the run reads its own model and
+// names the datum in every message; the lists are those of quasimod-batch --datum evrf2007.
+TEST_F(QuasimodWindowTest, Evrf2007ByClicksWritesTheListsTheBatchToolWrites) {
+    if (Settings().evrf2007Model.empty()) GTEST_SKIP() << "no EVRF2007 model given (--evrf2007-model=)";
+    work_.CopyIn(Settings().evrf2007Model);
+    ScratchFolder batch("quasimod-batch-evrf2007");
+    for (const std::string& name : FileNames(work_.Path())) batch.CopyIn(work_.File(name));
+
+    StartProgram();
+    EXPECT_EQ(SendMessageW(Control(MainControl::DatumKronstadt86), BM_GETCHECK, 0, 0), BST_CHECKED);
+    Click(Control(MainControl::DatumEvrf2007));
+    EXPECT_EQ(main_->HeightDatum(), geoid::HeightDatum::Evrf2007);
+    EXPECT_EQ(SendMessageW(Control(MainControl::DatumKronstadt86), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(TextOf(Control(MainControl::NormalHeightDatum)),
+              "  UKŁAD ODNIESIENIA WYSOKOŚCI NORMALNYCH:  EVRF 2007  ");
+    EXPECT_EQ(TextOf(Control(MainControl::Task2Text)),
+              "      H elipsoidalne =>  H normalne [ EVRF 2007 ]");
+    EXPECT_EQ(TextOf(Control(MainControl::Task3Text)),
+              "  H normalne [ EVRF 2007 ]  =>  H elipsoidalne");
+    Click(Control(MainControl::FrameEtrf2005));
+    // A group of its own: the frame leaves the datum's choice alone.
+    EXPECT_EQ(SendMessageW(Control(MainControl::DatumEvrf2007), BM_GETCHECK, 0, 0), BST_CHECKED);
+    Click(Control(MainControl::Run));
+    const HWND progress = ProgressWindow();
+    ASSERT_NE(progress, nullptr);
+    dialogs_.PressForAllOthers(IDOK);
+    Click(GetDlgItem(progress, ControlId(RoleNumber(ProgressControl::Ok))));
+
+    const std::string note = "\nwysokości normalne w układzie PL-EVRF2007-NH";
+    const std::vector<std::string> expected = {
+        work_.File("bl") + "->" + work_.File("bln") + note,
+        work_.File("blh_e") + "->" + work_.File("blh_n.1") + note,
+        work_.File("blh_n") + "->" + work_.File("blh_e.1") + note,
+        " koniec obliczeń " + note,
+    };
+    EXPECT_EQ(dialogs_.Texts(), expected);
+    ASSERT_EQ(RunTool("quasimod-batch", "--frame 2005 --tasks 123 --datum evrf2007", batch.Path()), 0);
+    EXPECT_TRUE(SameFiles(batch.Path(), work_.Path()));
+}
 
 }  // namespace
 }  // namespace win32::testing

@@ -1,6 +1,6 @@
 // The Windows front-end's tests: real windows, driven by messages under Wine (or Windows).
-//   win32_front_tests.exe --samples=DIR --model=FILE --tools=DIR [--printer=printer|none]
-//                         [GoogleTest flags]
+//   win32_front_tests.exe --samples=DIR --model=FILE [--evrf2007-model=FILE] --tools=DIR
+//                         [--printer=printer|none] [GoogleTest flags]
 // Ends with "N passed, M failed"; the exit status is 0 only when every test passed.
 #include "win32/tests/test_support.h"
 
@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
         };
         if (const char* samples = value("--samples=")) settings.samples = samples;
         if (const char* model = value("--model=")) settings.model = model;
+        if (const char* model = value("--evrf2007-model=")) settings.evrf2007Model = model;
         if (const char* tools = value("--tools=")) settings.tools = tools;
         if (const char* printer = value("--printer=")) settings.printerCheck = printer;
     }

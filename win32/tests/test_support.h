@@ -20,6 +20,7 @@ namespace win32::testing {
 struct TestSettings {
     std::string samples;       // the samples folder (geoid\, etrf\)
     std::string model;         // quasimod_2008R.bin built on Linux
+    std::string evrf2007Model;  // quasimod_EVRF2007.bin built on Linux
     std::string tools;         // the folder of koordex-batch.exe and quasimod-batch.exe
     std::string printerCheck;  // "printer": a printer must be there; "none": none may be
 };

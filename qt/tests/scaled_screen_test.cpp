@@ -125,6 +125,11 @@ void ScaledScreenTest::TabReachesEachRadioGroup() {
         previous = &control;
     }
     QVERIFY(!firsts.isEmpty());
+    // A group may start with its choice made (quasimod's datum); Tab must change none.
+    QStringList checkedAtStart;
+    for (QRadioButton* button : window->findChildren<QRadioButton*>()) {
+        if (button->isChecked()) checkedAtStart << button->objectName();
+    }
     QWidget* start = window->nextInFocusChain();
     while (!(start->focusPolicy() & Qt::TabFocus)) start = start->nextInFocusChain();
     start->setFocus(Qt::TabFocusReason);
@@ -138,7 +143,8 @@ void ScaledScreenTest::TabReachesEachRadioGroup() {
                                                      reached.join(QLatin1Char(' '))));
     }
     for (QRadioButton* button : window->findChildren<QRadioButton*>()) {
-        QVERIFY2(!button->isChecked(), qPrintable(button->objectName() + " chosen by Tab"));
+        QVERIFY2(button->isChecked() == checkedAtStart.contains(button->objectName()),
+                 qPrintable(button->objectName() + " chosen or cleared by Tab"));
     }
 }
 

@@ -33,6 +33,14 @@ constexpr int kNameWidth = 16;
 constexpr long double kMinB = 162000.0L, kMaxB = 216000.0L;  // 45 and 60 deg
 constexpr long double kMinL = 36000.0L, kMaxL = 108000.0L;   // 10 and 30 deg
 
+// The scale distortion in cm/km of a scale factor m. Throws geodesy::ArithmeticError.
+long double ScaleDistortionCmPerKm(long double m) {
+    geodesy::FloatingPointGuard guard;
+    const long double sigma = (m - 1.0L) * 100000.0L;
+    guard.Check("scale distortion");
+    return sigma;
+}
+
 void AppendDms(const geodesy::Dms& dms, geodesy::LineText& line) {
     line.Integer(dms.degrees, 3).Char(' ');
     line.Integer(dms.minutes, 3).Char(' ');
@@ -125,22 +133,30 @@ void ExtraLineFormatter::FormatPoint(std::string_view pointName, geodesy::Cartes
         long double sigma = 0.0L;  // cm/km
         try {
             plane = geodesy::GeodeticToPuw1992(geodetic.B, geodetic.L);
-            geodesy::FloatingPointGuard guard;
-            sigma = (plane.m - 1.0L) * 100000.0L;
-            guard.Check("scale distortion");
+            sigma = ScaleDistortionCmPerKm(plane.m);
         } catch (const geodesy::ArithmeticError&) {
             line += kPuwDefect;
             return;
         }
-        geodesy::LineText text;
-        text.Char(' ');
-        text.Fixed(plane.x, 15, decimals_).Char(' ');
-        text.Fixed(plane.y, 15, decimals_).Char(' ');
-        text.Fixed(sigma, 9, 3).Text(" [cm/km] ");
-        text.Fixed(plane.gamma, 11, 7).Text(" [g] ");
-        text.Text(" xy92").Text(outputLabel_).Char('z').Text(inputLabel_);
-        line.append(text.View());
+        AppendPlaneNumbers(plane, 0, sigma, " xy92", line);
     }
+}
+
+// What follows the name in a plane list's line: x and y at the run's precision, the zone's
+// number when there is one (`zone` > 0), sigma in cm/km, gamma in grads, then the list's
+// label and the frames.
+void ExtraLineFormatter::AppendPlaneNumbers(const geodesy::GaussKrugerPoint& plane, int zone,
+                                            long double sigma, std::string_view listLabel,
+                                            std::string& line) const {
+    geodesy::LineText text;
+    text.Char(' ');
+    text.Fixed(plane.x, 15, decimals_).Char(' ');
+    text.Fixed(plane.y, 15, decimals_).Char(' ');
+    if (zone > 0) text.Integer(zone, 6).Char(' ');
+    text.Fixed(sigma, 9, 3).Text(" [cm/km] ");
+    text.Fixed(plane.gamma, 11, 7).Text(" [g] ");
+    text.Text(listLabel).Text(outputLabel_).Char('z').Text(inputLabel_);
+    line.append(text.View());
 }
 
 // The PL-2000 line: as the PUW 1992 line, with the zone's number after y.
@@ -157,22 +173,12 @@ void ExtraLineFormatter::FormatPl2000(std::string_view pointName,
             line += kXy2000OutOfArea;
             return;
         }
-        geodesy::FloatingPointGuard guard;
-        sigma = (point->plane.m - 1.0L) * 100000.0L;
-        guard.Check("scale distortion");
+        sigma = ScaleDistortionCmPerKm(point->plane.m);
     } catch (const geodesy::ArithmeticError&) {
         line += kPuwDefect;
         return;
     }
-    geodesy::LineText text;
-    text.Char(' ');
-    text.Fixed(point->plane.x, 15, decimals_).Char(' ');
-    text.Fixed(point->plane.y, 15, decimals_).Char(' ');
-    text.Integer(point->zone, 6).Char(' ');
-    text.Fixed(sigma, 9, 3).Text(" [cm/km] ");
-    text.Fixed(point->plane.gamma, 11, 7).Text(" [g] ");
-    text.Text(" xy2000").Text(outputLabel_).Char('z').Text(inputLabel_);
-    line.append(text.View());
+    AppendPlaneNumbers(point->plane, point->zone, sigma, " xy2000", line);
 }
 
 }  // namespace etrf

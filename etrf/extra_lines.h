@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "etrf/run_types.h"
+#include "geodesy/gauss_kruger.h"
 #include "geodesy/grs80.h"
 
 namespace etrf {
@@ -40,6 +41,8 @@ public:
 private:
     void FormatPl2000(std::string_view pointName, const geodesy::Geodetic& geodetic,
                       std::string& line) const;
+    void AppendPlaneNumbers(const geodesy::GaussKrugerPoint& plane, int zone, long double sigma,
+                            std::string_view listLabel, std::string& line) const;
 
     std::string_view inputLabel_;
     std::string_view outputLabel_;

@@ -215,6 +215,24 @@ std::optional<FileError> ReplaceWholeFile(const std::string& path, std::string_v
 
 #else  // Windows
 
+namespace {
+
+// A file on a disk that is not a folder (no pipe, console or device); `information` is the
+// opened file's.
+bool IsRegularFile(HANDLE file, BY_HANDLE_FILE_INFORMATION& information) {
+    return ::GetFileType(file) == FILE_TYPE_DISK &&
+           ::GetFileInformationByHandle(file, &information) != 0 &&
+           (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// For reading whole, as the lists are read: other programs may go on reading and writing.
+HANDLE OpenForReading(const std::wstring& widePath) {
+    return ::CreateFileW(widePath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+}  // namespace
+
 PathProbe ProbePath(const std::string& path) {
     const std::wstring wide = Wide(path);
     if (wide.empty()) return {PathKind::Unreachable, Posix(EINVAL)};
@@ -228,24 +246,18 @@ PathProbe ProbePath(const std::string& path) {
         return {PathKind::Unreachable, {static_cast<int>(error), std::system_category()}};
     }
     BY_HANDLE_FILE_INFORMATION information;
-    const bool regular = ::GetFileType(file.get()) == FILE_TYPE_DISK &&
-                         ::GetFileInformationByHandle(file.get(), &information) != 0 &&
-                         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-    return {regular ? PathKind::RegularFile : PathKind::NotRegularFile, {}};
+    return {IsRegularFile(file.get(), information) ? PathKind::RegularFile
+                                                   : PathKind::NotRegularFile,
+            {}};
 }
 
 std::variant<std::string, FileError> ReadWholeFile(const std::string& path) {
     const std::wstring wide = Wide(path);
     if (wide.empty()) return OpenFailure(path, Posix(EINVAL));
-    Handle file(::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    Handle file(OpenForReading(wide));
     if (!file.valid()) return OpenFailure(path, LastError());
     BY_HANDLE_FILE_INFORMATION information;
-    if (::GetFileType(file.get()) != FILE_TYPE_DISK ||
-        ::GetFileInformationByHandle(file.get(), &information) == 0 ||
-        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return OpenFailure(path, NotRegular());
-    }
+    if (!IsRegularFile(file.get(), information)) return OpenFailure(path, NotRegular());
     std::string bytes;
     char buffer[64 * 1024];
     for (;;) {
@@ -263,15 +275,10 @@ std::variant<std::uintmax_t, FileError> ReadFileOfSize(const std::string& path, 
                                                        std::size_t size) {
     const std::wstring wide = Wide(path);
     if (wide.empty()) return OpenFailure(path, Posix(EINVAL));
-    Handle file(::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    Handle file(OpenForReading(wide));
     if (!file.valid()) return OpenFailure(path, LastError());
     BY_HANDLE_FILE_INFORMATION information;
-    if (::GetFileType(file.get()) != FILE_TYPE_DISK ||
-        ::GetFileInformationByHandle(file.get(), &information) == 0 ||
-        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return OpenFailure(path, NotRegular());
-    }
+    if (!IsRegularFile(file.get(), information)) return OpenFailure(path, NotRegular());
     const std::uintmax_t length =
         (static_cast<std::uintmax_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
     if (length != size) return length;

@@ -56,6 +56,30 @@ void NotifyClick(HWND panel) {
                  MAKEWPARAM(GetDlgCtrlID(panel), BN_CLICKED), reinterpret_cast<LPARAM>(panel));
 }
 
+// A press and a release inside the control (or BM_CLICK) tell its parent of a click, as a
+// button does. True when `message` was one of those.
+bool HandleClick(HWND window, UINT message, LPARAM l, bool& pressed) {
+    switch (message) {
+        case WM_LBUTTONDOWN:
+            pressed = true;
+            SetCapture(window);
+            return true;
+        case WM_LBUTTONUP: {
+            const bool was_pressed = pressed;
+            pressed = false;
+            if (GetCapture() == window) ReleaseCapture();
+            RECT rect;
+            GetClientRect(window, &rect);
+            const POINT at{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
+            if (was_pressed && PtInRect(&rect, at)) NotifyClick(window);
+            return true;
+        }
+        case WM_CAPTURECHANGED: pressed = false; return true;
+        case BM_CLICK: NotifyClick(window); return true;
+        default: return false;
+    }
+}
+
 void PaintPanel(HWND window, const PanelState& state) {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(window, &paint);
@@ -111,23 +135,9 @@ LRESULT CALLBACK PanelProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
                 return TRUE;
             }
             break;
-        case WM_LBUTTONDOWN:
-            state->pressed = true;
-            SetCapture(window);
-            return 0;
-        case WM_LBUTTONUP: {
-            const bool was_pressed = state->pressed;
-            state->pressed = false;
-            if (GetCapture() == window) ReleaseCapture();
-            RECT rect;
-            GetClientRect(window, &rect);
-            const POINT at{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
-            if (was_pressed && PtInRect(&rect, at)) NotifyClick(window);
-            return 0;
-        }
-        case WM_CAPTURECHANGED: state->pressed = false; return 0;
-        case BM_CLICK: NotifyClick(window); return 0;
-        default: break;
+        default:
+            if (HandleClick(window, message, l, state->pressed)) return 0;
+            break;
     }
     return DefWindowProcW(window, message, w, l);
 }
@@ -165,23 +175,9 @@ LRESULT CALLBACK PictureProcedure(HWND window, UINT message, WPARAM w, LPARAM l)
             return 0;
         }
         // A click on the picture, as on a panel: the main windows open their map by it.
-        case WM_LBUTTONDOWN:
-            state->pressed = true;
-            SetCapture(window);
-            return 0;
-        case WM_LBUTTONUP: {
-            const bool was_pressed = state->pressed;
-            state->pressed = false;
-            if (GetCapture() == window) ReleaseCapture();
-            RECT rect;
-            GetClientRect(window, &rect);
-            const POINT at{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
-            if (was_pressed && PtInRect(&rect, at)) NotifyClick(window);
-            return 0;
-        }
-        case WM_CAPTURECHANGED: state->pressed = false; return 0;
-        case BM_CLICK: NotifyClick(window); return 0;
-        default: break;
+        default:
+            if (HandleClick(window, message, l, state->pressed)) return 0;
+            break;
     }
     return DefWindowProcW(window, message, w, l);
 }

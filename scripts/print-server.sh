@@ -49,8 +49,19 @@ CONF
     [ "$tries" -lt 50 ] || { echo "the private print server did not start" >&2; return 1; }
     sleep 0.2
   done
-  if ! lpadmin -p Drukarka -E -v "file://$folder/out/print.ps" -m drv:///sample.drv/generic.ppd \
-         2>"$folder/log/lpadmin.log" || ! lpadmin -d Drukarka 2>>"$folder/log/lpadmin.log"; then
+  # A server that answers lpstat may still drop its first connections on a busy machine
+  # ("Bad file descriptor"): the queue is asked for up to three times.
+  local made=0
+  : >"$folder/log/lpadmin.log"
+  for tries in 1 2 3; do
+    if lpadmin -p Drukarka -E -v "file://$folder/out/print.ps" -m drv:///sample.drv/generic.ppd \
+         2>>"$folder/log/lpadmin.log" && lpadmin -d Drukarka 2>>"$folder/log/lpadmin.log"; then
+      made=1
+      break
+    fi
+    sleep 1
+  done
+  if [ "$made" -ne 1 ]; then
     echo "the private print server refused the queue Drukarka:" >&2
     grep -v 'drivers are deprecated' "$folder/log/lpadmin.log" >&2 || true
     tail -5 "$folder/log/error_log" >&2 2>/dev/null || true

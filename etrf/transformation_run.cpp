@@ -64,7 +64,7 @@ std::optional<platform::FileError> CheckOpenedLists(const platform::ListReader& 
 
 // Streams the input list into the lists the run writes; a list refused before streaming is
 // returned (nothing is emptied when it is found).
-std::optional<platform::FileError> StreamLists(const RunSettings& settings, const StreamPlan& plan,
+std::optional<platform::FileError> StreamLists(const RunSettings& settings,
                                                const RecordProcessor& processor) {
     const std::string inputPath =
         platform::ResolveListPath(settings.WorkFolder, ListsOfFrame(settings.InputFrame).inputList);
@@ -86,7 +86,7 @@ std::optional<platform::FileError> StreamLists(const RunSettings& settings, cons
     result.Empty();
     extras.Empty();
 
-    StreamRecords(reader, processor, result, extras, plan);
+    StreamRecords(reader, processor, result, extras, settings.Stream);
 
     reader.Close();
     try {
@@ -101,7 +101,7 @@ std::optional<platform::FileError> StreamLists(const RunSettings& settings, cons
 
 }  // namespace
 
-RunOutcome RunTransformation(const RunSettings& settings, const StreamPlan& plan) {
+RunOutcome RunTransformation(const RunSettings& settings) {
     RunOutcome outcome;
     const bool noInput = settings.InputFrame == ReferenceFrame::None;
     const bool noOutput = settings.OutputFrame == ReferenceFrame::None;
@@ -122,7 +122,7 @@ RunOutcome RunTransformation(const RunSettings& settings, const StreamPlan& plan
 
     try {
         const geodesy::CleanFloatingPointFlags cleanFlags;
-        outcome.failure = StreamLists(settings, plan, processor);
+        outcome.failure = StreamLists(settings, processor);
         outcome.status = outcome.failure ? Status::ListFailure : Status::Completed;
     } catch (const platform::FileError& error) {
         outcome.status = Status::ListFailure;

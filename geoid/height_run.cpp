@@ -34,20 +34,20 @@ bool ListExists(const std::string& folder, std::string_view name) {
 // The outcome that ends the run (after the model's message), or nothing when loaded.
 std::optional<HeightRunOutcome> LoadModel(const HeightRunSettings& settings,
                                           HeightRunHost& host, ModelGrid& grid) {
-    const ModelLoadResult loaded = LoadModelGrid(settings.modelPath, grid, host.LoadProgress());
+    const ModelLoadResult loaded = LoadModelGrid(settings.ModelPath, grid, host.LoadProgress());
     switch (loaded.status) {
         case ModelLoadStatus::Loaded:
             host.CloseProgress();
             return std::nullopt;
         case ModelLoadStatus::Missing:
-            host.ShowMessage(ModelMissingMessage(settings.modelName), MessageKind::Information);
+            host.ShowMessage(ModelMissingMessage(settings.ModelName), MessageKind::Information);
             return HeightRunOutcome::ModelMissing;
         case ModelLoadStatus::WrongSize:
-            host.ShowMessage(ModelWrongSizeMessage(settings.modelPath, loaded.fileBytes),
+            host.ShowMessage(ModelWrongSizeMessage(settings.ModelPath, loaded.fileBytes),
                              MessageKind::Failure);
             return HeightRunOutcome::ModelUnusable;
         case ModelLoadStatus::ReadFailure:
-            host.ShowMessage(ModelReadFailureMessage(settings.modelPath, loaded.code),
+            host.ShowMessage(ModelReadFailureMessage(settings.ModelPath, loaded.code),
                              MessageKind::Failure);
             return HeightRunOutcome::ModelUnusable;
     }
@@ -137,22 +137,22 @@ std::optional<platform::FileError> CheckOpenedLists(const std::vector<PreparedTa
 
 HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost& host,
                                 ModelGrid& grid) {
-    if (settings.frame != geodesy::ReferenceFrame::Etrf89 &&
-        settings.frame != geodesy::ReferenceFrame::Etrf2005 &&
-        settings.frame != geodesy::ReferenceFrame::Etrf2000) {
+    if (settings.Frame != geodesy::ReferenceFrame::Etrf89 &&
+        settings.Frame != geodesy::ReferenceFrame::Etrf2005 &&
+        settings.Frame != geodesy::ReferenceFrame::Etrf2000) {
         throw std::invalid_argument("RunHeightTasks: no frame chosen");
     }
 
     if (const auto stopped = LoadModel(settings, host, grid)) return *stopped;
 
-    if (!AnyInputPresent(settings.workFolder)) {
+    if (!AnyInputPresent(settings.WorkFolder)) {
         host.ShowMessage(kNoInputListMessage, MessageKind::Information);
         return HeightRunOutcome::NoInputList;
     }
 
     try {
-        const std::vector<HeightTask> tasks = ChosenTasks(settings.workFolder, host.ReadTicks());
-        const TaskFiles files = FilesOf(tasks, settings.workFolder, settings.modelPath);
+        const std::vector<HeightTask> tasks = ChosenTasks(settings.WorkFolder, host.ReadTicks());
+        const TaskFiles files = FilesOf(tasks, settings.WorkFolder, settings.ModelPath);
         // Creating a result list empties it: never one that is a list or the model this run
         // reads, another result list, or no file at all.
         if (const auto refusal = platform::CheckOutputs(files.inputs, files.outputs)) {
@@ -169,16 +169,14 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
             return HeightRunOutcome::ListFailure;
         }
         for (PreparedTask& p : prepared) p.result->Empty();
-        HeightStreamOptions options;
-        options.threads = settings.threads;
-        options.datum = settings.datum;
         for (PreparedTask& p : prepared) {
             // The lists as the program names them, whatever their letter case on disk.
             const std::string lists =
-                TaskListsMessage(platform::JoinPath(settings.workFolder, ListsOf(p.task).input),
-                                 platform::JoinPath(settings.workFolder, ListsOf(p.task).result));
-            host.ShowMessage(WithDatumNote(lists, settings.datum), MessageKind::Plain);
-            StreamHeightTask(*p.input, *p.result, p.task, settings.frame, grid, options);
+                TaskListsMessage(platform::JoinPath(settings.WorkFolder, ListsOf(p.task).input),
+                                 platform::JoinPath(settings.WorkFolder, ListsOf(p.task).result));
+            host.ShowMessage(WithDatumNote(lists, settings.Datum), MessageKind::Plain);
+            StreamHeightTask(*p.input, *p.result, p.task, settings.Frame, grid, settings.Datum,
+                             settings.Stream);
             p.input->Close();
             p.result->Close();
         }
@@ -188,7 +186,7 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
         return HeightRunOutcome::ListFailure;
     }
 
-    host.ShowMessage(WithDatumNote(kEndOfRunMessage, settings.datum), MessageKind::Plain);
+    host.ShowMessage(WithDatumNote(kEndOfRunMessage, settings.Datum), MessageKind::Plain);
     return HeightRunOutcome::Completed;
 }
 

@@ -9,14 +9,9 @@
 namespace etrf {
 
 namespace {
-std::unique_ptr<platform::ListWriter> CreateWithHeading(const std::string& workFolder,
-                                                        std::string_view name,
-                                                        const std::string_view (&heading)[3],
-                                                        platform::ListWriter::Emptying emptying) {
-    auto list = std::make_unique<platform::ListWriter>(platform::ResolveListPath(workFolder, name),
-                                                       emptying);
+void WriteHeading(platform::ListWriter* list, const std::string_view (&heading)[3]) {
+    if (list == nullptr) return;
     for (std::string_view line : heading) list->WriteLine(line);
-    return list;
 }
 }  // namespace
 
@@ -25,32 +20,34 @@ ExtraListWriter::~ExtraListWriter() = default;
 
 void ExtraListWriter::Open(const std::string& workFolder, ReferenceFrame input,
                            ReferenceFrame output, int outputDecimals, ExtraLists extra,
-                           bool pl2000, platform::ListWriter::Emptying emptying) {
+                           bool pl2000) {
     const FrameLists& lists = ListsOfFrame(output);
     formatter_ = std::make_unique<ExtraLineFormatter>(input, output, outputDecimals);
+    const auto create = [&](std::unique_ptr<platform::ListWriter>& owned, std::string_view name,
+                            platform::ListWriter*& list, const std::string_view (&heading)[3]) {
+        owned = std::make_unique<platform::ListWriter>(platform::ResolveListPath(workFolder, name));
+        list = owned.get();
+        WriteHeading(list, heading);
+    };
     if (extra == ExtraLists::Blh || extra == ExtraLists::Both) {
-        blh_ = CreateWithHeading(workFolder, lists.blhList, kBlhHeading, emptying);
+        create(owned_[0], lists.blhList, blh_, kBlhHeading);
     }
     if (extra == ExtraLists::Puw || extra == ExtraLists::Both) {
-        puw_ = CreateWithHeading(workFolder, lists.puwList, kPuwHeading, emptying);
+        create(owned_[1], lists.puwList, puw_, kPuwHeading);
     }
-    if (pl2000) {
-        xy2000_ = CreateWithHeading(workFolder, lists.xy2000List, kXy2000Heading, emptying);
-    }
+    if (pl2000) create(owned_[2], lists.xy2000List, xy2000_, kXy2000Heading);
 }
 
-void ExtraListWriter::Empty() {
-    if (blh_) blh_->Empty();
-    if (puw_) puw_->Empty();
-    if (xy2000_) xy2000_->Empty();
-}
-
-std::vector<const platform::ListWriter*> ExtraListWriter::Lists() const {
-    std::vector<const platform::ListWriter*> lists;
-    if (blh_) lists.push_back(blh_.get());
-    if (puw_) lists.push_back(puw_.get());
-    if (xy2000_) lists.push_back(xy2000_.get());
-    return lists;
+void ExtraListWriter::Attach(platform::ListWriter* blh, platform::ListWriter* puw,
+                             platform::ListWriter* xy2000, ReferenceFrame input,
+                             ReferenceFrame output, int outputDecimals) {
+    formatter_ = std::make_unique<ExtraLineFormatter>(input, output, outputDecimals);
+    blh_ = blh;
+    puw_ = puw;
+    xy2000_ = xy2000;
+    WriteHeading(blh_, kBlhHeading);
+    WriteHeading(puw_, kPuwHeading);
+    WriteHeading(xy2000_, kXy2000Heading);
 }
 
 void ExtraListWriter::WritePoint(std::string_view pointName, geodesy::Cartesian point) {
@@ -75,10 +72,10 @@ void ExtraListWriter::WriteLines(const LineBatch& blh, const LineBatch& puw,
 
 void ExtraListWriter::Close() {
     // Every list is closed even when an earlier one fails; the first failure is reported.
-    std::unique_ptr<platform::ListWriter> lists[3] = {std::move(blh_), std::move(puw_),
-                                                      std::move(xy2000_)};
+    platform::ListWriter* lists[3] = {blh_, puw_, xy2000_};
+    blh_ = puw_ = xy2000_ = nullptr;
     std::exception_ptr first;
-    for (auto& list : lists) {
+    for (platform::ListWriter* list : lists) {
         if (!list) continue;
         try {
             list->Close();

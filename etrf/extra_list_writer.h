@@ -23,15 +23,13 @@ public:
     // Creates (empties) the BLH list when `extra` is Blh or Both and writes its heading,
     // then the PUW 1992 list when Puw or Both, then the PL-2000 list when `pl2000`. Throws
     // platform::FileError; a list created before the failure stays open until Close() or
-    // destruction. WhenChecked: the lists keep their bytes until Empty() (platform/list_io.h).
+    // destruction.
     void Open(const std::string& workFolder, ReferenceFrame input, ReferenceFrame output,
-              int outputDecimals, ExtraLists extra, bool pl2000 = false,
-              platform::ListWriter::Emptying emptying = platform::ListWriter::Emptying::AtOnce);
-
-    // Empties the lists opened WhenChecked. Throws platform::FileError.
-    void Empty();
-    // The lists open, in the order they were created.
-    std::vector<const platform::ListWriter*> Lists() const;
+              int outputDecimals, ExtraLists extra, bool pl2000 = false);
+    // The same on lists a run has created (platform/run_outputs.h), any of them null when not
+    // written; they stay the run's, which must keep them open while this writes.
+    void Attach(platform::ListWriter* blh, platform::ListWriter* puw, platform::ListWriter* xy2000,
+                ReferenceFrame input, ReferenceFrame output, int outputDecimals);
 
     // One point, X, Y, Z in metres in the output frame: at most one line in each open list.
     void WritePoint(std::string_view pointName, geodesy::Cartesian point);
@@ -48,9 +46,10 @@ public:
     bool Xy2000Open() const noexcept { return xy2000_ != nullptr; }
 
 private:
-    std::unique_ptr<platform::ListWriter> blh_;
-    std::unique_ptr<platform::ListWriter> puw_;
-    std::unique_ptr<platform::ListWriter> xy2000_;
+    std::unique_ptr<platform::ListWriter> owned_[3];  // the lists Open() created
+    platform::ListWriter* blh_ = nullptr;
+    platform::ListWriter* puw_ = nullptr;
+    platform::ListWriter* xy2000_ = nullptr;
     std::unique_ptr<ExtraLineFormatter> formatter_;
     std::string blhLine_;
     std::string puwLine_;

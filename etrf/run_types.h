@@ -6,6 +6,7 @@
 #include <string>
 
 #include "geodesy/reference_frame.h"
+#include "platform/block_stream.h"
 #include "platform/file_error.h"
 
 namespace etrf {
@@ -22,6 +23,8 @@ struct RunSettings {
     int OutputDecimals = 4;                          // 3, 4 or 5 decimals of a metre
     ExtraLists Extra = ExtraLists::None;
     bool Pl2000List = false;                         // also the PL-2000 list (xy2000_<year>)
+    platform::StreamOptions Stream;                  // threads and block size; the lists
+                                                     // come out the same whatever it is
 };
 
 enum class Status {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "etrf/extra_list_writer.h"
@@ -12,7 +13,7 @@
 #include "geodesy/floating_point_flags.h"
 #include "platform/file_system.h"
 #include "platform/list_io.h"
-#include "platform/output_check.h"
+#include "platform/run_outputs.h"
 
 namespace etrf {
 
@@ -33,75 +34,65 @@ ListPresence LookUpLists(const std::string& folder) {
     return presence;
 }
 
-// The lists the run writes, in the order it creates them.
-std::vector<std::string> OutputPaths(const RunSettings& settings) {
+// The lists the run writes, in the order it creates them: the result list first.
+struct OutputLists {
+    std::vector<std::string> paths;
+    int blh = -1;  // index in `paths`, or -1 when not written
+    int puw = -1;
+    int xy2000 = -1;
+};
+
+OutputLists OutputPaths(const RunSettings& settings) {
     const FrameLists& output = ListsOfFrame(settings.OutputFrame);
-    std::vector<std::string> paths{platform::ResolveListPath(settings.WorkFolder, output.resultList)};
+    OutputLists lists;
+    const auto add = [&](std::string_view name) {
+        lists.paths.push_back(platform::ResolveListPath(settings.WorkFolder, name));
+        return static_cast<int>(lists.paths.size()) - 1;
+    };
+    add(output.resultList);
     if (settings.Extra == ExtraLists::Blh || settings.Extra == ExtraLists::Both) {
-        paths.push_back(platform::ResolveListPath(settings.WorkFolder, output.blhList));
+        lists.blh = add(output.blhList);
     }
     if (settings.Extra == ExtraLists::Puw || settings.Extra == ExtraLists::Both) {
-        paths.push_back(platform::ResolveListPath(settings.WorkFolder, output.puwList));
+        lists.puw = add(output.puwList);
     }
-    if (settings.Pl2000List) {
-        paths.push_back(platform::ResolveListPath(settings.WorkFolder, output.xy2000List));
-    }
-    return paths;
-}
-
-// The opened lists as they are now, before any is emptied: a file put in a list's place
-// since the check by path, or two lists that were symbolic links to one missing file and are
-// that one file now, are refused with every file as it was.
-std::optional<platform::FileError> CheckOpenedLists(const platform::ListReader& reader,
-                                                    const platform::ListWriter& result,
-                                                    const ExtraListWriter& extras) {
-    std::vector<platform::OpenedFile> outputs{{result.path(), result.identity()}};
-    for (const platform::ListWriter* list : extras.Lists()) {
-        outputs.push_back({list->path(), list->identity()});
-    }
-    return platform::CheckOpenedOutputs({{reader.path(), reader.identity()}}, outputs);
+    if (settings.Pl2000List) lists.xy2000 = add(output.xy2000List);
+    return lists;
 }
 
 // Streams the input list into the lists the run writes; a list refused before streaming is
 // returned (nothing is emptied when it is found).
-std::optional<platform::FileError> StreamLists(const RunSettings& settings, const StreamPlan& plan,
+std::optional<platform::FileError> StreamLists(const RunSettings& settings,
                                                const RecordProcessor& processor) {
     const std::string inputPath =
         platform::ResolveListPath(settings.WorkFolder, ListsOfFrame(settings.InputFrame).inputList);
-    const std::vector<std::string> outputs = OutputPaths(settings);
-    if (auto refusal = platform::CheckOutputs({inputPath}, outputs)) return refusal;
+    const OutputLists lists = OutputPaths(settings);
+    // On a failure the input list and then the lists written are closed without further
+    // reports (a list not yet emptied is closed untouched).
+    platform::RunOutputs outputs({inputPath}, lists.paths);
+    if (auto refusal = outputs.CheckPaths()) return refusal;
 
-    // Destroyed in reverse order on a failure: the additional lists, the result list,
-    // then the input list, each closed without further reports (a list not yet emptied
-    // is closed untouched).
-    constexpr auto kWhenChecked = platform::ListWriter::Emptying::WhenChecked;
     platform::ListReader reader(inputPath);
-    platform::ListWriter result(outputs.front(), kWhenChecked);
+    for (std::size_t k = 0; k < outputs.Size(); ++k) outputs.Create(k);
+    const auto list = [&](int index) { return index < 0 ? nullptr : &outputs[static_cast<std::size_t>(index)]; };
     ExtraListWriter extras;
-    if (settings.Extra != ExtraLists::None || settings.Pl2000List) {
-        extras.Open(settings.WorkFolder, settings.InputFrame, settings.OutputFrame,
-                    settings.OutputDecimals, settings.Extra, settings.Pl2000List, kWhenChecked);
-    }
-    if (auto refusal = CheckOpenedLists(reader, result, extras)) return refusal;
-    result.Empty();
-    extras.Empty();
+    extras.Attach(list(lists.blh), list(lists.puw), list(lists.xy2000), settings.InputFrame,
+                  settings.OutputFrame, settings.OutputDecimals);
+    // The opened lists as they are now, before any is emptied: a file put in a list's place
+    // since the check by path, or two lists that were symbolic links to one missing file and
+    // are that one file now, are refused with every file as it was.
+    if (auto refusal = outputs.CheckAndEmpty({{reader.path(), reader.identity()}})) return refusal;
 
-    StreamRecords(reader, processor, result, extras, plan);
+    StreamRecords(reader, processor, outputs[0], extras, settings.Stream);
 
     reader.Close();
-    try {
-        result.Close();
-    } catch (...) {
-        try { extras.Close(); } catch (...) {}
-        throw;
-    }
-    extras.Close();
+    outputs.Close();
     return std::nullopt;
 }
 
 }  // namespace
 
-RunOutcome RunTransformation(const RunSettings& settings, const StreamPlan& plan) {
+RunOutcome RunTransformation(const RunSettings& settings) {
     RunOutcome outcome;
     const bool noInput = settings.InputFrame == ReferenceFrame::None;
     const bool noOutput = settings.OutputFrame == ReferenceFrame::None;
@@ -122,7 +113,7 @@ RunOutcome RunTransformation(const RunSettings& settings, const StreamPlan& plan
 
     try {
         const geodesy::CleanFloatingPointFlags cleanFlags;
-        outcome.failure = StreamLists(settings, plan, processor);
+        outcome.failure = StreamLists(settings, processor);
         outcome.status = outcome.failure ? Status::ListFailure : Status::Completed;
     } catch (const platform::FileError& error) {
         outcome.status = Status::ListFailure;

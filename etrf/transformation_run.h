@@ -18,8 +18,8 @@ namespace etrf {
 // other list; nothing is then changed. The lists are checked by path before any is opened,
 // and again on the opened files before any is emptied.
 // OutputDecimals outside 3..5 raises std::invalid_argument.
-// `plan` only decides how the work is spread over threads; the lists written do not
-// depend on it.
-RunOutcome RunTransformation(const RunSettings& settings, const StreamPlan& plan = {});
+// settings.Stream only decides how the work is spread over threads; the lists written do
+// not depend on it.
+RunOutcome RunTransformation(const RunSettings& settings);
 
 }  // namespace etrf

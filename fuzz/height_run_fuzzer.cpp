@@ -271,10 +271,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& name : folder.Names()) before.insert(name + "=" + *folder.Read(name));
 
     geoid::HeightRunSettings settings;
-    settings.workFolder = folder.path();
-    settings.frame = kFrames[frameIndex];
-    settings.modelPath = ModelFolder() / geoid::kModelFileName;
-    settings.threads = (data[0] & 0x40) ? 2 : 1;
+    settings.WorkFolder = folder.path();
+    settings.Frame = kFrames[frameIndex];
+    settings.ModelPath = ModelFolder() / geoid::kModelFileName;
+    settings.Stream.threads = (data[0] & 0x40) ? 2 : 1;
     Host host(ticks);
     const int descriptors = fuzz::OpenDescriptorCount();
     const geoid::HeightRunOutcome outcome = geoid::RunHeightTasks(settings, host, Grid());

@@ -319,9 +319,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::FloatingPointUnitWatch watch;
     if (size < 2) return 0;
     const int decimals = 3 + data[0] % 3;
-    etrf::StreamPlan plan;
-    plan.workers = (data[0] & 0x10) ? 1 : 0;
-    plan.blockLines = (data[1] & 0x80) ? 2048 : 1 + data[1] % 8;
+    platform::StreamOptions stream;
+    stream.threads = (data[0] & 0x10) ? 2 : 1;
+    stream.blockLines = (data[1] & 0x80) ? 2048 : 1 + data[1] % 8;
     const bool staleLists = (data[0] & 0x20) != 0;
     const bool staleFlags = (data[0] & 0x40) != 0;
     const std::string content(reinterpret_cast<const char*>(data + 2), size - 2);
@@ -351,9 +351,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             settings.OutputFrame = out.frame;
             settings.OutputDecimals = decimals;
             settings.Extra = etrf::ExtraLists::Both;
+            settings.Stream = stream;
             const int descriptors = fuzz::OpenDescriptorCount();
             fuzz::StartWithFaultFlags(staleFlags);
-            const etrf::RunOutcome outcome = etrf::RunTransformation(settings, plan);
+            const etrf::RunOutcome outcome = etrf::RunTransformation(settings);
             FUZZ_CHECK(fuzz::OpenDescriptorCount() == descriptors, "the run left a descriptor open");
             FUZZ_CHECK(outcome.status == etrf::Status::Completed && outcome.presence && !outcome.failure,
                        "the run did not complete");

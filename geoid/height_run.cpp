@@ -12,7 +12,7 @@
 #include "geoid/run_messages.h"
 #include "platform/file_system.h"
 #include "platform/list_io.h"
-#include "platform/output_check.h"
+#include "platform/run_outputs.h"
 
 namespace geoid {
 
@@ -24,7 +24,6 @@ constexpr std::string_view kLookedUpLists[] = {"deltah.gps", "blh.grs"};
 struct PreparedTask {
     HeightTask task;
     std::unique_ptr<platform::ListReader> input;
-    std::unique_ptr<platform::ListWriter> result;
 };
 
 bool ListExists(const std::string& folder, std::string_view name) {
@@ -34,20 +33,20 @@ bool ListExists(const std::string& folder, std::string_view name) {
 // The outcome that ends the run (after the model's message), or nothing when loaded.
 std::optional<HeightRunOutcome> LoadModel(const HeightRunSettings& settings,
                                           HeightRunHost& host, ModelGrid& grid) {
-    const ModelLoadResult loaded = LoadModelGrid(settings.modelPath, grid, host.LoadProgress());
+    const ModelLoadResult loaded = LoadModelGrid(settings.ModelPath, grid, host.LoadProgress());
     switch (loaded.status) {
         case ModelLoadStatus::Loaded:
             host.CloseProgress();
             return std::nullopt;
         case ModelLoadStatus::Missing:
-            host.ShowMessage(ModelMissingMessage(settings.modelName), MessageKind::Information);
+            host.ShowMessage(ModelMissingMessage(settings.ModelName), MessageKind::Information);
             return HeightRunOutcome::ModelMissing;
         case ModelLoadStatus::WrongSize:
-            host.ShowMessage(ModelWrongSizeMessage(settings.modelPath, loaded.fileBytes),
+            host.ShowMessage(ModelWrongSizeMessage(settings.ModelPath, loaded.fileBytes),
                              MessageKind::Failure);
             return HeightRunOutcome::ModelUnusable;
         case ModelLoadStatus::ReadFailure:
-            host.ShowMessage(ModelReadFailureMessage(settings.modelPath, loaded.code),
+            host.ShowMessage(ModelReadFailureMessage(settings.ModelPath, loaded.code),
                              MessageKind::Failure);
             return HeightRunOutcome::ModelUnusable;
     }
@@ -106,81 +105,74 @@ std::string RefusalMessage(const platform::FileError& refusal, const TaskFiles& 
 // Opens the input list and creates the result list of every task, in task order, the result
 // lists not yet emptied. Throws FileError; lists opened so far close as they unwind.
 std::vector<PreparedTask> PrepareTasks(const std::vector<HeightTask>& tasks, const TaskFiles& files,
-                                       HeightRunHost& host) {
+                                       platform::RunOutputs& outputs, HeightRunHost& host) {
     std::vector<PreparedTask> prepared;
     for (std::size_t k = 0; k < tasks.size(); ++k) {
-        PreparedTask p{tasks[k], nullptr, nullptr};
-        p.input = std::make_unique<platform::ListReader>(files.inputs[k]);
-        p.result = std::make_unique<platform::ListWriter>(
-            files.outputs[k], platform::ListWriter::Emptying::WhenChecked);
-        prepared.push_back(std::move(p));
+        prepared.push_back({tasks[k], std::make_unique<platform::ListReader>(files.inputs[k])});
+        outputs.Create(k);
         host.ResultListCreated(tasks[k]);
     }
     return prepared;
 }
 
-// The files opened, as they are now: the result lists against the input lists and the model
-// (read and closed by now: taken by its path) and one another.
-std::optional<platform::FileError> CheckOpenedLists(const std::vector<PreparedTask>& prepared,
-                                                    const TaskFiles& files) {
+// The files the result lists are compared with once opened: the input lists and the model
+// (read and closed by now: taken by its path).
+std::vector<platform::OpenedFile> OpenedInputs(const std::vector<PreparedTask>& prepared,
+                                               const TaskFiles& files) {
     std::vector<platform::OpenedFile> inputs;
-    std::vector<platform::OpenedFile> outputs;
-    for (const PreparedTask& p : prepared) {
-        inputs.push_back({p.input->path(), p.input->identity()});
-        outputs.push_back({p.result->path(), p.result->identity()});
-    }
+    for (const PreparedTask& p : prepared) inputs.push_back({p.input->path(), p.input->identity()});
     inputs.push_back({files.inputs.back(), platform::IdentifyFile(files.inputs.back())});
-    return platform::CheckOpenedOutputs(inputs, outputs);
+    return inputs;
 }
 
 }  // namespace
 
 HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost& host,
                                 ModelGrid& grid) {
-    if (settings.frame != geodesy::ReferenceFrame::Etrf89 &&
-        settings.frame != geodesy::ReferenceFrame::Etrf2005 &&
-        settings.frame != geodesy::ReferenceFrame::Etrf2000) {
+    if (settings.Frame != geodesy::ReferenceFrame::Etrf89 &&
+        settings.Frame != geodesy::ReferenceFrame::Etrf2005 &&
+        settings.Frame != geodesy::ReferenceFrame::Etrf2000) {
         throw std::invalid_argument("RunHeightTasks: no frame chosen");
     }
 
     if (const auto stopped = LoadModel(settings, host, grid)) return *stopped;
 
-    if (!AnyInputPresent(settings.workFolder)) {
+    if (!AnyInputPresent(settings.WorkFolder)) {
         host.ShowMessage(kNoInputListMessage, MessageKind::Information);
         return HeightRunOutcome::NoInputList;
     }
 
     try {
-        const std::vector<HeightTask> tasks = ChosenTasks(settings.workFolder, host.ReadTicks());
-        const TaskFiles files = FilesOf(tasks, settings.workFolder, settings.modelPath);
+        const std::vector<HeightTask> tasks = ChosenTasks(settings.WorkFolder, host.ReadTicks());
+        const TaskFiles files = FilesOf(tasks, settings.WorkFolder, settings.ModelPath);
         // Creating a result list empties it: never one that is a list or the model this run
         // reads, another result list, or no file at all.
-        if (const auto refusal = platform::CheckOutputs(files.inputs, files.outputs)) {
+        platform::RunOutputs outputs(files.inputs, files.outputs);
+        if (const auto refusal = outputs.CheckPaths()) {
             host.ShowMessage(RefusalMessage(*refusal, files), MessageKind::Failure);
             return HeightRunOutcome::ListFailure;
         }
-        std::vector<PreparedTask> prepared = PrepareTasks(tasks, files, host);
+        std::vector<PreparedTask> prepared = PrepareTasks(tasks, files, outputs, host);
         // Checked again on the files opened, before any is emptied: a file put in a list's
         // place since the first check, or two result lists that were symbolic links to one
         // missing file and are that one file now, leave every file as it was.
-        if (const auto refusal = CheckOpenedLists(prepared, files)) {
+        if (const auto refusal = outputs.CheckAndEmpty(OpenedInputs(prepared, files))) {
             prepared.clear();
+            outputs.Drop();
             host.ShowMessage(RefusalMessage(*refusal, files), MessageKind::Failure);
             return HeightRunOutcome::ListFailure;
         }
-        for (PreparedTask& p : prepared) p.result->Empty();
-        HeightStreamOptions options;
-        options.threads = settings.threads;
-        options.datum = settings.datum;
-        for (PreparedTask& p : prepared) {
+        for (std::size_t k = 0; k < prepared.size(); ++k) {
+            PreparedTask& p = prepared[k];
             // The lists as the program names them, whatever their letter case on disk.
             const std::string lists =
-                TaskListsMessage(platform::JoinPath(settings.workFolder, ListsOf(p.task).input),
-                                 platform::JoinPath(settings.workFolder, ListsOf(p.task).result));
-            host.ShowMessage(WithDatumNote(lists, settings.datum), MessageKind::Plain);
-            StreamHeightTask(*p.input, *p.result, p.task, settings.frame, grid, options);
+                TaskListsMessage(platform::JoinPath(settings.WorkFolder, ListsOf(p.task).input),
+                                 platform::JoinPath(settings.WorkFolder, ListsOf(p.task).result));
+            host.ShowMessage(WithDatumNote(lists, settings.Datum), MessageKind::Plain);
+            StreamHeightTask(*p.input, outputs[k], p.task, settings.Frame, grid, settings.Datum,
+                             settings.Stream);
             p.input->Close();
-            p.result->Close();
+            outputs[k].Close();
         }
     } catch (const platform::FileError& failure) {
         // Every list is closed by now (unwinding); only then is the user told.
@@ -188,7 +180,7 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
         return HeightRunOutcome::ListFailure;
     }
 
-    host.ShowMessage(WithDatumNote(kEndOfRunMessage, settings.datum), MessageKind::Plain);
+    host.ShowMessage(WithDatumNote(kEndOfRunMessage, settings.Datum), MessageKind::Plain);
     return HeightRunOutcome::Completed;
 }
 

@@ -6,17 +6,18 @@
 #include "geodesy/reference_frame.h"
 #include "geoid/height_datum.h"
 #include "geoid/height_run_host.h"
+#include "geoid/height_stream.h"
 #include "geoid/model_grid.h"
 
 namespace geoid {
 
 struct HeightRunSettings {
-    std::string workFolder;  // holds the lists; no trailing separator
-    geodesy::ReferenceFrame frame = geodesy::ReferenceFrame::None;  // must be chosen
-    std::string modelPath;   // the model file
-    std::string modelName = kModelFileName;  // as the missing-file message names it
-    HeightDatum datum = HeightDatum::Kronstadt86;  // the model's; named in lines and messages
-    int threads = 2;         // 1 or 2; the lists come out the same
+    std::string WorkFolder;  // holds the lists; no trailing separator
+    geodesy::ReferenceFrame Frame = geodesy::ReferenceFrame::None;  // must be chosen
+    std::string ModelPath;   // the model file
+    std::string ModelName = kModelFileName;  // as the missing-file message names it
+    HeightDatum Datum = HeightDatum::Kronstadt86;  // the model's; named in lines and messages
+    platform::StreamOptions Stream = kHeightStream;  // the lists come out the same whatever it is
 };
 
 enum class HeightRunOutcome {

@@ -248,6 +248,11 @@ std::function<void(const std::string&)>& OutputOpenHook() {
     return hook;
 }
 
+std::function<std::error_code(const std::string&, std::uint64_t)>& ReadFaultHook() {
+    static std::function<std::error_code(const std::string&, std::uint64_t)> hook;
+    return hook;
+}
+
 // A NUL byte would silently cut the path short at the system call.
 bool HasNul(const std::string& path) { return path.find('\0') != std::string::npos; }
 
@@ -268,6 +273,10 @@ constexpr char kEndOfList = '\x1A';
 
 void SetOutputOpenHook(std::function<void(const std::string& path)> hook) {
     OutputOpenHook() = std::move(hook);
+}
+
+void SetReadFaultHook(std::function<std::error_code(const std::string& path, std::uint64_t line)> hook) {
+    ReadFaultHook() = std::move(hook);
 }
 
 // ---- ListReader ----
@@ -318,11 +327,19 @@ bool ListReader::ReadLine(std::string& line) {
 }
 
 bool ListReader::AppendLine(std::string& text) {
+    if (ReadFaultHook()) {
+        if (const std::error_code fault = ReadFaultHook()(path_, linesGiven_)) {
+            throw FileError(FileOperation::Read, path_, fault);
+        }
+    }
     bool started = false;  // a byte of this line, even a dropped CR, has been taken
     bool measured = false;
     std::size_t taken = 0;  // bytes of this line taken so far
     for (;;) {
-        if (begin_ == end_ && (ended_ || !Fill())) return started;
+        if (begin_ == end_ && (ended_ || !Fill())) {
+            if (started) ++linesGiven_;
+            return started;
+        }
         started = true;
         const char* from = buffer_.data() + begin_;
         const char* to = buffer_.data() + end_;
@@ -331,6 +348,7 @@ bool ListReader::AppendLine(std::string& text) {
             const char* line_end = static_cast<const char*>(lf);
             AppendWithoutCr(text, from, line_end);
             begin_ += static_cast<std::size_t>(line_end - from) + 1;
+            ++linesGiven_;
             return true;
         }
         AppendWithoutCr(text, from, to);  // the line goes on in the next buffer

@@ -1,6 +1,7 @@
 #pragma once
 // Streaming list files: bytes in, bytes out, no text-mode translation. Failures are
 // reported as FileError naming the file and the system's error code, never swallowed.
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -52,7 +53,13 @@ private:
     std::size_t begin_ = 0;  // unread bytes are [begin_, end_)
     std::size_t end_ = 0;
     bool ended_ = false;     // nothing more to read: end of file, or 0x1A seen (end_ stops there)
+    std::uint64_t linesGiven_ = 0;
 };
+
+// A fault-injection seam for tests: called with a list's path and the number of lines it has
+// given before each line is read; a code returned fails that read (FileError(Read)) as the
+// system would. Empty: none.
+void SetReadFaultHook(std::function<std::error_code(const std::string& path, std::uint64_t line)> hook);
 
 // Writes a list; every line is ended with CR LF. Creating empties an existing regular file,
 // a new one gets the user's default permissions; anything else at the path (a folder, a pipe,

@@ -56,14 +56,14 @@ int main(int argc, char** argv) {
     if (argc == 2) return 0;
 
     geoid::HeightRunSettings settings;
-    settings.workFolder = argv[2];
+    settings.WorkFolder = argv[2];
     const std::string frame = argv[3];
-    settings.frame = frame == "1989"   ? geodesy::ReferenceFrame::Etrf89
+    settings.Frame = frame == "1989"   ? geodesy::ReferenceFrame::Etrf89
                      : frame == "2005" ? geodesy::ReferenceFrame::Etrf2005
                                        : geodesy::ReferenceFrame::Etrf2000;
-    settings.modelPath = model;
+    settings.ModelPath = model;
     for (const int threads : {1, 2}) {
-        settings.threads = threads;
+        settings.Stream.threads = threads;
         QuietHost host;
         const auto start = Clock::now();
         const auto outcome = geoid::RunHeightTasks(settings, host);

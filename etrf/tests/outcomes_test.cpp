@@ -191,8 +191,9 @@ TEST(ListFailures, ResultListOnAFullDisk) {
     for (int workers : {0, 2}) {
         const FileSizeLimit full_after(100000);
         const RunOutcome outcome =
-            RunTransformation(Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf2005),
-                              StreamPlan{workers, 64});
+            RunTransformation(Streamed(Settings(folder, ReferenceFrame::Etrf2000,
+                                                ReferenceFrame::Etrf2005),
+                                       workers + 1, 64));
         ExpectStoppedOn(outcome, platform::FileOperation::Write, (folder / "XYZ_2005.1").string(),
                         std::errc::file_too_large,
                         " *** BŁĄD ZAPISU ZBIORU XYZ_2005.1 (plik zbyt duży) - OBLICZENIA "

@@ -107,6 +107,13 @@ inline RunSettings Settings(const WorkFolder& folder, ReferenceFrame input, Refe
     return settings;
 }
 
+// The same settings streamed on `threads` threads (the calling one included) in blocks of
+// `blockLines` lines.
+inline RunSettings Streamed(RunSettings settings, int threads, std::size_t blockLines) {
+    settings.Stream = {threads, blockLines};
+    return settings;
+}
+
 inline const char* FrameYear(ReferenceFrame frame) {
     switch (frame) {
         case ReferenceFrame::Etrf89: return "1989";

@@ -43,9 +43,9 @@ TEST(Streaming, WorkerThreadsWriteWhatOneThreadWrites) {
     {
         WorkFolder folder;
         folder.Write("XYZ_1989", input);
-        ASSERT_EQ(RunTransformation(Settings(folder, ReferenceFrame::Etrf89, ReferenceFrame::Etrf2005,
-                                             5, ExtraLists::Both),
-                                    StreamPlan{0, 2048})
+        ASSERT_EQ(RunTransformation(Streamed(Settings(folder, ReferenceFrame::Etrf89,
+                                                      ReferenceFrame::Etrf2005, 5, ExtraLists::Both),
+                                             1, 2048))
                       .status,
                   Status::Completed);
         single[0] = folder.Read("XYZ_2005.1");
@@ -53,18 +53,19 @@ TEST(Streaming, WorkerThreadsWriteWhatOneThreadWrites) {
         single[2] = folder.Read("xy92_2005");
     }
     ASSERT_GT(ListLines(single[0]).size(), 18000u);
-    for (const StreamPlan plan : {StreamPlan{1, 100}, StreamPlan{2, 7}, StreamPlan{2, 2048},
-                                  StreamPlan{3, 1}}) {
+    for (const platform::StreamOptions stream :
+         {platform::StreamOptions{2, 100}, platform::StreamOptions{3, 7},
+          platform::StreamOptions{3, 2048}, platform::StreamOptions{4, 1}}) {
         WorkFolder folder;
         folder.Write("XYZ_1989", input);
-        ASSERT_EQ(RunTransformation(Settings(folder, ReferenceFrame::Etrf89, ReferenceFrame::Etrf2005,
-                                             5, ExtraLists::Both),
-                                    plan)
+        ASSERT_EQ(RunTransformation(Streamed(Settings(folder, ReferenceFrame::Etrf89,
+                                                      ReferenceFrame::Etrf2005, 5, ExtraLists::Both),
+                                             stream.threads, stream.blockLines))
                       .status,
                   Status::Completed);
-        EXPECT_EQ(folder.Read("XYZ_2005.1"), single[0]) << plan.workers << " " << plan.blockLines;
-        EXPECT_EQ(folder.Read("blh_2005"), single[1]) << plan.workers << " " << plan.blockLines;
-        EXPECT_EQ(folder.Read("xy92_2005"), single[2]) << plan.workers << " " << plan.blockLines;
+        EXPECT_EQ(folder.Read("XYZ_2005.1"), single[0]) << stream.threads << " " << stream.blockLines;
+        EXPECT_EQ(folder.Read("blh_2005"), single[1]) << stream.threads << " " << stream.blockLines;
+        EXPECT_EQ(folder.Read("xy92_2005"), single[2]) << stream.threads << " " << stream.blockLines;
     }
 }
 
@@ -88,8 +89,9 @@ TEST(Streaming, FaultFlagsLeftByTheCallerDoNotReachTheRecords) {
         std::feclearexcept(FE_ALL_EXCEPT);
         std::feraiseexcept(FE_INVALID | FE_OVERFLOW);
         const RunOutcome outcome = RunTransformation(
-            Settings(folder, ReferenceFrame::Etrf89, ReferenceFrame::Etrf2000, 4, ExtraLists::Both),
-            StreamPlan{workers, 4});
+            Streamed(Settings(folder, ReferenceFrame::Etrf89, ReferenceFrame::Etrf2000, 4,
+                              ExtraLists::Both),
+                     workers + 1, 4));
         const int flagsAfter = std::fetestexcept(FE_ALL_EXCEPT);
         std::feclearexcept(FE_ALL_EXCEPT);
         ASSERT_EQ(outcome.status, Status::Completed);

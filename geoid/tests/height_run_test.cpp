@@ -47,7 +47,7 @@ TEST(HeightRun, WritesTheThreeResultListsByteForByte) {
 
     for (int threads : {1, 2}) {
         auto settings = geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000);
-        settings.threads = threads;
+        settings.Stream.threads = threads;
         ASSERT_EQ(geoid::RunHeightTasks(settings, host, *grid), HeightRunOutcome::Completed);
         for (const char* list : {"bln", "blh_n.1", "blh_e.1"}) {
             EXPECT_EQ(FileBytes(folder / list),

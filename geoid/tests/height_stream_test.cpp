@@ -74,7 +74,8 @@ TEST(HeightStream, TwoThreadsWriteWhatOneLineAtATimeWrites) {
             platform::ListReader reader(input);
             platform::ListWriter writer(folder / "blh_n.1");
             geoid::StreamHeightTask(reader, writer, HeightTask::EllipsoidalToNormal,
-                                    ReferenceFrame::Etrf89, *grid, {threads, block});
+                                    ReferenceFrame::Etrf89, *grid,
+                                    geoid::HeightDatum::Kronstadt86, {threads, block});
             writer.Close();
             EXPECT_EQ(geoid_test::FileBytes(folder / "blh_n.1"), expected)
                 << threads << " thread(s), blocks of " << block;

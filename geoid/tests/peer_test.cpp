@@ -332,8 +332,8 @@ TEST_P(Evrf2007Peer, AllThreeTasksAgreeWithVgridshift) {
 
     geoid_test::RecordingHost host;
     geoid::HeightRunSettings settings = geoid_test::SettingsFor(folder.path(), frame);
-    settings.datum = geoid::HeightDatum::Evrf2007;
-    settings.modelPath = folder / "quasimod_EVRF2007.bin";
+    settings.Datum = geoid::HeightDatum::Evrf2007;
+    settings.ModelPath = folder / "quasimod_EVRF2007.bin";
     auto grid = geoid_test::NewGrid();
     ASSERT_EQ(geoid::RunHeightTasks(settings, host, *grid), geoid::HeightRunOutcome::Completed);
     const std::string peerGrid = std::filesystem::canonical(geoid_test::Evrf2007GridPath()).string();

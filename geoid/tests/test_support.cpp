@@ -65,9 +65,9 @@ std::vector<std::string> RecordingHost::MessageTexts() const {
 
 geoid::HeightRunSettings SettingsFor(const std::string& folder, geodesy::ReferenceFrame frame) {
     geoid::HeightRunSettings settings;
-    settings.workFolder = folder;
-    settings.frame = frame;
-    settings.modelPath = platform::JoinPath(folder, geoid::kModelFileName);
+    settings.WorkFolder = folder;
+    settings.Frame = frame;
+    settings.ModelPath = platform::JoinPath(folder, geoid::kModelFileName);
     return settings;
 }
 

@@ -75,7 +75,7 @@ private:
 
 int Run(const platform::BatchArguments& arguments) {
     geoid::HeightRunSettings settings;
-    settings.frame =
+    settings.Frame =
         platform::Choose<geodesy::ReferenceFrame>("--frame", arguments.Required("--frame"),
                                                   {{"1989", geodesy::ReferenceFrame::Etrf89},
                                                    {"2005", geodesy::ReferenceFrame::Etrf2005},
@@ -83,18 +83,18 @@ int Run(const platform::BatchArguments& arguments) {
     const std::string* tasks = arguments.Find("--tasks");
     const geoid::TaskTicks ticks = tasks ? TicksOf(*tasks) : geoid::TaskTicks{true, true, true};
     if (const std::string* datum = arguments.Find("--datum")) {
-        settings.datum =
+        settings.Datum =
             platform::Choose<geoid::HeightDatum>("--datum", *datum,
                                                  {{"kron86", geoid::HeightDatum::Kronstadt86},
                                                   {"evrf2007", geoid::HeightDatum::Evrf2007}});
     }
-    settings.workFolder = platform::WorkFolderArgument(arguments);
+    settings.WorkFolder = platform::WorkFolderArgument(arguments);
     if (const std::string* model = arguments.Find("--model")) {
-        settings.modelPath = *model;
-        settings.modelName = *model;
+        settings.ModelPath = *model;
+        settings.ModelName = *model;
     } else {
-        settings.modelPath = DefaultModelPath(settings.workFolder, settings.datum);
-        settings.modelName = geoid::ModelFileName(settings.datum);
+        settings.ModelPath = DefaultModelPath(settings.WorkFolder, settings.Datum);
+        settings.ModelName = geoid::ModelFileName(settings.Datum);
     }
     TerminalHost host(ticks);
     return geoid::RunHeightTasks(settings, host) == geoid::HeightRunOutcome::Completed

@@ -1,6 +1,9 @@
 // The check before a run empties its outputs: an output that is an input or another output
-// under another name, or that is no regular file, is refused; anything else passes.
+// under another name, or that is no regular file, is refused; anything else passes. The same
+// cases through the whole step a run takes: checked by path, created, checked once opened,
+// emptied.
 #include "platform/output_check.h"
+#include "platform/run_outputs.h"
 #include "platform/system_error_text.h"
 #include "platform/whole_file.h"
 #include "scratch_folder.h"
@@ -43,6 +46,7 @@ struct CheckCase {
     std::function<void(const ScratchFolder&)> arrange;  // "bl" and "blh_e" are there already
     std::vector<const char*> outputs;
     std::optional<Expected> expected;  // nothing: every output passes
+    bool foundOnceOpened = false;      // passes by path, refused on the files opened
 };
 
 const std::string kFolderReason = platform::PolishErrorText(EISDIR);
@@ -84,6 +88,14 @@ std::vector<CheckCase> Cases() {
         {"DanglingLinkPasses",
          [](const ScratchFolder& f) { fs::create_symlink("gone", f / "bln"); },
          {"bln"}, std::nullopt},
+        // Two links to one missing file: by path both pass, once created they are one file.
+        {"DanglingLinkPairToOneFile",
+         [](const ScratchFolder& f) {
+             fs::create_symlink("gone", f / "bln");
+             fs::create_symlink("gone", f / "blh_n.1");
+         },
+         {"bln", "blh_n.1"},
+         Expected{Why::SameAsOutput, "blh_n.1", "bln", ""}, true},
         {"PipeInPlaceOfAnOutput",
          [](const ScratchFolder& f) { ASSERT_EQ(::mkfifo((f / "bln").c_str(), 0600), 0); },
          {"bln"},
@@ -111,6 +123,9 @@ std::vector<CheckCase> Cases() {
     return cases;
 }
 
+void ExpectRefusal(const std::optional<platform::FileError>& refusal,
+                   const std::optional<Expected>& expected, const ScratchFolder& folder);
+
 class OutputCheck : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(OutputCheck, RefusesWhatWritingWouldDestroyAndNothingElse) {
@@ -125,9 +140,66 @@ TEST_P(OutputCheck, RefusesWhatWritingWouldDestroyAndNothingElse) {
 
     const std::optional<platform::FileError> refusal = CheckOutputs(inputs, outputs);
 
-    ASSERT_EQ(refusal.has_value(), c.expected.has_value());
-    if (c.expected) {
-        const Expected& e = *c.expected;
+    ExpectRefusal(refusal, c.foundOnceOpened ? std::nullopt : c.expected, folder);
+    // The check opens nothing for writing: the inputs are as they were.
+    EXPECT_EQ(FileBytes(folder / "bl"), "P1 51 32 19.85593 19 36 3.24319\r\n");
+    EXPECT_EQ(FileBytes(folder / "blh_e"), "P1 51 32 19.85593 19 36 3.24319 100.25\r\n");
+}
+
+// The whole step a run takes (platform/run_outputs.h): refused by path, nothing is created;
+// refused once opened, every file keeps its bytes; else every output is there and empty.
+TEST_P(OutputCheck, RunOutputsCreateAndEmptyAllOrNone) {
+    const CheckCase& c = GetParam();
+    ScratchFolder folder;
+    folder.Put("bl", "P1 51 32 19.85593 19 36 3.24319\r\n");
+    folder.Put("blh_e", "P1 51 32 19.85593 19 36 3.24319 100.25\r\n");
+    c.arrange(folder);
+    std::vector<std::string> outputs;
+    std::vector<std::optional<std::string>> before;  // each output's bytes, when a regular file
+    std::vector<bool> existed;                        // anything at the output's path
+    for (const char* name : c.outputs) {
+        outputs.push_back(folder / name);
+        existed.push_back(fs::exists(fs::symlink_status(outputs.back())));
+        before.push_back(fs::is_regular_file(outputs.back())
+                             ? std::optional<std::string>(FileBytes(outputs.back()))
+                             : std::nullopt);
+    }
+
+    std::optional<platform::FileError> refusal;
+    {
+        platform::RunOutputs step({folder / "bl", folder / "blh_e"}, outputs);
+        refusal = step.CheckPaths();
+        EXPECT_EQ(refusal.has_value(), c.expected.has_value() && !c.foundOnceOpened);
+        if (!refusal) {
+            platform::ListReader bl(folder / "bl");
+            platform::ListReader blhE(folder / "blh_e");
+            for (std::size_t k = 0; k < step.Size(); ++k) step.Create(k);
+            refusal = step.CheckAndEmpty({{bl.path(), bl.identity()}, {blhE.path(), blhE.identity()}});
+            if (!refusal) step.Close();
+        }
+    }
+    ExpectRefusal(refusal, c.expected, folder);
+    for (std::size_t k = 0; k < outputs.size(); ++k) {
+        if (!c.expected) {
+            EXPECT_EQ(FileBytes(outputs[k]), "") << outputs[k];
+        } else if (before[k]) {
+            EXPECT_EQ(FileBytes(outputs[k]), *before[k]) << outputs[k];
+        } else if (!existed[k]) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(outputs[k]))) << outputs[k] << " was created";
+        }
+    }
+    if (c.foundOnceOpened) {
+        EXPECT_EQ(FileBytes(folder / "gone"), "");
+    }
+    EXPECT_EQ(FileBytes(folder / "bl"), "P1 51 32 19.85593 19 36 3.24319\r\n");
+    EXPECT_EQ(FileBytes(folder / "blh_e"), "P1 51 32 19.85593 19 36 3.24319 100.25\r\n");
+}
+
+void ExpectRefusal(const std::optional<platform::FileError>& refusal,
+                   const std::optional<Expected>& expected, const ScratchFolder& folder) {
+    ASSERT_EQ(refusal.has_value(), expected.has_value());
+    if (expected) {
+        const Expected& e = *expected;
         EXPECT_EQ(refusal->operation(), platform::FileOperation::Create);
         switch (e.why) {
             case Why::SameAsInput:
@@ -143,9 +215,6 @@ TEST_P(OutputCheck, RefusesWhatWritingWouldDestroyAndNothingElse) {
         EXPECT_EQ(refusal->path(), folder / e.path);
         EXPECT_EQ(refusal->otherPath(), *e.otherPath ? folder / e.otherPath : std::string());
     }
-    // The check opens nothing for writing: the inputs are as they were.
-    EXPECT_EQ(FileBytes(folder / "bl"), "P1 51 32 19.85593 19 36 3.24319\r\n");
-    EXPECT_EQ(FileBytes(folder / "blh_e"), "P1 51 32 19.85593 19 36 3.24319 100.25\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutputCheck, testing::ValuesIn(Cases()),

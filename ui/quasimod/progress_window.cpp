@@ -27,12 +27,12 @@ void ProgressWindow::OnCloseRequest() { view_->Hide(); }
 void ProgressWindow::RunHeightTasks() {
     const GeoidRunRequest request = main_window_.LatestRunRequest();
     geoid::HeightRunSettings settings;
-    settings.workFolder = request.workFolder;
-    settings.frame = request.frame;
-    settings.datum = request.datum;
+    settings.WorkFolder = request.workFolder;
+    settings.Frame = request.frame;
+    settings.Datum = request.datum;
     // The datum's model file lies beside the lists, whatever the letter case of its name.
-    settings.modelName = geoid::ModelFileName(request.datum);
-    settings.modelPath = WorkFolderListPath(request.workFolder, settings.modelName);
+    settings.ModelName = geoid::ModelFileName(request.datum);
+    settings.ModelPath = WorkFolderListPath(request.workFolder, settings.ModelName);
     try {
         geoid::RunHeightTasks(settings, *this);
     } catch (const std::exception& failure) {

@@ -62,9 +62,9 @@ protected:
         }
         other.Put("quasimod_2008R.bin", ConstantModelBytes(3000000));
         geoid::HeightRunSettings settings;
-        settings.workFolder = other.path();
-        settings.frame = frame;
-        settings.modelPath = other / "quasimod_2008R.bin";
+        settings.WorkFolder = other.path();
+        settings.Frame = frame;
+        settings.ModelPath = other / "quasimod_2008R.bin";
         QuietHost host;
         host.ticks = ticks;
         EXPECT_EQ(geoid::RunHeightTasks(settings, host), geoid::HeightRunOutcome::Completed);

@@ -35,8 +35,8 @@ const char* Describe(FileOperation operation) {
 }  // namespace
 
 const std::error_category& FileRefusalCategory() noexcept {
-    static const RefusalCategory category;
-    return category;
+    static const RefusalCategory kCategory;
+    return kCategory;
 }
 
 std::error_code make_error_code(FileRefusal refusal) noexcept {

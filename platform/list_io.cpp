@@ -345,9 +345,9 @@ bool ListReader::AppendLine(std::string& text) {
         const char* to = buffer_.data() + end_;
         const void* lf = std::memchr(from, '\n', end_ - begin_);
         if (lf != nullptr) {
-            const char* line_end = static_cast<const char*>(lf);
-            AppendWithoutCr(text, from, line_end);
-            begin_ += static_cast<std::size_t>(line_end - from) + 1;
+            const char* lineEnd = static_cast<const char*>(lf);
+            AppendWithoutCr(text, from, lineEnd);
+            begin_ += static_cast<std::size_t>(lineEnd - from) + 1;
             ++linesGiven_;
             return true;
         }
@@ -372,13 +372,13 @@ void ListReader::ReserveRestOfLine(std::string& text) {
         if (got <= 0) break;  // the end, or a failure that reading the line meets again
         const std::size_t count = static_cast<std::size_t>(got);
         const void* lf = std::memchr(buffer_.data(), '\n', count);
-        const std::size_t before_lf =
+        const std::size_t beforeLf =
             lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_.data())
                           : count;
-        const void* marker = std::memchr(buffer_.data(), kEndOfList, before_lf);
+        const void* marker = std::memchr(buffer_.data(), kEndOfList, beforeLf);
         rest += marker != nullptr
                     ? static_cast<std::size_t>(static_cast<const char*>(marker) - buffer_.data())
-                    : before_lf;
+                    : beforeLf;
         if (lf != nullptr || marker != nullptr) break;
     }
     begin_ = end_ = 0;

@@ -303,12 +303,12 @@ std::variant<std::uintmax_t, FileError> ReadFileOfSize(const std::string& path, 
 
 std::optional<FileError> ReplaceWholeFile(const std::string& path, std::string_view bytes) {
     const std::string target = SaveTarget(path);
-    const std::wstring wide_target = Wide(target);
-    if (wide_target.empty()) return ReplaceFailure(path, Posix(EINVAL));
+    const std::wstring wideTarget = Wide(target);
+    if (wideTarget.empty()) return ReplaceFailure(path, Posix(EINVAL));
     const PathProbe probe = ProbePath(target);
     if (probe.kind == PathKind::NotRegularFile) return ReplaceFailure(path, NotRegular());
     if (probe.kind == PathKind::Unreachable) return ReplaceFailure(path, probe.code);
-    const DWORD attributes = ::GetFileAttributesW(wide_target.c_str());
+    const DWORD attributes = ::GetFileAttributesW(wideTarget.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         return ReplaceFailure(path, {kFileReadOnly, std::system_category()});
     }
@@ -316,7 +316,7 @@ std::optional<FileError> ReplaceWholeFile(const std::string& path, std::string_v
         // The replacing rename needs the old file free of other programs' handles that do not
         // share writing and deleting (a spreadsheet holding the list): asked for before any
         // new file is made, so the refusal names the reason and leaves nothing behind.
-        Handle held(::CreateFileW(wide_target.c_str(), GENERIC_WRITE | DELETE,
+        Handle held(::CreateFileW(wideTarget.c_str(), GENERIC_WRITE | DELETE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!held.valid()) return ReplaceFailure(path, LastError());
@@ -352,7 +352,7 @@ std::optional<FileError> ReplaceWholeFile(const std::string& path, std::string_v
     }
     if (!::FlushFileBuffers(file.get())) return fail();
     if (!file.Close()) return fail();
-    if (!::MoveFileExW(temporary.c_str(), wide_target.c_str(),
+    if (!::MoveFileExW(temporary.c_str(), wideTarget.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         return fail();
     }

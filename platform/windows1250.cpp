@@ -68,10 +68,10 @@ char32_t Windows1250ToCodePoint(unsigned char byte) {
     return byte < 0x80 ? char32_t{byte} : char32_t{kUpperHalf[byte - 0x80]};
 }
 
-std::optional<unsigned char> CodePointToWindows1250(char32_t code_point) {
-    if (code_point < 0x80) return static_cast<unsigned char>(code_point);
+std::optional<unsigned char> CodePointToWindows1250(char32_t codePoint) {
+    if (codePoint < 0x80) return static_cast<unsigned char>(codePoint);
     for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
-        if (kUpperHalf[i] == code_point) return static_cast<unsigned char>(0x80 + i);
+        if (kUpperHalf[i] == codePoint) return static_cast<unsigned char>(0x80 + i);
     }
     return std::nullopt;
 }

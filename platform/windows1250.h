@@ -12,8 +12,8 @@ namespace platform {
 // Code point that the byte stands for (never fails).
 char32_t Windows1250ToCodePoint(unsigned char byte);
 
-// Byte that stands for `code_point`, or nothing when the code page has none.
-std::optional<unsigned char> CodePointToWindows1250(char32_t code_point);
+// Byte that stands for `codePoint`, or nothing when the code page has none.
+std::optional<unsigned char> CodePointToWindows1250(char32_t codePoint);
 
 // Windows-1250 bytes as UTF-8.
 std::string Windows1250ToUtf8(std::string_view bytes);

@@ -29,5 +29,7 @@ if ! locale -a 2>/dev/null | grep -qix 'pl_PL.utf8'; then
   fi
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Warnings are errors here: both commands of the README share this one configuration of
+# build/ (so neither rebuilds the other's objects) on the Debian 12 compiler it installs.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DWARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build -j"$(nproc)"

@@ -47,7 +47,7 @@ linux_build="${LINUX_BUILD:-$root/build-win-linux}"
 
 echo "== Cross-building for Windows into $windows_build"
 cmake -S . -B "$windows_build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DWITH_QT=OFF -DWITH_PROJ_TOOLS=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DWITH_QT=OFF -DWITH_PROJ_TOOLS=OFF -DWARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$windows_build" -j"$jobs" >/dev/null
 
 echo "== Building the Linux tools into $linux_build"

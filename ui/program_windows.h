@@ -19,17 +19,17 @@ class HelpWindow;
 
 class ProgramWindows {
 public:
-    ProgramWindows(FrontEnd& front_end, std::string application_title,
-                   help::HelpProgram help_program);
+    ProgramWindows(FrontEnd& frontEnd, std::string applicationTitle,
+                   help::HelpProgram helpProgram);
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-    FrontEnd& frontEnd() { return front_end_; }
-    Dialogs& dialogs() { return front_end_.SystemDialogs(); }
+    FrontEnd& frontEnd() { return frontEnd_; }
+    Dialogs& dialogs() { return frontEnd_.SystemDialogs(); }
 
-    const std::string& ApplicationTitle() const { return application_title_; }
-    void SetApplicationTitle(std::string title) { application_title_ = std::move(title); }
+    const std::string& ApplicationTitle() const { return applicationTitle_; }
+    void SetApplicationTitle(std::string title) { applicationTitle_ = std::move(title); }
 
     // A plain message box captioned with the application title, with one OK button, modal
     // to `owner`; returns when the user has closed it.
@@ -38,9 +38,9 @@ public:
 
     EditorWindows& Editors() { return editors_; }
 
-    // A new editor window on the list `name` of `work_folder`, found whatever the letter case
+    // A new editor window on the list `name` of `workFolder`, found whatever the letter case
     // of its stored name (a new text under that path when there is none).
-    void OpenWorkFolderList(const std::string& work_folder, std::string_view name);
+    void OpenWorkFolderList(const std::string& workFolder, std::string_view name);
 
     // The main window's close: each editor with unsaved changes is asked first, and a Cancel
     // keeps the program running; otherwise the program ends.
@@ -49,19 +49,19 @@ public:
     // A new help window, which shows itself; every call makes another one.
     void OpenHelp();
     // Help windows open now.
-    std::size_t HelpWindowCount() const { return help_windows_.size(); }
-    help::HelpWindow& HelpWindowAt(std::size_t index) { return *help_windows_.at(index); }
+    std::size_t HelpWindowCount() const { return helpWindows_.size(); }
+    help::HelpWindow& HelpWindowAt(std::size_t index) { return *helpWindows_.at(index); }
 
 private:
     friend class help::HelpWindow;
     // A help window that closed goes once its close event is over.
     void ForgetHelpWindow(const help::HelpWindow* window);
 
-    FrontEnd& front_end_;
-    std::string application_title_;
-    help::HelpProgram help_program_;
+    FrontEnd& frontEnd_;
+    std::string applicationTitle_;
+    help::HelpProgram helpProgram_;
     EditorWindows editors_;
-    std::vector<std::unique_ptr<help::HelpWindow>> help_windows_;
+    std::vector<std::unique_ptr<help::HelpWindow>> helpWindows_;
 };
 
 }  // namespace ui

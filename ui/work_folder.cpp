@@ -4,16 +4,16 @@
 
 namespace ui {
 
-std::string WorkFolderStatusText(const std::string& work_folder) {
-    return " Folder roboczy = " + work_folder;
+std::string WorkFolderStatusText(const std::string& workFolder) {
+    return " Folder roboczy = " + workFolder;
 }
 
-std::string WorkFolderListPath(const std::string& work_folder, std::string_view name) {
-    return platform::ResolveListPath(work_folder, name);
+std::string WorkFolderListPath(const std::string& workFolder, std::string_view name) {
+    return platform::ResolveListPath(workFolder, name);
 }
 
-bool WorkFolderListExists(const std::string& work_folder, std::string_view name) {
-    return platform::FileExists(WorkFolderListPath(work_folder, name));
+bool WorkFolderListExists(const std::string& workFolder, std::string_view name) {
+    return platform::FileExists(WorkFolderListPath(workFolder, name));
 }
 
 }  // namespace ui

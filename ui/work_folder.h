@@ -7,12 +7,12 @@
 namespace ui {
 
 // " Folder roboczy = " and the folder.
-std::string WorkFolderStatusText(const std::string& work_folder);
+std::string WorkFolderStatusText(const std::string& workFolder);
 
 // The full path of the list `name` of the work folder (the stored spelling when one exists
 // in another letter case); never cut.
-std::string WorkFolderListPath(const std::string& work_folder, std::string_view name);
+std::string WorkFolderListPath(const std::string& workFolder, std::string_view name);
 // True when a regular file is there.
-bool WorkFolderListExists(const std::string& work_folder, std::string_view name);
+bool WorkFolderListExists(const std::string& workFolder, std::string_view name);
 
 }  // namespace ui

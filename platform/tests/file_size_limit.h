@@ -13,25 +13,25 @@ namespace platform_test {
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
-        if (::getrlimit(RLIMIT_FSIZE, &old_limit_) != 0) throw std::runtime_error("getrlimit failed");
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = old_limit_;
+        if (::getrlimit(RLIMIT_FSIZE, &oldLimit_) != 0) throw std::runtime_error("getrlimit failed");
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = oldLimit_;
         small.rlim_cur = bytes;
         if (::setrlimit(RLIMIT_FSIZE, &small) != 0) {
-            std::signal(SIGXFSZ, old_handler_);
+            std::signal(SIGXFSZ, oldHandler_);
             throw std::runtime_error("setrlimit failed");
         }
     }
     ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_limit_);
-        std::signal(SIGXFSZ, old_handler_);
+        ::setrlimit(RLIMIT_FSIZE, &oldLimit_);
+        std::signal(SIGXFSZ, oldHandler_);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
-    struct rlimit old_limit_ {};
-    void (*old_handler_)(int) = SIG_DFL;
+    struct rlimit oldLimit_ {};
+    void (*oldHandler_)(int) = SIG_DFL;
 };
 
 }  // namespace platform_test

@@ -136,16 +136,16 @@ TEST(ListIoFailures, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
     MakeSocketFile(folder / "socket");
     fs::create_symlink("/dev/zero", folder / "XYZ_2000");
     fs::create_symlink("/dev/null", folder / "XYZ_2000.1");
-    const std::string not_regular = "to nie jest zwykły plik";
+    const std::string notRegular = "to nie jest zwykły plik";
     for (const char* name : {"pipe", "socket", "XYZ_2000"}) {
         const std::string path = folder / name;
         ExpectFileError([&] { ListReader reader(path); }, ListOperation::Open, path,
-                          not_regular, std::string("read ") + name);
+                          notRegular, std::string("read ") + name);
     }
     for (const char* name : {"pipe", "socket", "XYZ_2000.1"}) {
         const std::string path = folder / name;
         ExpectFileError([&] { ListWriter writer(path); }, ListOperation::Create, path,
-                          not_regular, std::string("write ") + name);
+                          notRegular, std::string("write ") + name);
     }
 }
 
@@ -155,7 +155,7 @@ TEST(ListIoFailures, FullDiskFailsAtClose) {
     const std::string path = folder / "XYZ_1989.1";
     ListWriter writer(path);
     writer.WriteLine("point 1");
-    const FileSizeLimit full_after(4);
+    const FileSizeLimit fullAfter(4);
     ExpectFileError([&] { writer.Close(); }, ListOperation::Write, path, kTooLarge, "Close");
 }
 
@@ -163,9 +163,9 @@ TEST(ListIoFailures, FullDiskFailsAtWriteLineAndStaysFailed) {
     ScratchFolder folder;
     const std::string path = folder / "bln";
     ListWriter writer(path);
-    const FileSizeLimit full_after(1000);
-    const std::string long_line(kListBufferBytes + 1, '7');
-    ExpectFileError([&] { writer.WriteLine(long_line); }, ListOperation::Write, path,
+    const FileSizeLimit fullAfter(1000);
+    const std::string longLine(kListBufferBytes + 1, '7');
+    ExpectFileError([&] { writer.WriteLine(longLine); }, ListOperation::Write, path,
                       kTooLarge, "first WriteLine");
     // Later lines would leave a gap: they fail too, and so does Close().
     ExpectFileError([&] { writer.WriteLine("short"); }, ListOperation::Write, path,

@@ -86,11 +86,11 @@ TEST(ListReaderLines, LongLinesMeasuredAhead) {
     const std::size_t n = kListBufferBytes;
     const std::string x(n, 'x');
     std::string crs;  // a lone CR every 1000 bytes, over three buffers
-    std::string without_crs;
+    std::string withoutCrs;
     for (std::size_t i = 0; i < 3 * n; ++i) {
         if (i % 1000 == 0) crs += '\r';
         crs += static_cast<char>('a' + i % 26);
-        without_crs += static_cast<char>('a' + i % 26);
+        withoutCrs += static_cast<char>('a' + i % 26);
     }
     ExpectLines({
         {"long line, then lines", x + x + "y\r\nb\r\nc", {x + x + "y", "b", "c"}},
@@ -98,7 +98,7 @@ TEST(ListReaderLines, LongLinesMeasuredAhead) {
         {"long line ending in a lone CR", x + x + "\r", {x + x}},
         {"0x1A far into a long line", x + x + "yz\x1A" "rest\r\nb\r\n", {x + x + "yz"}},
         {"LF on the measured buffer's first byte", x + x + "\nb", {x + x, "b"}},
-        {"lone CRs inside a long line", crs + "\r\nb\r\n", {without_crs, "b"}},
+        {"lone CRs inside a long line", crs + "\r\nb\r\n", {withoutCrs, "b"}},
         {"two long lines", x + x + "1\r\n" + x + "2\r\n", {x + x + "1", x + "2"}},
     });
 }

@@ -73,10 +73,10 @@ TEST(WholeFileProbe, TellsWhatLiesAtAPath) {
     EXPECT_EQ(platform::ProbePath(folder / "no_folder" + platform_test::kSeparator + "bl").kind,
               PathKind::Missing);
     EXPECT_EQ(platform::ProbePath(folder / "folder").kind, PathKind::NotRegularFile);
-    const platform::PathProbe long_name =
+    const platform::PathProbe longName =
         platform::ProbePath(platform_test::UnreachablePath(folder));
-    EXPECT_EQ(long_name.kind, PathKind::Unreachable);
-    EXPECT_TRUE(long_name.code);
+    EXPECT_EQ(longName.kind, PathKind::Unreachable);
+    EXPECT_TRUE(longName.code);
 }
 
 #ifndef _WIN32
@@ -177,9 +177,9 @@ TEST(WholeFileReplace, KeepsTheLinkAndThePermissions) {
 
 TEST(WholeFileReplace, NewFileTakesTheUsersDefaultPermissions) {
     ScratchFolder folder;
-    const mode_t old_mask = ::umask(022);
+    const mode_t oldMask = ::umask(022);
     EXPECT_FALSE(platform::ReplaceWholeFile(folder / "new", "x"));
-    ::umask(old_mask);
+    ::umask(oldMask);
     struct stat status {};
     ASSERT_EQ(::stat((folder / "new").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0644u);
@@ -187,21 +187,21 @@ TEST(WholeFileReplace, NewFileTakesTheUsersDefaultPermissions) {
 
 TEST(WholeFileReplace, FailedWriteLeavesTheOldFileByteForByte) {
     ScratchFolder folder;
-    const std::string old_bytes = AllByteValues();
-    folder.Put("bl", old_bytes);
+    const std::string oldBytes = AllByteValues();
+    folder.Put("bl", oldBytes);
     // A file-size limit makes the write fail half way, as a full disk would.
-    struct rlimit old_limit {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-    struct rlimit small = old_limit;
+    struct rlimit oldLimit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    struct rlimit small = oldLimit;
     small.rlim_cur = 4096;
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const auto failure = platform::ReplaceWholeFile(folder / "bl", std::string(100000, 'n'));
-    ::setrlimit(RLIMIT_FSIZE, &old_limit);
-    std::signal(SIGXFSZ, old_handler);
+    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
     ASSERT_TRUE(failure);
     EXPECT_EQ(Reason(*failure), "plik zbyt duży");
-    EXPECT_EQ(FileBytes(folder / "bl"), old_bytes);
+    EXPECT_EQ(FileBytes(folder / "bl"), oldBytes);
     EXPECT_EQ(Entries(folder), std::vector<std::string>{"bl"});
 }
 

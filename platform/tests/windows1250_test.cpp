@@ -49,13 +49,13 @@ std::optional<std::string> Iconv(const char* from, const char* to, const std::st
     std::string input = in;
     std::string out(in.size() * 4 + 16, '\0');
     char* src = input.data();
-    std::size_t src_left = input.size();
+    std::size_t srcLeft = input.size();
     char* dst = out.data();
-    std::size_t dst_left = out.size();
-    const std::size_t r = iconv(cd, &src, &src_left, &dst, &dst_left);
+    std::size_t dstLeft = out.size();
+    const std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
     iconv_close(cd);
     if (r == static_cast<std::size_t>(-1)) return std::nullopt;
-    out.resize(out.size() - dst_left);
+    out.resize(out.size() - dstLeft);
     return out;
 }
 #endif

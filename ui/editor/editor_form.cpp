@@ -37,16 +37,16 @@ EditorFormSpec MakeListEditorForm() {
     form.stayOnTop = true;
     form.toolBarHeight = 29;
 
-    ToolSpec track_bar;
-    track_bar.kind = ToolKind::TrackBar;
-    track_bar.name = "TrackBar1";
-    track_bar.width = 150;
-    track_bar.height = 25;
-    ToolSpec size_box;
-    size_box.kind = ToolKind::SizeBox;
-    size_box.name = "Edit1";
-    size_box.width = 22;
-    size_box.height = 21;
+    ToolSpec trackBar;
+    trackBar.kind = ToolKind::TrackBar;
+    trackBar.name = "TrackBar1";
+    trackBar.width = 150;
+    trackBar.height = 25;
+    ToolSpec sizeBox;
+    sizeBox.kind = ToolKind::SizeBox;
+    sizeBox.name = "Edit1";
+    sizeBox.width = 22;
+    sizeBox.height = 21;
     ToolSpec close;
     close.kind = ToolKind::TextButton;
     close.name = "SpeedButton12";
@@ -76,8 +76,8 @@ EditorFormSpec MakeListEditorForm() {
         Button("SpeedButton7", Picture::ToolUndo, "Cofanie o 1 krok", Command::UndoAndMark),
         Gap(18),
         Button("SpeedButton6", Picture::ToolBold, "font = [ Bold ]", Command::BoldToggle),
-        track_bar,
-        size_box,
+        trackBar,
+        sizeBox,
         Button("SpeedButton11", Picture::ToolFontDialog, "font [do druku]", Command::FontDialog,
                25),
         Gap(18),
@@ -118,8 +118,8 @@ EditorFormSpec MakeListEditorForm() {
 }  // namespace
 
 const EditorFormSpec& ListEditorForm() {
-    static const EditorFormSpec form = MakeListEditorForm();
-    return form;
+    static const EditorFormSpec kForm = MakeListEditorForm();
+    return kForm;
 }
 
 }  // namespace ui

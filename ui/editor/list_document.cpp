@@ -34,11 +34,11 @@ std::string ListDocument::Load(std::string_view bytes) {
     ends_.clear();
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 8);
-    std::size_t line_start = 0;
+    std::size_t lineStart = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char b = bytes[i];
         if (b != '\r' && b != '\n') continue;
-        lines_.push_back(platform::Windows1250ToUtf8(bytes.substr(line_start, i - line_start)));
+        lines_.push_back(platform::Windows1250ToUtf8(bytes.substr(lineStart, i - lineStart)));
         text += lines_.back();
         text += "\r\n";
         if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
@@ -47,18 +47,18 @@ std::string ListDocument::Load(std::string_view bytes) {
         } else {
             ends_.push_back(b == '\r' ? LineEnd::Cr : LineEnd::Lf);
         }
-        line_start = i + 1;
+        lineStart = i + 1;
     }
-    lines_.push_back(platform::Windows1250ToUtf8(bytes.substr(line_start)));
+    lines_.push_back(platform::Windows1250ToUtf8(bytes.substr(lineStart)));
     text += lines_.back();
-    new_line_end_ = ends_.empty() ? LineEnd::CrLf : ends_.front();
+    newLineEnd_ = ends_.empty() ? LineEnd::CrLf : ends_.front();
     return text;
 }
 
 void ListDocument::Clear() {
     lines_.clear();
     ends_.clear();
-    new_line_end_ = LineEnd::CrLf;
+    newLineEnd_ = LineEnd::CrLf;
 }
 
 std::string ListDocument::Save(std::string_view text) const {
@@ -73,22 +73,22 @@ std::string ListDocument::Save(std::string_view text) const {
         ++suffix;
     }
     // The file's line whose end follows the text's line `i`.
-    auto file_line_of = [&](std::size_t i) -> std::size_t {
+    auto fileLineOf = [&](std::size_t i) -> std::size_t {
         if (i < prefix) return i;
         if (i >= m - suffix) return i + n - m;
         return i;  // the changed lines take the ends of the file's changed lines, in order
     };
-    const std::size_t file_changed_end = n - suffix;
+    const std::size_t fileChangedEnd = n - suffix;
 
     std::string bytes;
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < m; ++i) {
         bytes += platform::Utf8ToWindows1250(lines[i]);
         if (i + 1 == m) break;
-        const std::size_t j = file_line_of(i);
+        const std::size_t j = fileLineOf(i);
         const bool changed = i >= prefix && i < m - suffix;
-        const bool has_end = j < ends_.size() && (!changed || j < file_changed_end);
-        bytes += EndBytes(has_end ? ends_[j] : new_line_end_);
+        const bool hasEnd = j < ends_.size() && (!changed || j < fileChangedEnd);
+        bytes += EndBytes(hasEnd ? ends_[j] : newLineEnd_);
     }
     return bytes;
 }

@@ -35,7 +35,7 @@ public:
 private:
     std::vector<std::string> lines_;  // the file's lines as text, without their ends
     std::vector<LineEnd> ends_;       // the end after each line but the last
-    LineEnd new_line_end_ = LineEnd::CrLf;
+    LineEnd newLineEnd_ = LineEnd::CrLf;
 };
 
 // `text` with every character Windows-1250 cannot hold replaced by "?" (what pasting does).

@@ -80,13 +80,13 @@ ListEditor::ListEditor(ProgramWindows& program)
     : program_(program),
       view_(program.frontEnd().CreateEditor(ListEditorForm(), *this)),
       caption_(ListEditorForm().caption),
-      display_font_(ListEditorForm().displayFont),
-      font_dialog_font_(ListEditorForm().fontDialogStart),
-      track_bar_position_(ListEditorForm().trackBar.position),
-      open_dialog_(NewFileDialog()),
-      save_dialog_(NewFileDialog()) {
+      displayFont_(ListEditorForm().displayFont),
+      fontDialogFont_(ListEditorForm().fontDialogStart),
+      trackBarPosition_(ListEditorForm().trackBar.position),
+      openDialog_(NewFileDialog()),
+      saveDialog_(NewFileDialog()) {
     view_->SetCaption(caption_);
-    view_->Text().SetDisplayFont(display_font_);
+    view_->Text().SetDisplayFont(displayFont_);
 }
 
 ListEditor::~ListEditor() = default;
@@ -166,9 +166,9 @@ void ListEditor::NewList() {
 
 void ListEditor::OpenList() {
     if (AskToSaveChanges() == Changes::Kept) return;
-    const auto path = program_.dialogs().AskOpenFileName(view_.get(), open_dialog_);
+    const auto path = program_.dialogs().AskOpenFileName(view_.get(), openDialog_);
     if (!path) return;
-    Remember(open_dialog_, *path);
+    Remember(openDialog_, *path);
     auto read = platform::ReadWholeFile(*path);
     if (const auto* failure = std::get_if<platform::FileError>(&read)) {
         ShowError(OpenFailureMessage(*path, failure->code()));
@@ -181,9 +181,9 @@ void ListEditor::OpenList() {
 void ListEditor::SaveList() { WriteListTo(caption_); }
 
 void ListEditor::SaveListAs() {
-    const auto path = program_.dialogs().AskSaveFileName(view_.get(), save_dialog_);
+    const auto path = program_.dialogs().AskSaveFileName(view_.get(), saveDialog_);
     if (!path) return;
-    Remember(save_dialog_, *path);
+    Remember(saveDialog_, *path);
     if (WriteListTo(*path)) SetCaption(*path);
 }
 
@@ -203,7 +203,7 @@ void ListEditor::PrintList() {
     PrintJob job;
     job.title = FileNamePart(caption_);
     job.lines = TextLines(view_->Text().Text());
-    job.font = display_font_;
+    job.font = displayFont_;
     job.indentTwips = 700;
     const PrintResult result = program_.dialogs().Print(view_.get(), job);
     if (result.outcome == PrintResult::Outcome::Failed) ShowError(result.reason);
@@ -227,20 +227,20 @@ void ListEditor::FindNext() {
     if (wanted.empty()) return;  // the dialog offers Find Next only with a text
     // Positions count characters, each one byte of the file's code page.
     const std::string bytes = platform::Utf8ToWindows1250(text.Text());
-    const std::string wanted_bytes = platform::Utf8ToWindows1250(wanted);
+    const std::string wantedBytes = platform::Utf8ToWindows1250(wanted);
     // A text the code page cannot hold is nowhere in the list.
     const bool representable = ToWindows1250Repertoire(wanted) == wanted;
     const TextSelection selection = text.Selection();
-    const bool hit_selected =
+    const bool hitSelected =
         static_cast<std::size_t>(selection.start) <= bytes.size() &&
         bytes.compare(static_cast<std::size_t>(selection.start),
-                      static_cast<std::size_t>(selection.length), wanted_bytes) == 0 &&
-        static_cast<std::size_t>(selection.length) == wanted_bytes.size();
+                      static_cast<std::size_t>(selection.length), wantedBytes) == 0 &&
+        static_cast<std::size_t>(selection.length) == wantedBytes.size();
     // Resumes one character past the end of a selection that is the text itself.
     const std::size_t start =
-        hit_selected ? static_cast<std::size_t>(selection.start + selection.length) + 1 : 0;
+        hitSelected ? static_cast<std::size_t>(selection.start + selection.length) + 1 : 0;
     const std::size_t found = representable && start <= bytes.size()
-                                  ? bytes.find(wanted_bytes, start)
+                                  ? bytes.find(wantedBytes, start)
                                   : std::string::npos;
     if (found == std::string::npos) {
         program_.dialogs().ShowMessage(
@@ -248,7 +248,7 @@ void ListEditor::FindNext() {
                                  MessageButtons::Ok, MessageIcon::None});
         return;
     }
-    text.Select({static_cast<int>(found), static_cast<int>(wanted_bytes.size())});
+    text.Select({static_cast<int>(found), static_cast<int>(wantedBytes.size())});
 }
 
 void ListEditor::SelectLine(int lineNumber) {
@@ -268,7 +268,7 @@ void ListEditor::SelectLine(int lineNumber) {
 }
 
 void ListEditor::ToggleBold() {
-    FontChoice font = display_font_;
+    FontChoice font = displayFont_;
     font.font.bold = !IsExactlyBold(font.font);
     font.font.italic = false;
     font.font.underline = false;
@@ -278,12 +278,12 @@ void ListEditor::ToggleBold() {
 
 void ListEditor::OnTrackBarChange(int position) {
     if (closed_) return;
-    track_bar_position_ = position;
+    trackBarPosition_ = position;
     SetCharacterSize(position);
 }
 
 void ListEditor::SetCharacterSize(int points) {
-    FontChoice font = display_font_;
+    FontChoice font = displayFont_;
     font.font.size = points;
     font.font.unit = FontSizeUnit::Points;
     SetDisplayFont(font);
@@ -300,22 +300,22 @@ void ListEditor::OnSizeBoxEnter() {
         return;
     }
     if (*size < kSmallestTypedSize || *size > kLargestTypedSize) {
-        view_->SetSizeBoxText(std::to_string(track_bar_position_));
+        view_->SetSizeBoxText(std::to_string(trackBarPosition_));
         return;
     }
     // The track bar keeps to its range and changes only when its position does.
     const TrackBarSpec& bar = ListEditorForm().trackBar;
     const int position = std::clamp(*size, bar.minimum, bar.maximum);
-    if (position == track_bar_position_) return;
-    track_bar_position_ = position;
+    if (position == trackBarPosition_) return;
+    trackBarPosition_ = position;
     view_->SetTrackBarPosition(position);
     SetCharacterSize(position);
 }
 
 void ListEditor::ChooseFont() {
-    const auto chosen = program_.dialogs().ChooseFont(view_.get(), font_dialog_font_);
+    const auto chosen = program_.dialogs().ChooseFont(view_.get(), fontDialogFont_);
     if (!chosen) return;
-    font_dialog_font_ = *chosen;
+    fontDialogFont_ = *chosen;
     SetDisplayFont(*chosen);
 }
 
@@ -331,8 +331,8 @@ void ListEditor::SetCaption(std::string caption) {
 }
 
 void ListEditor::SetDisplayFont(FontChoice font) {
-    display_font_ = std::move(font);
-    view_->Text().SetDisplayFont(display_font_);
+    displayFont_ = std::move(font);
+    view_->Text().SetDisplayFont(displayFont_);
 }
 
 }  // namespace ui

@@ -24,8 +24,8 @@ public:
     // The full path of the file the window edits, as its caption shows it.
     const std::string& Caption() const { return caption_; }
     bool Modified() const;
-    const FontChoice& DisplayFont() const { return display_font_; }
-    int TrackBarPosition() const { return track_bar_position_; }
+    const FontChoice& DisplayFont() const { return displayFont_; }
+    int TrackBarPosition() const { return trackBarPosition_; }
 
     // The text of the file `path` (its bytes) or, with nothing, a new text of one space,
     // under the caption `path`; then shown, with the modified mark clear.
@@ -73,11 +73,11 @@ private:
     std::unique_ptr<EditorView> view_;
     ListDocument document_;
     std::string caption_;
-    FontChoice display_font_;
-    FontChoice font_dialog_font_;  // the font dialog's own, its starting point
-    int track_bar_position_;
-    FileDialogRequest open_dialog_;  // od1: where it starts next time
-    FileDialogRequest save_dialog_;  // sd1
+    FontChoice displayFont_;
+    FontChoice fontDialogFont_;  // the font dialog's own, its starting point
+    int trackBarPosition_;
+    FileDialogRequest openDialog_;  // od1: where it starts next time
+    FileDialogRequest saveDialog_;  // sd1
     bool closed_ = false;
 };
 

@@ -33,15 +33,15 @@ FormSpec MakeHelpForm(HelpProgram program) {
 }  // namespace
 
 const FormSpec& HelpForm(HelpProgram program) {
-    static const FormSpec quasimod = MakeHelpForm(HelpProgram::Quasimod);
-    static const FormSpec koordex = MakeHelpForm(HelpProgram::Koordex);
-    return program == HelpProgram::Quasimod ? quasimod : koordex;
+    static const FormSpec kQuasimod = MakeHelpForm(HelpProgram::Quasimod);
+    static const FormSpec kKoordex = MakeHelpForm(HelpProgram::Koordex);
+    return program == HelpProgram::Quasimod ? kQuasimod : kKoordex;
 }
 
 const std::vector<std::string>& HelpText(HelpProgram program) {
-    static const std::vector<std::string> quasimod = QuasimodHelpLines();
-    static const std::vector<std::string> koordex = KoordexHelpLines();
-    return program == HelpProgram::Quasimod ? quasimod : koordex;
+    static const std::vector<std::string> kQuasimod = QuasimodHelpLines();
+    static const std::vector<std::string> kKoordex = KoordexHelpLines();
+    return program == HelpProgram::Quasimod ? kQuasimod : kKoordex;
 }
 
 }  // namespace ui::help

@@ -16,10 +16,10 @@ std::string JoinedText(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(ProgramWindows& program, HelpProgram help_program)
+HelpWindow::HelpWindow(ProgramWindows& program, HelpProgram helpProgram)
     : program_(program),
-      view_(program.frontEnd().CreateForm(HelpForm(help_program), *this, nullptr)) {
-    view_->SetControlText(RoleNumber(HelpControl::Text), JoinedText(HelpText(help_program)));
+      view_(program.frontEnd().CreateForm(HelpForm(helpProgram), *this, nullptr)) {
+    view_->SetControlText(RoleNumber(HelpControl::Text), JoinedText(HelpText(helpProgram)));
     view_->Show();
 }
 

@@ -14,7 +14,7 @@ namespace ui::help {
 
 class HelpWindow final : public FormEvents {
 public:
-    HelpWindow(ProgramWindows& program, HelpProgram help_program);
+    HelpWindow(ProgramWindows& program, HelpProgram helpProgram);
 
     FormView& View() { return *view_; }
 

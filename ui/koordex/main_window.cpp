@@ -6,7 +6,9 @@
 #include "ui/map/program_map_content.h"
 #include "ui/work_folder.h"
 
+#include <cstddef>
 #include <exception>
+#include <iterator>
 
 namespace ui::koordex {
 namespace {
@@ -19,17 +21,22 @@ constexpr C kBlhPanels[3] = {C::BlhList1989, C::BlhList2005, C::BlhList2000};
 constexpr C kPuwPanels[3] = {C::PuwList1989, C::PuwList2005, C::PuwList2000};
 constexpr C kXy2000Panels[3] = {C::Xy2000List1989, C::Xy2000List2005, C::Xy2000List2000};
 
+// What each of the first four items of the additional lists box (ComboBox2) writes; the four
+// after them write the same with the PL-2000 list.
+constexpr etrf::ExtraLists kExtraListsOfItem[kFirstPl2000Item] = {
+    etrf::ExtraLists::None, etrf::ExtraLists::Blh, etrf::ExtraLists::Puw, etrf::ExtraLists::Both};
+
 }  // namespace
 
-MainWindow::MainWindow(FrontEnd& front_end, std::string work_folder)
-    : program_(front_end, std::string(kTitle), help::HelpProgram::Koordex),
-      work_folder_(std::move(work_folder)),
-      view_(front_end.CreateForm(MainForm(), *this, nullptr)) {
+MainWindow::MainWindow(FrontEnd& frontEnd, std::string workFolder)
+    : program_(frontEnd, std::string(kTitle), help::HelpProgram::Koordex),
+      work_folder_(std::move(workFolder)),
+      view_(frontEnd.CreateForm(MainForm(), *this, nullptr)) {
     view_->SetControlText(RoleNumber(C::Status), WorkFolderStatusText(work_folder_));
     extra_lists_ = etrf::ExtraLists::None;
     output_decimals_ = 4;
     etrf::ListPresence presence;
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < presence.present.size(); ++i) {
         presence.present[i] = WorkFolderListExists(work_folder_, kShownLists[i].name);
     }
     ShowListsPresent(presence);
@@ -39,7 +46,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::ShowListsPresent(const etrf::ListPresence& presence) {
     presence_ = presence;
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < presence.present.size(); ++i) {
         if (presence.present[i]) {
             view_->SetControlBackground(RoleNumber(kShownLists[i].panel), colours::clInfoBk);
         }
@@ -80,20 +87,21 @@ void MainWindow::ChooseExtraLists() {
         item -= kFirstPl2000Item;
         for (C panel : kXy2000Panels) view_->SetControlVisible(RoleNumber(panel), true);
     }
-    if (item == 0) extra_lists_ = etrf::ExtraLists::None;
-    if (item == 1 || item == 3) {
-        extra_lists_ = item == 1 ? etrf::ExtraLists::Blh : etrf::ExtraLists::Both;
-        for (C panel : kBlhPanels) view_->SetControlVisible(RoleNumber(panel), true);
-    }
-    if (item == 2 || item == 3) {
-        extra_lists_ = item == 2 ? etrf::ExtraLists::Puw : etrf::ExtraLists::Both;
-        for (C panel : kPuwPanels) view_->SetControlVisible(RoleNumber(panel), true);
-    }
+    if (item < 0 || item >= kFirstPl2000Item) return;
+    using Lists = etrf::ExtraLists;
+    const Lists lists = kExtraListsOfItem[item];
+    extra_lists_ = lists;
+    const bool blh = lists == Lists::Blh || lists == Lists::Both;
+    const bool puw = lists == Lists::Puw || lists == Lists::Both;
+    if (blh) for (C panel : kBlhPanels) view_->SetControlVisible(RoleNumber(panel), true);
+    if (puw) for (C panel : kPuwPanels) view_->SetControlVisible(RoleNumber(panel), true);
 }
 
 void MainWindow::Run() {
     const int precision = view_->ComboBox(RoleNumber(C::Precision)).chosenItem;
-    if (precision >= 0 && precision < 3) output_decimals_ = kPrecisionDecimals[precision];
+    if (precision >= 0 && precision < static_cast<int>(std::size(kPrecisionDecimals))) {
+        output_decimals_ = kPrecisionDecimals[precision];
+    }
 
     auto checked_frame = [this](C etrf89, C etrf2005, C etrf2000) {
         if (view_->IsChecked(RoleNumber(etrf89))) return geodesy::ReferenceFrame::Etrf89;

@@ -17,9 +17,9 @@ namespace ui::koordex {
 
 class MainWindow final : public FormEvents {
 public:
-    // The lists are looked for in `work_folder` (the folder of the executable; tests give
+    // The lists are looked for in `workFolder` (the folder of the executable; tests give
     // their own). The window is made, not shown.
-    MainWindow(FrontEnd& front_end, std::string work_folder);
+    MainWindow(FrontEnd& frontEnd, std::string workFolder);
     ~MainWindow() override;
 
     ProgramWindows& Program() { return program_; }

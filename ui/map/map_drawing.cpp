@@ -19,6 +19,12 @@ constexpr Rgb kAreaLine{150, 0, 150};
 constexpr Rgb kZoneLine{200, 90, 0};
 constexpr Rgb kLegendBack{255, 255, 255};
 constexpr Rgb kLegendText{0, 0, 0};
+constexpr int kFirstPl2000Zone = 5;  // zone numbers, 3 deg of longitude apart
+constexpr int kLastPl2000Zone = 8;
+// The points' outcomes, counted by their enumerator's value; a run gives the last three.
+constexpr std::size_t kPointOutcomes = static_cast<std::size_t>(PointOutcome::Outside) + 1;
+constexpr PointOutcome kRunOutcomes[] = {PointOutcome::Computed, PointOutcome::BadRecord,
+                                         PointOutcome::Outside};
 
 constexpr int kLegendWidthPx = 190;
 constexpr int kLegendRowPx = 16;
@@ -183,9 +189,9 @@ void DrawProgramLines(const MapContent& content, const MapViewState& view, Canva
             canvas.DrawPolyline(MeridianPixels(view, boundary, 49, 55), kZoneLine, 2);
         }
         // Zones 5 to 8 round their central meridians 15, 18, 21 and 24 deg E.
-        for (int zone = 5; zone <= 8; ++zone) {
+        for (int zone = kFirstPl2000Zone; zone <= kLastPl2000Zone; ++zone) {
             PixelPoint p;
-            if (TryPixel(view, 55.2L, 15.0L + 3 * (zone - 5), p)) {
+            if (TryPixel(view, 55.2L, 15.0L + 3 * (zone - kFirstPl2000Zone), p)) {
                 canvas.DrawText(p, TextAnchor::TopCentre, "PL-2000 strefa " + std::to_string(zone),
                                 kZoneLine);
             }
@@ -209,7 +215,7 @@ void DrawLegend(const MapContent& content, Canvas& canvas) {
         std::string text;
     };
     std::vector<Row> rows;
-    std::array<std::size_t, 4> outcomes{};
+    std::array<std::size_t, kPointOutcomes> outcomes{};
     std::vector<std::size_t> perList(content.lists.size());
     for (const MapPoint& point : content.points) {
         ++outcomes[static_cast<int>(point.outcome)];
@@ -219,10 +225,10 @@ void DrawLegend(const MapContent& content, Canvas& canvas) {
         rows.push_back({content.lists[i].shape, OutcomeColour(PointOutcome::NotRun),
                         content.lists[i].name + ": " + std::to_string(perList[i]) + " pkt"});
     }
-    const bool afterRun = outcomes[1] + outcomes[2] + outcomes[3] > 0;
+    bool afterRun = false;
+    for (PointOutcome o : kRunOutcomes) afterRun = afterRun || outcomes[static_cast<int>(o)] > 0;
     if (afterRun) {
-        for (PointOutcome o :
-             {PointOutcome::Computed, PointOutcome::BadRecord, PointOutcome::Outside}) {
+        for (PointOutcome o : kRunOutcomes) {
             if (outcomes[static_cast<int>(o)] == 0) continue;
             rows.push_back({MarkShape::Square, OutcomeColour(o),
                             std::string(OutcomeText(o)) + ": " +

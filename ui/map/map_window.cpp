@@ -42,9 +42,9 @@ MapWindow::MapWindow(ProgramWindows& program, const Window* owner, std::function
       read_(std::move(read)),
       view_(program.frontEnd().CreateMap(*this, owner)),
       state_(kMapStartWidthPx, kMapStartHeightPx) {
-    save_dialog_.filterName = "Obrazy PNG";
-    save_dialog_.filterPattern = "*.png";
-    save_dialog_.fileName = "mapa.png";
+    saveDialog_.filterName = "Obrazy PNG";
+    saveDialog_.filterPattern = "*.png";
+    saveDialog_.fileName = "mapa.png";
     if (view_) view_->SetCaption(std::string(kMapCaption));
 }
 
@@ -141,10 +141,10 @@ std::string MapWindow::PictureAsPng() const {
 
 void MapWindow::SavePicture() {
     const std::optional<std::string> path =
-        program_.dialogs().AskSaveFileName(view_.get(), save_dialog_);
+        program_.dialogs().AskSaveFileName(view_.get(), saveDialog_);
     if (!path) return;
-    save_dialog_.folder = FolderPart(*path);
-    save_dialog_.fileName = FileNamePart(*path);
+    saveDialog_.folder = FolderPart(*path);
+    saveDialog_.fileName = FileNamePart(*path);
     if (const std::optional<platform::FileError> failure =
             platform::ReplaceWholeFile(*path, PictureAsPng())) {
         program_.ShowProgramMessage(

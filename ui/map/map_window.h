@@ -57,7 +57,7 @@ private:
     bool opened_ = false;
     std::optional<PixelPoint> pressedAt_;
     std::optional<PixelPoint> dragFrom_;
-    FileDialogRequest save_dialog_;
+    FileDialogRequest saveDialog_;
 };
 
 }  // namespace ui::map

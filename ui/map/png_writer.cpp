@@ -34,9 +34,9 @@ void PutChunk(std::string& out, const char (&type)[5], const std::string& data) 
 }  // namespace
 
 std::uint32_t Crc32(const std::uint8_t* bytes, std::size_t count, std::uint32_t crc) {
-    static const std::array<std::uint32_t, 256> table = MakeCrcTable();
+    static const std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
     crc = ~crc;
-    for (std::size_t i = 0; i < count; ++i) crc = table[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
+    for (std::size_t i = 0; i < count; ++i) crc = kCrcTable[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }
 

@@ -24,6 +24,8 @@ namespace ui::map {
 namespace {
 
 constexpr long double kArcSecondsPerDegree = 3600.0L;
+// The field of an anomaly run's result line that holds the anomaly N (metres), counted from 1.
+constexpr int kAnomalyField = 8;
 
 void Place(MapPoint& point) {
     point.plane = ProjectDegrees(point.latitudeDegrees, point.longitudeDegrees);
@@ -108,19 +110,19 @@ void ReadHeightList(MapContent& content, const std::string& workFolder, geoid::H
             : std::vector<std::string>();
     const std::string_view badPrefix = geoid::BadRecordPrefix(task);
     const std::string_view outsideSuffix = geoid::OutsideSuffix(task);
-    std::size_t record_index = 0;
-    std::size_t block_start = 0;
+    std::size_t recordIndex = 0;
+    std::size_t blockStart = 0;
     geodesy::LineFields resultFields;
     const auto rewind = [&](bool starting) {
-        if (starting) block_start = record_index;
-        else record_index = block_start;
+        if (starting) blockStart = recordIndex;
+        else recordIndex = blockStart;
     };
     ReadLines(
         list.path, content,
         [&](int lineNumber, const std::string& line) {
             const geoid::ParsedRecord record = records.Parse(line);
             if (record.kind == geoid::ParsedRecord::Kind::Skipped) return;
-            const std::size_t result_line = record_index++;
+            const std::size_t resultLine = recordIndex++;
             MapPoint point;
             point.list = listIndex;
             point.lineNumber = lineNumber;
@@ -142,7 +144,7 @@ void ReadHeightList(MapContent& content, const std::string& workFolder, geoid::H
                 point.valueMetres = record.height;
             }
             const std::string_view result =
-                result_line < results.size() ? std::string_view(results[result_line]) : "";
+                resultLine < results.size() ? std::string_view(results[resultLine]) : "";
             point.latitudeDegrees = B / kArcSecondsPerDegree;
             point.longitudeDegrees = L / kArcSecondsPerDegree;
             if (ran && !result.empty()) {
@@ -155,8 +157,9 @@ void ReadHeightList(MapContent& content, const std::string& workFolder, geoid::H
                                           : PointOutcome::Computed;
                 if (point.outcome == PointOutcome::Computed && task == geoid::HeightTask::Anomaly) {
                     point.hasValue =
-                        geodesy::SplitListLine(result, resultFields) >= 8 &&
-                        geodesy::TryFieldToReal(resultFields.Field(8), point.valueMetres);
+                        geodesy::SplitListLine(result, resultFields) >= kAnomalyField &&
+                        geodesy::TryFieldToReal(resultFields.Field(kAnomalyField),
+                                                point.valueMetres);
                 }
             } else if (ran) {
                 // No result line for it (the list changed since the run): what the run's reading

@@ -122,8 +122,8 @@ FormSpec MakeMainForm() {
 }  // namespace
 
 const FormSpec& MainForm() {
-    static const FormSpec form = MakeMainForm();
-    return form;
+    static const FormSpec kForm = MakeMainForm();
+    return kForm;
 }
 
 }  // namespace ui::quasimod

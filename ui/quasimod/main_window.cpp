@@ -17,11 +17,11 @@ constexpr C kResultPanels[3] = {C::ListBln, C::ListBlhN1, C::ListBlhE1};
 
 }  // namespace
 
-MainWindow::MainWindow(FrontEnd& front_end, std::string work_folder)
-    : program_(front_end, std::string(kTitleAtStart), help::HelpProgram::Quasimod),
-      work_folder_(std::move(work_folder)),
-      view_(front_end.CreateForm(MainForm(), *this, nullptr)) {
-    view_->SetControlText(RoleNumber(C::Status), WorkFolderStatusText(work_folder_));
+MainWindow::MainWindow(FrontEnd& frontEnd, std::string workFolder)
+    : program_(frontEnd, std::string(kTitleAtStart), help::HelpProgram::Quasimod),
+      workFolder_(std::move(workFolder)),
+      view_(frontEnd.CreateForm(MainForm(), *this, nullptr)) {
+    view_->SetControlText(RoleNumber(C::Status), WorkFolderStatusText(workFolder_));
     ShowListsPresent();
 }
 
@@ -29,7 +29,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::ShowListsPresent() {
     for (const ShownList& list : kShownLists) {
-        if (WorkFolderListExists(work_folder_, list.name)) {
+        if (WorkFolderListExists(workFolder_, list.name)) {
             view_->SetControlBackground(RoleNumber(list.panel), colours::clInfoBk);
         }
     }
@@ -41,16 +41,16 @@ geoid::TaskTicks MainWindow::Ticks() const {
 }
 
 void MainWindow::ShowResultListCreated(geoid::HeightTask task) {
-    tasks_run_[geoid::TaskIndex(task)] = true;
+    tasksRun_[geoid::TaskIndex(task)] = true;
     view_->SetControlBackground(RoleNumber(kResultPanels[geoid::TaskIndex(task)]),
                                 colours::clInfoBk);
 }
 
 void MainWindow::OnClick(int role) {
     switch (static_cast<C>(role)) {
-        case C::FrameEtrf89: reference_frame_ = geodesy::ReferenceFrame::Etrf89; break;
-        case C::FrameEtrf2005: reference_frame_ = geodesy::ReferenceFrame::Etrf2005; break;
-        case C::FrameEtrf2000: reference_frame_ = geodesy::ReferenceFrame::Etrf2000; break;
+        case C::FrameEtrf89: referenceFrame_ = geodesy::ReferenceFrame::Etrf89; break;
+        case C::FrameEtrf2005: referenceFrame_ = geodesy::ReferenceFrame::Etrf2005; break;
+        case C::FrameEtrf2000: referenceFrame_ = geodesy::ReferenceFrame::Etrf2000; break;
         case C::DatumKronstadt86: ChooseHeightDatum(geoid::HeightDatum::Kronstadt86); break;
         case C::DatumEvrf2007: ChooseHeightDatum(geoid::HeightDatum::Evrf2007); break;
         case C::Run: Run(); break;
@@ -59,7 +59,7 @@ void MainWindow::OnClick(int role) {
         case C::Exit: OnCloseRequest(); break;
         default:
             if (const ShownList* list = ListOfPanel(kShownLists, role)) {
-                program_.OpenWorkFolderList(work_folder_, list->name);
+                program_.OpenWorkFolderList(workFolder_, list->name);
             }
             break;
     }
@@ -67,7 +67,7 @@ void MainWindow::OnClick(int role) {
 
 // The texts that name the datum follow the choice; the run takes it at the next press.
 void MainWindow::ChooseHeightDatum(geoid::HeightDatum datum) {
-    height_datum_ = datum;
+    heightDatum_ = datum;
     const DatumTexts& texts =
         datum == geoid::HeightDatum::Evrf2007 ? kEvrf2007Texts : kKronstadt86Texts;
     view_->SetControlText(RoleNumber(C::NormalHeightDatum), std::string(texts.normalHeightDatum));
@@ -76,27 +76,27 @@ void MainWindow::ChooseHeightDatum(geoid::HeightDatum datum) {
 }
 
 void MainWindow::Run() {
-    const bool frame_chosen = view_->IsChecked(RoleNumber(C::FrameEtrf89)) ||
+    const bool frameChosen = view_->IsChecked(RoleNumber(C::FrameEtrf89)) ||
                               view_->IsChecked(RoleNumber(C::FrameEtrf2005)) ||
                               view_->IsChecked(RoleNumber(C::FrameEtrf2000));
-    if (!frame_chosen) {
+    if (!frameChosen) {
         program_.ShowProgramMessage(view_.get(), std::string(kChooseFrameFirst));
         return;
     }
-    StartGeoidRun(work_folder_, reference_frame_);
+    StartGeoidRun(workFolder_, referenceFrame_);
 }
 
-void MainWindow::StartGeoidRun(std::string work_folder, geodesy::ReferenceFrame frame) {
-    latest_request_ = GeoidRunRequest{std::move(work_folder), frame, height_datum_};
+void MainWindow::StartGeoidRun(std::string workFolder, geodesy::ReferenceFrame frame) {
+    latestRequest_ = GeoidRunRequest{std::move(workFolder), frame, heightDatum_};
     program_.SetApplicationTitle(std::string(kTitleAfterRun));
-    progress_windows_.push_back(std::make_unique<ProgressWindow>(*this));
-    progress_windows_.back()->View().Show();
+    progressWindows_.push_back(std::make_unique<ProgressWindow>(*this));
+    progressWindows_.back()->View().Show();
 }
 
 void MainWindow::OpenMap() {
     if (!map_) {
         map_ = std::make_unique<map::MapWindow>(program_, view_.get(), [this] {
-            return map::ReadQuasimodMap(work_folder_, tasks_run_, latest_request_.frame);
+            return map::ReadQuasimodMap(workFolder_, tasksRun_, latestRequest_.frame);
         });
     }
     if (map_->IsAvailable()) map_->Open();

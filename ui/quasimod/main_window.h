@@ -39,17 +39,17 @@ inline constexpr std::string_view kTitleAfterRun = "RAVORA";
 
 class MainWindow final : public FormEvents {
 public:
-    // The lists and the model file are looked for in `work_folder` (the folder of the
+    // The lists and the model file are looked for in `workFolder` (the folder of the
     // executable; tests give their own). The window is made, not shown.
-    MainWindow(FrontEnd& front_end, std::string work_folder);
+    MainWindow(FrontEnd& frontEnd, std::string workFolder);
     ~MainWindow() override;
 
     ProgramWindows& Program() { return program_; }
     FormView& View() { return *view_; }
-    const std::string& WorkFolder() const { return work_folder_; }
-    geodesy::ReferenceFrame ReferenceFrame() const { return reference_frame_; }
-    geoid::HeightDatum HeightDatum() const { return height_datum_; }
-    const GeoidRunRequest& LatestRunRequest() const { return latest_request_; }
+    const std::string& WorkFolder() const { return workFolder_; }
+    geodesy::ReferenceFrame ReferenceFrame() const { return referenceFrame_; }
+    geoid::HeightDatum HeightDatum() const { return heightDatum_; }
+    const GeoidRunRequest& LatestRunRequest() const { return latestRequest_; }
     // The three ticks as they are now.
     geoid::TaskTicks Ticks() const;
     // The result panel of `task` takes the highlight (never taken back).
@@ -60,8 +60,8 @@ public:
     map::MapWindow* Map() { return map_.get(); }
     void RefreshMap();
 
-    std::size_t ProgressWindowCount() const { return progress_windows_.size(); }
-    ProgressWindow& ProgressWindowAt(std::size_t index) { return *progress_windows_.at(index); }
+    std::size_t ProgressWindowCount() const { return progressWindows_.size(); }
+    ProgressWindow& ProgressWindowAt(std::size_t index) { return *progressWindows_.at(index); }
 
     void OnClick(int role) override;
     // Asks each editor with unsaved changes first; a Cancel keeps the program running.
@@ -70,18 +70,18 @@ public:
 private:
     void ShowListsPresent();
     void Run();
-    void StartGeoidRun(std::string work_folder, geodesy::ReferenceFrame frame);
+    void StartGeoidRun(std::string workFolder, geodesy::ReferenceFrame frame);
     void OpenMap();
     void ChooseHeightDatum(geoid::HeightDatum datum);
 
     ProgramWindows program_;
-    std::string work_folder_;
+    std::string workFolder_;
     std::unique_ptr<FormView> view_;
-    geodesy::ReferenceFrame reference_frame_ = geodesy::ReferenceFrame::None;
-    geoid::HeightDatum height_datum_ = geoid::HeightDatum::Kronstadt86;
-    GeoidRunRequest latest_request_;
-    std::vector<std::unique_ptr<ProgressWindow>> progress_windows_;
-    std::array<bool, 3> tasks_run_{};  // a run of this session made the task's result list
+    geodesy::ReferenceFrame referenceFrame_ = geodesy::ReferenceFrame::None;
+    geoid::HeightDatum heightDatum_ = geoid::HeightDatum::Kronstadt86;
+    GeoidRunRequest latestRequest_;
+    std::vector<std::unique_ptr<ProgressWindow>> progressWindows_;
+    std::array<bool, 3> tasksRun_{};  // a run of this session made the task's result list
     std::unique_ptr<map::MapWindow> map_;
 };
 

@@ -40,8 +40,8 @@ FormSpec MakeProgressForm() {
 }  // namespace
 
 const FormSpec& ProgressForm() {
-    static const FormSpec form = MakeProgressForm();
-    return form;
+    static const FormSpec kForm = MakeProgressForm();
+    return kForm;
 }
 
 }  // namespace ui::quasimod

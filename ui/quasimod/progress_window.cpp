@@ -8,10 +8,10 @@
 
 namespace ui::quasimod {
 
-ProgressWindow::ProgressWindow(MainWindow& main_window)
-    : main_window_(main_window),
-      view_(main_window.Program().frontEnd().CreateForm(ProgressForm(), *this,
-                                                        &main_window.View())) {
+ProgressWindow::ProgressWindow(MainWindow& mainWindow)
+    : mainWindow_(mainWindow),
+      view_(mainWindow.Program().frontEnd().CreateForm(ProgressForm(), *this,
+                                                        &mainWindow.View())) {
     view_->SetGauge(RoleNumber(ProgressControl::Gauge), 0, kMaximum);
 }
 
@@ -25,7 +25,7 @@ void ProgressWindow::OnClick(int role) {
 void ProgressWindow::OnCloseRequest() { view_->Hide(); }
 
 void ProgressWindow::RunHeightTasks() {
-    const GeoidRunRequest request = main_window_.LatestRunRequest();
+    const GeoidRunRequest request = mainWindow_.LatestRunRequest();
     geoid::HeightRunSettings settings;
     settings.WorkFolder = request.workFolder;
     settings.Frame = request.frame;
@@ -40,20 +40,20 @@ void ProgressWindow::RunHeightTasks() {
         ShowMessage(std::string("*** Obliczenia przerwane: ") + failure.what(),
                     geoid::MessageKind::Failure);
     }
-    main_window_.RefreshMap();
+    mainWindow_.RefreshMap();
 }
 
 void ProgressWindow::SetPosition(int position) {
-    gauge_position_ = position;
+    gaugePosition_ = position;
     view_->SetGauge(RoleNumber(ProgressControl::Gauge), position, kMaximum);
 }
 
 void ProgressWindow::CloseProgress() { view_->Hide(); }
 
-geoid::TaskTicks ProgressWindow::ReadTicks() { return main_window_.Ticks(); }
+geoid::TaskTicks ProgressWindow::ReadTicks() { return mainWindow_.Ticks(); }
 
 void ProgressWindow::ResultListCreated(geoid::HeightTask task) {
-    main_window_.ShowResultListCreated(task);
+    mainWindow_.ShowResultListCreated(task);
 }
 
 void ProgressWindow::ShowMessage(std::string_view text, geoid::MessageKind kind) {
@@ -62,8 +62,8 @@ void ProgressWindow::ShowMessage(std::string_view text, geoid::MessageKind kind)
                                                                        : MessageIcon::Error;
     // Over the progress window while it is shown, else over the main window.
     const Window* owner = view_->IsShown() ? static_cast<const Window*>(view_.get())
-                                           : &main_window_.View();
-    main_window_.Program().ShowProgramMessage(owner, std::string(text), icon);
+                                           : &mainWindow_.View();
+    mainWindow_.Program().ShowProgramMessage(owner, std::string(text), icon);
 }
 
 }  // namespace ui::quasimod

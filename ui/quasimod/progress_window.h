@@ -19,12 +19,12 @@ class ProgressWindow final : public FormEvents,
                              public geoid::HeightRunHost,
                              public geoid::ModelLoadProgress {
 public:
-    explicit ProgressWindow(MainWindow& main_window);
+    explicit ProgressWindow(MainWindow& mainWindow);
     ~ProgressWindow() override;
 
     FormView& View() { return *view_; }
     // The gauge as last shown: position of ModelLoadProgress::kMaximum.
-    int GaugePosition() const { return gauge_position_; }
+    int GaugePosition() const { return gaugePosition_; }
 
     void OnClick(int role) override;
     void OnCloseRequest() override;
@@ -40,9 +40,9 @@ public:
 private:
     void RunHeightTasks();
 
-    MainWindow& main_window_;
+    MainWindow& mainWindow_;
     std::unique_ptr<FormView> view_;
-    int gauge_position_ = 0;
+    int gaugePosition_ = 0;
 };
 
 }  // namespace ui::quasimod

@@ -14,7 +14,7 @@ namespace ui::testing {
 
 class EditorTest : public ::testing::Test {
 protected:
-    void TearDown() override { EXPECT_EQ(front_end.dialogs.unexpected, 0); }
+    void TearDown() override { EXPECT_EQ(frontEnd.dialogs.unexpected, 0); }
 
     // Opens `path` as a panel click does; the editor and its view.
     ListEditor& Open(const std::string& path) {
@@ -26,8 +26,8 @@ protected:
         return dynamic_cast<FakeEditorView&>(editor.View());
     }
 
-    RecordingFrontEnd front_end;
-    ProgramWindows program{front_end, "Ravora", help::HelpProgram::Quasimod};
+    RecordingFrontEnd frontEnd;
+    ProgramWindows program{frontEnd, "Ravora", help::HelpProgram::Quasimod};
     platform_test::ScratchFolder folder;
 };
 

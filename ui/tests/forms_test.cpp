@@ -88,9 +88,9 @@ TEST(EditorForm, ToolbarCommandsAndMenusAreEachOnce) {
     for (const MenuItemSpec& item : form.popup.items) {
         EXPECT_TRUE(names.insert(item.name).second) << item.name;
     }
-    int toolbar_width = 0;
-    for (const ToolSpec& tool : form.tools) toolbar_width += tool.width;
-    EXPECT_LE(toolbar_width, form.clientSize.width);
+    int toolbarWidth = 0;
+    for (const ToolSpec& tool : form.tools) toolbarWidth += tool.width;
+    EXPECT_LE(toolbarWidth, form.clientSize.width);
 }
 
 }  // namespace

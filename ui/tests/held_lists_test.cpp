@@ -93,14 +93,14 @@ class KoordexHeldList : public ::testing::TestWithParam<HeldCase> {};
 
 TEST_P(KoordexHeldList, StopsTheRunWithTheReasonAndKeepsEveryList) {
     const HeldCase& c = GetParam();
-    RecordingFrontEnd front_end;
+    RecordingFrontEnd frontEnd;
     ScratchFolder folder;
     folder.Put("XYZ_1989", SampleBytes("etrf", "XYZ_1989"));
     folder.Put("XYZ_2005.1", "old result\r\n");
     folder.Put("blh_2005", "old blh\r\n");
     folder.Put("xy92_2005", "old puw\r\n");
     const auto before = Snapshot(folder);
-    koordex::MainWindow main(front_end, folder.path());
+    koordex::MainWindow main(frontEnd, folder.path());
     auto& view = dynamic_cast<FakeFormView&>(main.View());
     view.Click(RoleNumber(koordex::MainControl::Input1989));
     view.Click(RoleNumber(koordex::MainControl::Output2005));
@@ -109,9 +109,9 @@ TEST_P(KoordexHeldList, StopsTheRunWithTheReasonAndKeepsEveryList) {
         const HeldFile held(folder / c.held, c.hold);
         view.Click(RoleNumber(koordex::MainControl::Run));
     }
-    ASSERT_EQ(front_end.dialogs.messages.size(), 1u);
-    EXPECT_EQ(front_end.dialogs.messages[0].text, c.message);
-    EXPECT_EQ(front_end.dialogs.messages[0].icon, MessageIcon::Error);
+    ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].text, c.message);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(Snapshot(folder), before);
 }
 
@@ -142,13 +142,13 @@ class QuasimodHeldList : public ::testing::TestWithParam<HeldCase> {};
 
 TEST_P(QuasimodHeldList, StopsTheRunWithTheReasonAndKeepsEveryList) {
     const HeldCase& c = GetParam();
-    RecordingFrontEnd front_end;
+    RecordingFrontEnd frontEnd;
     ScratchFolder folder;
     for (const char* name : {"bl", "blh_e", "blh_n"}) folder.Put(name, SampleBytes("geoid", name));
     for (const char* name : {"bln", "blh_n.1", "blh_e.1"}) folder.Put(name, "old result\r\n");
     folder.Put("quasimod_2008R.bin", ConstantModelBytes(3000000));
     const auto before = Snapshot(folder);
-    quasimod::MainWindow main(front_end, folder.path());
+    quasimod::MainWindow main(frontEnd, folder.path());
     auto& view = dynamic_cast<FakeFormView&>(main.View());
     view.Click(RoleNumber(quasimod::MainControl::FrameEtrf2000));
     view.Click(RoleNumber(quasimod::MainControl::Run));
@@ -159,9 +159,9 @@ TEST_P(QuasimodHeldList, StopsTheRunWithTheReasonAndKeepsEveryList) {
     }
     std::string message = c.message;
     message.replace(message.find("{dir}"), 5, folder.path());
-    ASSERT_FALSE(front_end.dialogs.messages.empty());
-    EXPECT_EQ(front_end.dialogs.messages.back().text, message);
-    EXPECT_EQ(front_end.dialogs.messages.back().icon, MessageIcon::Error);
+    ASSERT_FALSE(frontEnd.dialogs.messages.empty());
+    EXPECT_EQ(frontEnd.dialogs.messages.back().text, message);
+    EXPECT_EQ(frontEnd.dialogs.messages.back().icon, MessageIcon::Error);
     EXPECT_EQ(Snapshot(folder), before);
 }
 

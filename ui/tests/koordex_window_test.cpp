@@ -29,8 +29,8 @@ constexpr MainControl kPl2000Panels[3] = {MainControl::Xy2000List1989, MainContr
 class KoordexWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { Start(); }
-    void TearDown() override { EXPECT_EQ(front_end.dialogs.unexpected, 0); }
-    void Start() { main = std::make_unique<koordex::MainWindow>(front_end, folder.path()); }
+    void TearDown() override { EXPECT_EQ(frontEnd.dialogs.unexpected, 0); }
+    void Start() { main = std::make_unique<koordex::MainWindow>(frontEnd, folder.path()); }
 
     FakeFormView& View() { return dynamic_cast<FakeFormView&>(main->View()); }
     void Choose(MainControl input, MainControl output) {
@@ -58,7 +58,7 @@ protected:
         return Exists(other / list) ? FileBytes(other / list) : std::string("(none)");
     }
 
-    RecordingFrontEnd front_end;
+    RecordingFrontEnd frontEnd;
     platform_test::ScratchFolder folder;
     std::unique_ptr<koordex::MainWindow> main;
 };
@@ -115,8 +115,8 @@ TEST_P(KoordexMissingFrames, AreToldInOrderAndNothingIsWritten) {
     if (GetParam().input) View().Click(Role(*GetParam().input));
     if (GetParam().output) View().Click(Role(*GetParam().output));
     View().Click(Role(MainControl::Run));
-    EXPECT_EQ(front_end.dialogs.MessageTexts(), GetParam().messages);
-    for (const Message& message : front_end.dialogs.messages) {
+    EXPECT_EQ(frontEnd.dialogs.MessageTexts(), GetParam().messages);
+    for (const Message& message : frontEnd.dialogs.messages) {
         EXPECT_EQ(message.caption, "KOORDEX");
         EXPECT_EQ(message.icon, MessageIcon::None);
     }
@@ -132,7 +132,7 @@ TEST_F(KoordexWindowTest, ARunWritesWhatTheRunItselfWritesAndEndsWithKoniec) {
     View().PickItem(Role(MainControl::ExtraLists), 3);
     View().PickItem(Role(MainControl::Precision), 2);
     View().Click(Role(MainControl::Run));
-    EXPECT_EQ(front_end.dialogs.MessageTexts(), std::vector<std::string>{" KONIEC OBLICZEŃ"});
+    EXPECT_EQ(frontEnd.dialogs.MessageTexts(), std::vector<std::string>{" KONIEC OBLICZEŃ"});
     etrf::RunSettings settings;
     settings.InputFrame = geodesy::ReferenceFrame::Etrf89;
     settings.OutputFrame = geodesy::ReferenceFrame::Etrf2000;
@@ -265,9 +265,9 @@ TEST_F(KoordexWindowTest, AListThatCannotBeWrittenStopsTheRunWithAnErrorMessage)
     std::filesystem::create_directory(folder / "XYZ_2005.1");
     Choose(MainControl::Input1989, MainControl::Output2005);
     View().Click(Role(MainControl::Run));
-    ASSERT_EQ(front_end.dialogs.messages.size(), 1u);
-    EXPECT_EQ(front_end.dialogs.messages[0].icon, MessageIcon::Error);
-    EXPECT_NE(front_end.dialogs.messages[0].text.find("OBLICZENIA PRZERWANE"), std::string::npos);
+    ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].icon, MessageIcon::Error);
+    EXPECT_NE(frontEnd.dialogs.messages[0].text.find("OBLICZENIA PRZERWANE"), std::string::npos);
     EXPECT_EQ(View().Background(Role(MainControl::InputList1989)), colours::clInfoBk);
 }
 
@@ -309,11 +309,11 @@ TEST_F(KoordexWindowTest, ClosingAsksTheEditorsFirst) {
     View().Click(Role(MainControl::InputList1989));
     auto& editor = dynamic_cast<FakeEditorView&>(main->Program().Editors().At(0).View());
     editor.text.Type("1 3600000 1400000 5000000");
-    front_end.dialogs.answers = {MessageAnswer::Cancel, MessageAnswer::Yes};
+    frontEnd.dialogs.answers = {MessageAnswer::Cancel, MessageAnswer::Yes};
     View().Click(Role(MainControl::Exit));
-    EXPECT_EQ(front_end.endProgramCalls, 0);
+    EXPECT_EQ(frontEnd.endProgramCalls, 0);
     View().PressClose();
-    EXPECT_EQ(front_end.endProgramCalls, 1);
+    EXPECT_EQ(frontEnd.endProgramCalls, 1);
     EXPECT_EQ(FileBytes(folder / "XYZ_1989"), "1 3600000 1400000 5000000 ");
 }
 

@@ -51,7 +51,7 @@ TEST_F(EditorTest, MissingListIsOneSpaceAndClosesWithoutQuestion) {
     EXPECT_FALSE(editor.Modified());
     view.Command(EditorCommand::Close);
     EXPECT_FALSE(view.shown);
-    EXPECT_TRUE(front_end.dialogs.messages.empty());
+    EXPECT_TRUE(frontEnd.dialogs.messages.empty());
     EXPECT_FALSE(Exists(path));
 }
 
@@ -84,11 +84,11 @@ TEST_F(EditorTest, AFolderAtThePathOpensANewTextThatCannotBeSavedOverIt) {
     EXPECT_EQ(view.text.Text(), " ");
     view.text.Type("x");
     view.Command(EditorCommand::Save);
-    ASSERT_EQ(front_end.dialogs.messages.size(), 1u);
-    EXPECT_EQ(front_end.dialogs.messages[0].text,
+    ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].text,
               "Nie można zapisać pliku \"" + folder / "bln" + "\".\nto nie jest zwykły plik");
-    EXPECT_EQ(front_end.dialogs.messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(front_end.dialogs.messages[0].caption, "Ravora");
+    EXPECT_EQ(frontEnd.dialogs.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].caption, "Ravora");
     EXPECT_TRUE(editor.Modified());
     EXPECT_TRUE(std::filesystem::is_directory(folder / "bln"));
 }
@@ -96,11 +96,11 @@ TEST_F(EditorTest, AFolderAtThePathOpensANewTextThatCannotBeSavedOverIt) {
 TEST_F(EditorTest, APathTheSystemCannotReachShowsTheErrorAndNoWindow) {
     const std::string path = platform_test::UnreachablePath(folder);
     EXPECT_EQ(program.Editors().OpenListInEditor(path), nullptr);
-    EXPECT_EQ(front_end.EditorCount(), 0u);
-    ASSERT_EQ(front_end.dialogs.messages.size(), 1u);
-    EXPECT_EQ(front_end.dialogs.messages[0].text.rfind("Nie można otworzyć pliku \"" + path, 0),
+    EXPECT_EQ(frontEnd.EditorCount(), 0u);
+    ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].text.rfind("Nie można otworzyć pliku \"" + path, 0),
               0u);
-    EXPECT_EQ(front_end.dialogs.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].icon, MessageIcon::Error);
 }
 
 TEST_F(EditorTest, NowyStartsTheFileNowyDokumentInTheSameFolder) {
@@ -144,13 +144,13 @@ TEST_P(EditorQuestionBeforeLoss, UnsavedTextIsAskedAbout) {
     ListEditor& editor = Open(path);
     FakeEditorView& view = ViewOf(editor);
     view.text.Type("typed ");
-    front_end.dialogs.answers = {c.answer};
+    frontEnd.dialogs.answers = {c.answer};
     if (c.command == EditorCommand::Open && c.answer != MessageAnswer::Cancel) {
-        front_end.dialogs.fileNames = {other};
+        frontEnd.dialogs.fileNames = {other};
     }
     view.Command(c.command);
-    ASSERT_EQ(front_end.dialogs.messages.size(), 1u);
-    EXPECT_EQ(front_end.dialogs.messages[0],
+    ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
+    EXPECT_EQ(frontEnd.dialogs.messages[0],
               (Message{"Miralon", "Czy zapisać zmiany ?", MessageButtons::YesNoCancel,
                        MessageIcon::None}));
     EXPECT_EQ(view.text.Text() == "typed " + kTwoLines, c.textKept);
@@ -193,13 +193,13 @@ TEST_P(EditorClose, TheQuestionDecides) {
     FakeEditorView& view = ViewOf(editor);
     view.text.Type("X");
     view.Command(EditorCommand::Find);
-    front_end.dialogs.answers = {c.answer};
+    frontEnd.dialogs.answers = {c.answer};
     if (c.trigger == CloseTrigger::WindowClose) {
         view.PressClose();
     } else {
         view.Command(EditorCommand::Close);
     }
-    EXPECT_EQ(front_end.dialogs.messages.size(), 1u);
+    EXPECT_EQ(frontEnd.dialogs.messages.size(), 1u);
     EXPECT_EQ(view.shown, !c.closes);
     EXPECT_EQ(view.find.shown, !c.closes);  // a closed editor has nothing left to search
     EXPECT_EQ(editor.Modified(), !c.closes);
@@ -217,44 +217,44 @@ TEST_F(EditorTest, UndoOfTheMenuMarksTheTextEvenWithNothingToUndo) {
     EXPECT_FALSE(editor.Modified());
     view.Command(EditorCommand::UndoAndMark);
     EXPECT_TRUE(editor.Modified());
-    front_end.dialogs.answers = {MessageAnswer::Cancel};
+    frontEnd.dialogs.answers = {MessageAnswer::Cancel};
     view.Command(EditorCommand::Close);
-    EXPECT_EQ(front_end.dialogs.MessageTexts(), std::vector<std::string>{"Czy zapisać zmiany ?"});
+    EXPECT_EQ(frontEnd.dialogs.MessageTexts(), std::vector<std::string>{"Czy zapisać zmiany ?"});
     EXPECT_TRUE(view.shown);
 }
 
 TEST_F(EditorTest, TwoEditorsEachSaveTheirOwnText) {
-    const std::string first_path = folder.Put("bl", "first");
-    const std::string second_path = folder.Put("blh_e", "second");
-    ListEditor& first = Open(first_path);
-    ListEditor& second = Open(second_path);
+    const std::string firstPath = folder.Put("bl", "first");
+    const std::string secondPath = folder.Put("blh_e", "second");
+    ListEditor& first = Open(firstPath);
+    ListEditor& second = Open(secondPath);
     ViewOf(first).text.Type("1 ");
     ViewOf(second).text.Type("2 ");
     ViewOf(second).Command(EditorCommand::Save);
     ViewOf(first).Command(EditorCommand::Save);
-    EXPECT_EQ(FileBytes(first_path), "1 first");
-    EXPECT_EQ(FileBytes(second_path), "2 second");
+    EXPECT_EQ(FileBytes(firstPath), "1 first");
+    EXPECT_EQ(FileBytes(secondPath), "2 second");
 }
 
 TEST_F(EditorTest, OtworzLoadsTheChosenFileAndRemembersWhereItWas) {
     ListEditor& editor = Open(folder.Put("bl", kTwoLines));
     FakeEditorView& view = ViewOf(editor);
     const std::string other = folder.Put("other", "a\nb");
-    front_end.dialogs.fileNames = {other, std::nullopt};
+    frontEnd.dialogs.fileNames = {other, std::nullopt};
     view.Command(EditorCommand::Open);
     EXPECT_EQ(view.caption, other);
     EXPECT_EQ(view.text.Text(), "a\r\nb");
     EXPECT_FALSE(editor.Modified());
     view.Command(EditorCommand::Open);  // cancelled: nothing changes
     EXPECT_EQ(view.caption, other);
-    ASSERT_EQ(front_end.dialogs.fileRequests.size(), 2u);
-    const FileDialogRequest& first = front_end.dialogs.fileRequests[0];
+    ASSERT_EQ(frontEnd.dialogs.fileRequests.size(), 2u);
+    const FileDialogRequest& first = frontEnd.dialogs.fileRequests[0];
     EXPECT_EQ(first.filterName, "Wszystkie pliki");
     EXPECT_EQ(first.filterPattern, "*.*");
     EXPECT_EQ(first.folder, "");
     EXPECT_EQ(first.fileName, "");
-    EXPECT_EQ(front_end.dialogs.fileRequests[1].folder, FolderPart(other));
-    EXPECT_EQ(front_end.dialogs.fileRequests[1].fileName, "other");
+    EXPECT_EQ(frontEnd.dialogs.fileRequests[1].folder, FolderPart(other));
+    EXPECT_EQ(frontEnd.dialogs.fileRequests[1].fileName, "other");
 }
 
 TEST_F(EditorTest, OtworzOfWhatCannotBeReadShowsWhyAndChangesNothing) {
@@ -262,10 +262,10 @@ TEST_F(EditorTest, OtworzOfWhatCannotBeReadShowsWhyAndChangesNothing) {
     ListEditor& editor = Open(path);
     FakeEditorView& view = ViewOf(editor);
     std::filesystem::create_directory(folder / "folder");
-    front_end.dialogs.fileNames = {folder / "folder"};
+    frontEnd.dialogs.fileNames = {folder / "folder"};
     view.Command(EditorCommand::Open);
-    ASSERT_EQ(front_end.dialogs.messages.size(), 1u);
-    EXPECT_EQ(front_end.dialogs.messages[0].text,
+    ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].text,
               "Nie można otworzyć pliku \"" + folder / "folder" + "\".\nto nie jest zwykły plik");
     EXPECT_EQ(view.caption, path);
     EXPECT_EQ(view.text.Text(), kTwoLines);
@@ -277,7 +277,7 @@ TEST_F(EditorTest, ZapiszJakoWritesThereTakesTheNameAndEachDialogRemembersItsOwn
     FakeEditorView& view = ViewOf(editor);
     view.text.Type("#");
     const std::string copy = folder / "copy";
-    front_end.dialogs.fileNames = {copy, std::nullopt, std::nullopt};
+    frontEnd.dialogs.fileNames = {copy, std::nullopt, std::nullopt};
     view.Command(EditorCommand::SaveAs);
     EXPECT_EQ(FileBytes(copy), "#" + kTwoLines);
     EXPECT_EQ(FileBytes(path), kTwoLines);
@@ -285,10 +285,10 @@ TEST_F(EditorTest, ZapiszJakoWritesThereTakesTheNameAndEachDialogRemembersItsOwn
     EXPECT_FALSE(editor.Modified());
     view.Command(EditorCommand::SaveAs);
     view.Command(EditorCommand::Open);
-    ASSERT_EQ(front_end.dialogs.fileRequests.size(), 3u);
-    EXPECT_EQ(front_end.dialogs.fileRequests[1].folder, FolderPart(copy));
-    EXPECT_EQ(front_end.dialogs.fileRequests[1].fileName, "copy");
-    EXPECT_EQ(front_end.dialogs.fileRequests[2].fileName, "");  // the open dialog's own
+    ASSERT_EQ(frontEnd.dialogs.fileRequests.size(), 3u);
+    EXPECT_EQ(frontEnd.dialogs.fileRequests[1].folder, FolderPart(copy));
+    EXPECT_EQ(frontEnd.dialogs.fileRequests[1].fileName, "copy");
+    EXPECT_EQ(frontEnd.dialogs.fileRequests[2].fileName, "");  // the open dialog's own
 }
 
 #ifndef _WIN32
@@ -297,22 +297,22 @@ TEST_F(EditorTest, AFailedSaveLeavesTheOldListAndTheWindowAsTheyWere) {
     ListEditor& editor = Open(path);
     FakeEditorView& view = ViewOf(editor);
     view.text.Type(std::string(100000, 'n'));
-    struct rlimit old_limit {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-    struct rlimit small = old_limit;
+    struct rlimit oldLimit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    struct rlimit small = oldLimit;
     small.rlim_cur = 4096;
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    front_end.dialogs.answers = {MessageAnswer::Yes};
+    frontEnd.dialogs.answers = {MessageAnswer::Yes};
     view.Command(EditorCommand::Close);  // Yes, and the save fails: the window stays
-    ::setrlimit(RLIMIT_FSIZE, &old_limit);
-    std::signal(SIGXFSZ, old_handler);
+    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(FileBytes(path), kTwoLines);
     EXPECT_TRUE(view.shown);
     EXPECT_TRUE(editor.Modified());
     EXPECT_EQ(view.caption, path);
-    ASSERT_EQ(front_end.dialogs.messages.size(), 2u);
-    EXPECT_EQ(front_end.dialogs.messages[1].text,
+    ASSERT_EQ(frontEnd.dialogs.messages.size(), 2u);
+    EXPECT_EQ(frontEnd.dialogs.messages[1].text,
               "Nie można zapisać pliku \"" + path + "\".\nplik zbyt duży");
 }
 #else
@@ -342,12 +342,12 @@ TEST_F(EditorTest, ASaveOntoAHeldOrReadOnlyListSaysWhyAndKeepsTheOldList) {
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
             ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.label;
         }
-        const std::size_t shown = front_end.dialogs.messages.size();
+        const std::size_t shown = frontEnd.dialogs.messages.size();
         view.Command(EditorCommand::Save);
         if (held != INVALID_HANDLE_VALUE) ::CloseHandle(held);
         ::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
-        ASSERT_EQ(front_end.dialogs.messages.size(), shown + 1) << c.label;
-        EXPECT_EQ(front_end.dialogs.messages.back().text,
+        ASSERT_EQ(frontEnd.dialogs.messages.size(), shown + 1) << c.label;
+        EXPECT_EQ(frontEnd.dialogs.messages.back().text,
                   "Nie można zapisać pliku \"" + path + "\".\n" + c.reason)
             << c.label;
         EXPECT_EQ(FileBytes(path), kTwoLines) << c.label;
@@ -357,7 +357,7 @@ TEST_F(EditorTest, ASaveOntoAHeldOrReadOnlyListSaysWhyAndKeepsTheOldList) {
             names.push_back(entry.path().filename().string());
         }
         EXPECT_EQ(names, std::vector<std::string>{"bl"}) << c.label;
-        front_end.dialogs.answers = {MessageAnswer::No};
+        frontEnd.dialogs.answers = {MessageAnswer::No};
         view.Command(EditorCommand::Close);
     }
 }
@@ -370,17 +370,17 @@ TEST_F(EditorTest, ProgramEndAsksEachChangedEditorInOrderAndStopsAtCancel) {
     ListEditor& second = Open(folder.Put("d", "d"));
     ViewOf(first).text.Type("1");
     ViewOf(closed).text.Type("x");
-    front_end.dialogs.answers = {MessageAnswer::No};
+    frontEnd.dialogs.answers = {MessageAnswer::No};
     ViewOf(closed).Command(EditorCommand::Close);
     ViewOf(second).text.Type("2");
-    front_end.dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Cancel};
+    frontEnd.dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Cancel};
     EXPECT_FALSE(program.Editors().CloseAllWithQuestion());
-    EXPECT_EQ(front_end.dialogs.messages.size(), 3u);
+    EXPECT_EQ(frontEnd.dialogs.messages.size(), 3u);
     EXPECT_EQ(FileBytes(folder / "b"), "1b");
     EXPECT_FALSE(ViewOf(first).shown);
     EXPECT_TRUE(ViewOf(second).shown);
     EXPECT_TRUE(ViewOf(unchanged).shown);
-    front_end.dialogs.answers = {MessageAnswer::No};
+    frontEnd.dialogs.answers = {MessageAnswer::No};
     EXPECT_TRUE(program.Editors().CloseAllWithQuestion());
     EXPECT_EQ(FileBytes(folder / "d"), "d");
 }
@@ -393,8 +393,8 @@ protected:
         return ViewOf(Open(folder.Put("list", bytes)));
     }
     bool NotFoundShown() const {
-        return !front_end.dialogs.messages.empty() &&
-               front_end.dialogs.messages.back() ==
+        return !frontEnd.dialogs.messages.empty() &&
+               frontEnd.dialogs.messages.back() ==
                    Message{"Informacja", "Nie można odnaleźć łańcucha", MessageButtons::Ok,
                            MessageIcon::None};
     }
@@ -407,7 +407,7 @@ TEST_F(EditorFind, TheNextSearchResumesOneCharacterPastTheHit) {
     view.find.text = "ab";
     view.PressFindNext();
     EXPECT_EQ(view.text.Selection(), (TextSelection{0, 2}));
-    EXPECT_TRUE(front_end.dialogs.messages.empty());
+    EXPECT_TRUE(frontEnd.dialogs.messages.empty());
     view.PressFindNext();
     EXPECT_TRUE(NotFoundShown());
     EXPECT_EQ(view.text.Selection(), (TextSelection{0, 2}));
@@ -491,8 +491,8 @@ TEST_F(EditorTest, TextThatIsNoIntegerIsRefusedWithAMessage) {
     ListEditor& editor = Open(folder.Put("bl", kTwoLines));
     FakeEditorView& view = ViewOf(editor);
     view.TypeSize("1x");
-    ASSERT_EQ(front_end.dialogs.messages.size(), 1u);
-    EXPECT_EQ(front_end.dialogs.messages[0].text, "'1x' nie jest poprawną wartością całkowitą");
+    ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].text, "'1x' nie jest poprawną wartością całkowitą");
     EXPECT_EQ(view.sizeBoxText, "1x");
     EXPECT_EQ(editor.DisplayFont().font.size, 8);
 }
@@ -510,10 +510,10 @@ TEST_F(EditorTest, TheTrackBarSetsTheSizeTheBoxAndGivesTheTextTheFocus) {
 TEST_F(EditorTest, BoldToggleGoesToBoldAloneThenRegular) {
     ListEditor& editor = Open(folder.Put("bl", kTwoLines));
     FakeEditorView& view = ViewOf(editor);
-    FontChoice bold_italic{PointFont("Times New Roman", 11, true), colours::clNavy};
-    bold_italic.font.italic = true;
-    bold_italic.font.underline = true;
-    front_end.dialogs.fonts = {bold_italic};
+    FontChoice boldItalic{PointFont("Times New Roman", 11, true), colours::clNavy};
+    boldItalic.font.italic = true;
+    boldItalic.font.underline = true;
+    frontEnd.dialogs.fonts = {boldItalic};
     view.Command(EditorCommand::FontDialog);
     view.Command(EditorCommand::BoldToggle);
     EXPECT_TRUE(editor.DisplayFont().font.bold);
@@ -531,15 +531,15 @@ TEST_F(EditorTest, TheFontDialogStartsFromItsOwnFontAndItsChoiceIsShownWithItsCo
     FakeEditorView& view = ViewOf(editor);
     view.MoveTrackBar(12);
     const FontChoice chosen{PointFont("Arial", 16), colours::clNavy};
-    front_end.dialogs.fonts = {chosen, std::nullopt};
+    frontEnd.dialogs.fonts = {chosen, std::nullopt};
     view.Command(EditorCommand::FontDialog);
-    EXPECT_EQ(front_end.dialogs.fontStarts[0], ListEditorForm().fontDialogStart);
+    EXPECT_EQ(frontEnd.dialogs.fontStarts[0], ListEditorForm().fontDialogStart);
     EXPECT_EQ(editor.DisplayFont(), chosen);
     EXPECT_EQ(view.text.displayFont, chosen);
     EXPECT_EQ(view.trackBarPosition, 12);  // the size controls are not updated
     EXPECT_EQ(view.sizeBoxText, "12");
     view.Command(EditorCommand::FontDialog);  // cancelled
-    EXPECT_EQ(front_end.dialogs.fontStarts[1], chosen);
+    EXPECT_EQ(frontEnd.dialogs.fontStarts[1], chosen);
     EXPECT_EQ(editor.DisplayFont(), chosen);
 }
 
@@ -548,23 +548,23 @@ TEST_F(EditorTest, PrintingSendsTheTextInTheDisplayFontTitledWithTheFileName) {
     ListEditor& editor = Open(path);
     FakeEditorView& view = ViewOf(editor);
     view.MoveTrackBar(10);
-    front_end.dialogs.printResults = {{PrintResult::Outcome::Printed, ""},
+    frontEnd.dialogs.printResults = {{PrintResult::Outcome::Printed, ""},
                                       {PrintResult::Outcome::Cancelled, ""},
                                       {PrintResult::Outcome::Failed, "drukarka odłączona"}};
     view.Command(EditorCommand::Print);
-    ASSERT_EQ(front_end.dialogs.printJobs.size(), 1u);
-    const PrintJob& job = front_end.dialogs.printJobs[0];
+    ASSERT_EQ(frontEnd.dialogs.printJobs.size(), 1u);
+    const PrintJob& job = frontEnd.dialogs.printJobs[0];
     EXPECT_EQ(job.title, "blh_e");
     EXPECT_EQ(job.lines, (std::vector<std::string>{"one", "two", "three"}));
     EXPECT_EQ(job.font, editor.DisplayFont());
     EXPECT_EQ(job.font.font.size, 10);
     EXPECT_EQ(job.indentTwips, 700);
     view.Command(EditorCommand::Print);
-    EXPECT_TRUE(front_end.dialogs.messages.empty());
+    EXPECT_TRUE(frontEnd.dialogs.messages.empty());
     view.Command(EditorCommand::Print);
-    ASSERT_EQ(front_end.dialogs.messages.size(), 1u);
-    EXPECT_EQ(front_end.dialogs.messages[0].text, "drukarka odłączona");
-    EXPECT_EQ(front_end.dialogs.messages[0].icon, MessageIcon::Error);
+    ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].text, "drukarka odłączona");
+    EXPECT_EQ(frontEnd.dialogs.messages[0].icon, MessageIcon::Error);
 }
 
 }  // namespace

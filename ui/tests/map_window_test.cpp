@@ -36,31 +36,31 @@ protected:
         for (const char* name : {"bl", "blh_e", "blh_n"}) {
             folder.Put(name, FileBytes(kQuasimodLists + "/" + name));
         }
-        main = std::make_unique<quasimod::MainWindow>(front_end, folder.path());
+        main = std::make_unique<quasimod::MainWindow>(frontEnd, folder.path());
         dynamic_cast<FakeFormView&>(main->View())
             .Click(RoleNumber(quasimod::MainControl::ModelMap));
     }
-    void TearDown() override { EXPECT_EQ(front_end.dialogs.unexpected, 0); }
+    void TearDown() override { EXPECT_EQ(frontEnd.dialogs.unexpected, 0); }
 
     map::MapWindow& Map() { return *main->Map(); }
-    FakeMapView& MapView() { return *front_end.maps.at(0); }
+    FakeMapView& MapView() { return *frontEnd.maps.at(0); }
     map::PixelPoint PixelOf(std::string_view list, int line) {
         return Map().ViewState().PlaneToPixel(PointOf(Map(), list, line).plane);
     }
 
-    RecordingFrontEnd front_end;
+    RecordingFrontEnd frontEnd;
     platform_test::ScratchFolder folder;
     std::unique_ptr<quasimod::MainWindow> main;
 };
 
 TEST_F(QuasimodMapTest, TheModelPictureOpensTheMapOfTheThreeLists) {
-    ASSERT_EQ(front_end.maps.size(), 1u);
+    ASSERT_EQ(frontEnd.maps.size(), 1u);
     EXPECT_TRUE(MapView().shown);
     EXPECT_EQ(MapView().caption, "MAPA PUNKTÓW");
     EXPECT_EQ(Map().Content().points.size(), 8u);
     // A second click brings the same window forward.
     dynamic_cast<FakeFormView&>(main->View()).Click(RoleNumber(quasimod::MainControl::ModelMap));
-    EXPECT_EQ(front_end.maps.size(), 1u);
+    EXPECT_EQ(frontEnd.maps.size(), 1u);
     EXPECT_EQ(MapView().shows, 2);
     MapView().events.OnCloseRequest();
     EXPECT_FALSE(MapView().shown);
@@ -97,8 +97,8 @@ TEST_P(QuasimodMapClicks, OpenTheListInTheEditorAtThePointsLine) {
     const map::PixelPoint at = PixelOf(row.list, row.line);
     MapView().events.OnPointerPress(at);
     MapView().events.OnPointerRelease({at.xPx + 1, at.yPx + 1});  // a slip is still a click
-    ASSERT_EQ(front_end.EditorCount(), 1u);
-    FakeEditorView& editor = *front_end.Editor(0);
+    ASSERT_EQ(frontEnd.EditorCount(), 1u);
+    FakeEditorView& editor = *frontEnd.Editor(0);
     EXPECT_EQ(main->Program().Editors().At(0).Caption(), folder / row.list);
     const std::string text = editor.text.Text();
     const TextSelection selection = editor.text.Selection();
@@ -117,7 +117,7 @@ TEST_F(QuasimodMapTest, ADragMovesTheMapWithThePointerAndOpensNothing) {
     const map::PixelPoint after = PixelOf("blh_e", 3);
     EXPECT_NEAR(after.xPx, before.xPx + 30, 1e-6);
     EXPECT_NEAR(after.yPx, before.yPx + 20, 1e-6);
-    EXPECT_EQ(front_end.EditorCount(), 0u);
+    EXPECT_EQ(frontEnd.EditorCount(), 0u);
     EXPECT_GT(MapView().repaints, 1);
 }
 
@@ -137,24 +137,24 @@ TEST_F(QuasimodMapTest, TheWheelZoomsAroundThePointer) {
 }
 
 TEST_F(QuasimodMapTest, SavesThePictureAsPngWhereTheUserSays) {
-    front_end.dialogs.fileNames.push_back(folder / "mapa.png");
+    frontEnd.dialogs.fileNames.push_back(folder / "mapa.png");
     MapView().events.OnCommand(map::MapCommand::SavePicture);
-    ASSERT_EQ(front_end.dialogs.fileRequests.size(), 1u);
-    EXPECT_EQ(front_end.dialogs.fileRequests[0].filterPattern, "*.png");
+    ASSERT_EQ(frontEnd.dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(frontEnd.dialogs.fileRequests[0].filterPattern, "*.png");
     const std::string png = FileBytes(folder / "mapa.png");
     EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
     EXPECT_EQ(png, Map().PictureAsPng());
     // Cancelled: nothing written, nothing said.
-    front_end.dialogs.fileNames.push_back(std::nullopt);
+    frontEnd.dialogs.fileNames.push_back(std::nullopt);
     MapView().events.OnCommand(map::MapCommand::SavePicture);
-    EXPECT_TRUE(front_end.dialogs.messages.empty());
+    EXPECT_TRUE(frontEnd.dialogs.messages.empty());
 }
 
 TEST_F(QuasimodMapTest, ASaveThatFailsIsTold) {
-    front_end.dialogs.fileNames.push_back(folder / "no-such-folder/mapa.png");
+    frontEnd.dialogs.fileNames.push_back(folder / "no-such-folder/mapa.png");
     MapView().events.OnCommand(map::MapCommand::SavePicture);
-    ASSERT_EQ(front_end.dialogs.messages.size(), 1u);
-    EXPECT_EQ(front_end.dialogs.messages[0].icon, MessageIcon::Error);
+    ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].icon, MessageIcon::Error);
 }
 
 TEST_F(QuasimodMapTest, ARunColoursThePointsOfTheTasksItRan) {
@@ -163,7 +163,7 @@ TEST_F(QuasimodMapTest, ARunColoursThePointsOfTheTasksItRan) {
     view.Tick(RoleNumber(quasimod::MainControl::Task1), false);
     view.Click(RoleNumber(quasimod::MainControl::FrameEtrf2000));
     view.Click(RoleNumber(quasimod::MainControl::Run));
-    for (int i = 0; i < 2; ++i) front_end.dialogs.answers.push_back(MessageAnswer::Ok);
+    for (int i = 0; i < 2; ++i) frontEnd.dialogs.answers.push_back(MessageAnswer::Ok);
     dynamic_cast<FakeFormView&>(main->ProgressWindowAt(0).View())
         .Click(RoleNumber(quasimod::ProgressControl::Ok));
     EXPECT_EQ(PointOf(Map(), "bl", 1).outcome, map::PointOutcome::NotRun);
@@ -193,20 +193,20 @@ TEST_F(QuasimodMapTest, AfterTask1ThePointsOfBlCarryTheirN) {
 }
 
 TEST(KoordexMap, TheAxesPictureOpensTheChosenInputListAndARunColoursIt) {
-    RecordingFrontEnd front_end;
+    RecordingFrontEnd frontEnd;
     platform_test::ScratchFolder folder;
     folder.Put("XYZ_1989", FileBytes(kKoordexLists + "/XYZ_1989"));
-    koordex::MainWindow main(front_end, folder.path());
+    koordex::MainWindow main(frontEnd, folder.path());
     auto& view = dynamic_cast<FakeFormView&>(main.View());
     view.Click(RoleNumber(koordex::MainControl::AxisTriads));
-    ASSERT_EQ(front_end.maps.size(), 1u);
+    ASSERT_EQ(frontEnd.maps.size(), 1u);
     EXPECT_TRUE(main.Map()->Content().points.empty());  // no input list chosen yet
     view.Click(RoleNumber(koordex::MainControl::Input1989));
     ASSERT_EQ(main.Map()->Content().points.size(), 3u);
     EXPECT_EQ(main.Map()->Content().points[0].outcome, map::PointOutcome::NotRun);
     view.Click(RoleNumber(koordex::MainControl::Output2000));
     view.Click(RoleNumber(koordex::MainControl::Run));
-    EXPECT_EQ(front_end.dialogs.MessageTexts(), std::vector<std::string>{" KONIEC OBLICZEŃ"});
+    EXPECT_EQ(frontEnd.dialogs.MessageTexts(), std::vector<std::string>{" KONIEC OBLICZEŃ"});
     EXPECT_EQ(main.Map()->Content().points[0].outcome, map::PointOutcome::Computed);
     EXPECT_FALSE(main.Map()->Content().pl2000Zones);
 }

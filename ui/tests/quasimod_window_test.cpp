@@ -39,8 +39,8 @@ private:
 
 class QuasimodWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { main = std::make_unique<quasimod::MainWindow>(front_end, folder.path()); }
-    void TearDown() override { EXPECT_EQ(front_end.dialogs.unexpected, 0); }
+    void SetUp() override { main = std::make_unique<quasimod::MainWindow>(frontEnd, folder.path()); }
+    void TearDown() override { EXPECT_EQ(frontEnd.dialogs.unexpected, 0); }
 
     FakeFormView& MainView() { return dynamic_cast<FakeFormView&>(main->View()); }
     FakeFormView& ProgressView(std::size_t index) {
@@ -50,8 +50,8 @@ protected:
         for (const char* name : {"bl", "blh_e", "blh_n"}) folder.Put(name, SampleBytes("geoid", name));
     }
     void PutModel() { folder.Put("quasimod_2008R.bin", ConstantModelBytes(3000000)); }
-    void PressOk(std::size_t progress_window) {
-        ProgressView(progress_window).Click(RoleNumber(ProgressControl::Ok));
+    void PressOk(std::size_t progressWindow) {
+        ProgressView(progressWindow).Click(RoleNumber(ProgressControl::Ok));
     }
     // The lists a run in `frame` writes on the same inputs, made by the run itself.
     std::string Reference(std::string_view list, geodesy::ReferenceFrame frame,
@@ -71,7 +71,7 @@ protected:
         return Exists(other / list) ? FileBytes(other / list) : std::string("(none)");
     }
 
-    RecordingFrontEnd front_end;
+    RecordingFrontEnd frontEnd;
     platform_test::ScratchFolder folder;
     std::unique_ptr<quasimod::MainWindow> main;
 };
@@ -87,7 +87,7 @@ TEST_F(QuasimodWindowTest, StartsWithNoFrameAllTasksTickedAndTheFolderShown) {
     EXPECT_EQ(main->Ticks(), (geoid::TaskTicks{true, true, true}));
     EXPECT_EQ(main->ReferenceFrame(), geodesy::ReferenceFrame::None);
     EXPECT_EQ(main->Program().ApplicationTitle(), "Ravora");
-    EXPECT_EQ(front_end.FormCount(), 1u);  // no other window at start
+    EXPECT_EQ(frontEnd.FormCount(), 1u);  // no other window at start
 }
 
 struct LitCase {
@@ -111,11 +111,11 @@ class QuasimodPanelsAtStart : public ::testing::TestWithParam<LitCase> {};
 TEST_P(QuasimodPanelsAtStart, LitWhereTheListIs) {
     platform_test::ScratchFolder folder;
     for (const char* name : GetParam().files) folder.Put(name, "x");
-    const bool has_blh_n = std::find(GetParam().files.begin(), GetParam().files.end(),
+    const bool hasBlhN = std::find(GetParam().files.begin(), GetParam().files.end(),
                                      std::string_view("blh_n")) != GetParam().files.end();
-    if (!has_blh_n) std::filesystem::create_directory(folder / "blh_n");  // a folder is no list
-    RecordingFrontEnd front_end;
-    quasimod::MainWindow main(front_end, folder.path());
+    if (!hasBlhN) std::filesystem::create_directory(folder / "blh_n");  // a folder is no list
+    RecordingFrontEnd frontEnd;
+    quasimod::MainWindow main(frontEnd, folder.path());
     auto& view = dynamic_cast<FakeFormView&>(main.View());
     for (const quasimod::ShownList& list : quasimod::kShownLists) {
         const bool lit = std::find(GetParam().lit.begin(), GetParam().lit.end(), list.panel) !=
@@ -130,11 +130,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuasimodPanelsAtStart, ::testing::ValuesIn(kLitA
 
 TEST_F(QuasimodWindowTest, RunWithoutAFrameOnlyTellsSo) {
     MainView().Click(Role(MainControl::Run));
-    ASSERT_EQ(front_end.dialogs.messages.size(), 1u);
-    EXPECT_EQ(front_end.dialogs.messages[0],
+    ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
+    EXPECT_EQ(frontEnd.dialogs.messages[0],
               (Message{"Ravora", " ALE WYBIERZ NAJPIERW UKLAD ODNIESIENIA ", MessageButtons::Ok,
                        MessageIcon::None}));
-    EXPECT_EQ(front_end.dialogs.messageOwners[0], &main->View());
+    EXPECT_EQ(frontEnd.dialogs.messageOwners[0], &main->View());
     EXPECT_EQ(main->ProgressWindowCount(), 0u);
     EXPECT_EQ(main->Program().ApplicationTitle(), "Ravora");
 }
@@ -150,7 +150,7 @@ TEST_F(QuasimodWindowTest, TheRunButtonOpensAProgressWindowOverTheMainWindow) {
     EXPECT_EQ(progress.owner, &main->View());
     EXPECT_EQ(progress.GaugePosition(RoleNumber(ProgressControl::Gauge)), 0);
     EXPECT_EQ(main->Program().ApplicationTitle(), "RAVORA");
-    EXPECT_TRUE(front_end.dialogs.messages.empty());
+    EXPECT_TRUE(frontEnd.dialogs.messages.empty());
 }
 
 TEST_F(QuasimodWindowTest, OkInAnyProgressWindowRunsWithTheLatestPress) {
@@ -198,9 +198,9 @@ TEST_F(QuasimodWindowTest, ACompletedRunLightsItsResultPanelsAndTellsEachTask) {
     PutModel();
     MainView().Click(Role(MainControl::FrameEtrf2000));
     MainView().Click(Role(MainControl::Run));
-    std::vector<bool> progress_shown_at_message;
-    front_end.dialogs.onMessage = [&](const Message&) {
-        progress_shown_at_message.push_back(ProgressView(0).shown);
+    std::vector<bool> progressShownAtMessage;
+    frontEnd.dialogs.onMessage = [&](const Message&) {
+        progressShownAtMessage.push_back(ProgressView(0).shown);
     };
     PressOk(0);
     EXPECT_EQ(MainView().Background(Role(MainControl::ListBlhN1)), colours::clInfoBk);
@@ -208,11 +208,11 @@ TEST_F(QuasimodWindowTest, ACompletedRunLightsItsResultPanelsAndTellsEachTask) {
     const std::vector<std::string> expected = {
         geoid::TaskListsMessage(folder / "blh_e", folder / "blh_n.1"),
         std::string(geoid::kEndOfRunMessage)};
-    EXPECT_EQ(front_end.dialogs.MessageTexts(), expected);
-    for (const Message& message : front_end.dialogs.messages) EXPECT_EQ(message.caption, "RAVORA");
+    EXPECT_EQ(frontEnd.dialogs.MessageTexts(), expected);
+    for (const Message& message : frontEnd.dialogs.messages) EXPECT_EQ(message.caption, "RAVORA");
     // The load hid the progress window: the messages belong to the main window.
-    EXPECT_EQ(progress_shown_at_message, (std::vector<bool>{false, false}));
-    EXPECT_EQ(front_end.dialogs.messageOwners[0], &main->View());
+    EXPECT_EQ(progressShownAtMessage, (std::vector<bool>{false, false}));
+    EXPECT_EQ(frontEnd.dialogs.messageOwners[0], &main->View());
 }
 
 TEST_F(QuasimodWindowTest, AMissingModelKeepsTheWindowAndOkTriesAgain) {
@@ -220,10 +220,10 @@ TEST_F(QuasimodWindowTest, AMissingModelKeepsTheWindowAndOkTriesAgain) {
     MainView().Click(Role(MainControl::FrameEtrf2000));
     MainView().Click(Role(MainControl::Run));
     PressOk(0);
-    ASSERT_EQ(front_end.dialogs.messages.size(), 1u);
-    EXPECT_EQ(front_end.dialogs.messages[0].text, geoid::ModelMissingMessage("quasimod_2008R.bin"));
-    EXPECT_EQ(front_end.dialogs.messages[0].icon, MessageIcon::Information);
-    EXPECT_EQ(front_end.dialogs.messageOwners[0], &main->ProgressWindowAt(0).View());
+    ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].text, geoid::ModelMissingMessage("quasimod_2008R.bin"));
+    EXPECT_EQ(frontEnd.dialogs.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(frontEnd.dialogs.messageOwners[0], &main->ProgressWindowAt(0).View());
     EXPECT_TRUE(ProgressView(0).shown);
     EXPECT_EQ(ProgressView(0).GaugePosition(RoleNumber(ProgressControl::Gauge)), 0);
     EXPECT_FALSE(Exists(folder / "bln"));
@@ -231,7 +231,7 @@ TEST_F(QuasimodWindowTest, AMissingModelKeepsTheWindowAndOkTriesAgain) {
     PressOk(0);
     EXPECT_FALSE(ProgressView(0).shown);
     EXPECT_EQ(FileBytes(folder / "bln"), Reference("bln", geodesy::ReferenceFrame::Etrf2000));
-    EXPECT_EQ(front_end.dialogs.messages.back().text, geoid::kEndOfRunMessage);
+    EXPECT_EQ(frontEnd.dialogs.messages.back().text, geoid::kEndOfRunMessage);
 }
 
 TEST_F(QuasimodWindowTest, AModelOfTheWrongSizeIsAFailureAndTheWindowStays) {
@@ -240,8 +240,8 @@ TEST_F(QuasimodWindowTest, AModelOfTheWrongSizeIsAFailureAndTheWindowStays) {
     MainView().Click(Role(MainControl::FrameEtrf2000));
     MainView().Click(Role(MainControl::Run));
     PressOk(0);
-    ASSERT_EQ(front_end.dialogs.messages.size(), 1u);
-    EXPECT_EQ(front_end.dialogs.messages[0].icon, MessageIcon::Error);
+    ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].icon, MessageIcon::Error);
     EXPECT_TRUE(ProgressView(0).shown);
     EXPECT_FALSE(Exists(folder / "bln"));
 }
@@ -251,7 +251,7 @@ TEST_F(QuasimodWindowTest, NoInputListIsToldAfterTheLoad) {
     MainView().Click(Role(MainControl::FrameEtrf2000));
     MainView().Click(Role(MainControl::Run));
     PressOk(0);
-    EXPECT_EQ(front_end.dialogs.MessageTexts(),
+    EXPECT_EQ(frontEnd.dialogs.MessageTexts(),
               std::vector<std::string>{std::string(geoid::kNoInputListMessage)});
     EXPECT_FALSE(ProgressView(0).shown);
 }
@@ -262,12 +262,12 @@ TEST_F(QuasimodWindowTest, TheGaugeFillsOncePerWholePercentAndEndsFull) {
     MainView().Click(Role(MainControl::FrameEtrf2000));
     MainView().Click(Role(MainControl::Run));
     const int gauge = RoleNumber(ProgressControl::Gauge);
-    const int repaints_before = ProgressView(0).GaugeRepaints(gauge);
+    const int repaintsBefore = ProgressView(0).GaugeRepaints(gauge);
     PressOk(0);
     EXPECT_EQ(ProgressView(0).GaugePosition(gauge), geoid::ModelLoadProgress::kMaximum);
     EXPECT_EQ(main->ProgressWindowAt(0).GaugePosition(), geoid::ModelLoadProgress::kMaximum);
-    EXPECT_LE(ProgressView(0).GaugeRepaints(gauge) - repaints_before, 101);
-    EXPECT_GE(ProgressView(0).GaugeRepaints(gauge) - repaints_before, 100);
+    EXPECT_LE(ProgressView(0).GaugeRepaints(gauge) - repaintsBefore, 101);
+    EXPECT_GE(ProgressView(0).GaugeRepaints(gauge) - repaintsBefore, 100);
 }
 
 TEST_F(QuasimodWindowTest, TheCloseBoxPutsTheProgressWindowAway) {
@@ -275,7 +275,7 @@ TEST_F(QuasimodWindowTest, TheCloseBoxPutsTheProgressWindowAway) {
     MainView().Click(Role(MainControl::Run));
     ProgressView(0).PressClose();
     EXPECT_FALSE(ProgressView(0).shown);
-    EXPECT_EQ(front_end.endProgramCalls, 0);
+    EXPECT_EQ(frontEnd.endProgramCalls, 0);
 }
 
 // The datum of the normal heights: Kronstadt'86 at start with the window's own texts; a choice
@@ -324,7 +324,7 @@ TEST_P(QuasimodDatumChoice, NamesTheDatumAndRunsOnItsModel) {
     MainView().Click(Role(MainControl::FrameEtrf2005));
     MainView().Click(Role(MainControl::Run));
     PressOk(0);
-    ASSERT_EQ(front_end.dialogs.MessageTexts(),
+    ASSERT_EQ(frontEnd.dialogs.MessageTexts(),
               std::vector<std::string>{geoid::ModelMissingMessage(c.modelFile)});
     EXPECT_FALSE(Exists(folder / "blh_n.1"));
 
@@ -341,7 +341,7 @@ TEST_P(QuasimodDatumChoice, NamesTheDatumAndRunsOnItsModel) {
         geoid::ModelMissingMessage(c.modelFile),
         geoid::TaskListsMessage(folder / "blh_e", folder / "blh_n.1") + note,
         std::string(geoid::kEndOfRunMessage) + note};
-    EXPECT_EQ(front_end.dialogs.MessageTexts(), expected);
+    EXPECT_EQ(frontEnd.dialogs.MessageTexts(), expected);
     std::string lines =
         Reference("blh_n.1", geodesy::ReferenceFrame::Etrf2005, {false, true, false});
     ASSERT_NE(lines.find(" KRONSTADT-86 z "), std::string::npos);
@@ -375,7 +375,7 @@ TEST_F(QuasimodWindowTest, ADatumChosenWithoutAPressDoesNotCount) {
     PressOk(0);
     EXPECT_EQ(FileBytes(folder / "blh_n.1"),
               Reference("blh_n.1", geodesy::ReferenceFrame::Etrf2000, {false, true, false}));
-    EXPECT_EQ(front_end.dialogs.messages.back().text, geoid::kEndOfRunMessage);
+    EXPECT_EQ(frontEnd.dialogs.messages.back().text, geoid::kEndOfRunMessage);
 }
 
 class QuasimodPanelOpensItsList
@@ -411,27 +411,27 @@ TEST_F(QuasimodWindowTest, InfoOpensAHelpWindowPerClickThatGoesWhenClosed) {
     MainView().Click(Role(MainControl::Info));
     MainView().Click(Role(MainControl::Info));
     ASSERT_EQ(main->Program().HelpWindowCount(), 2u);
-    EXPECT_EQ(front_end.LiveForms("Form3"), 2u);
+    EXPECT_EQ(frontEnd.LiveForms("Form3"), 2u);
     auto& first = dynamic_cast<FakeFormView&>(main->Program().HelpWindowAt(0).View());
     EXPECT_TRUE(first.shown);
     EXPECT_EQ(&first.form, &help::HelpForm(help::HelpProgram::Quasimod));
     first.PressClose();
     EXPECT_FALSE(first.shown);
-    front_end.RunDeferred();
+    frontEnd.RunDeferred();
     EXPECT_EQ(main->Program().HelpWindowCount(), 1u);
-    EXPECT_EQ(front_end.LiveForms("Form3"), 1u);
+    EXPECT_EQ(frontEnd.LiveForms("Form3"), 1u);
 }
 
 TEST_F(QuasimodWindowTest, ClosingAsksTheEditorsFirstAndCancelKeepsTheProgram) {
     MainView().Click(Role(MainControl::ListBl));
     auto& editor = dynamic_cast<FakeEditorView&>(main->Program().Editors().At(0).View());
     editor.text.Type("typed");
-    front_end.dialogs.answers = {MessageAnswer::Cancel, MessageAnswer::No};
+    frontEnd.dialogs.answers = {MessageAnswer::Cancel, MessageAnswer::No};
     MainView().PressClose();
-    EXPECT_EQ(front_end.endProgramCalls, 0);
+    EXPECT_EQ(frontEnd.endProgramCalls, 0);
     EXPECT_TRUE(editor.shown);
     MainView().Click(Role(MainControl::Exit));
-    EXPECT_EQ(front_end.endProgramCalls, 1);
+    EXPECT_EQ(frontEnd.endProgramCalls, 1);
     EXPECT_FALSE(Exists(folder / "bl"));
 }
 

@@ -9,9 +9,9 @@ namespace ui::testing {
 
 // ---- FakeFormView ----
 
-FakeFormView::FakeFormView(RecordingFrontEnd& front_end, const FormSpec& form,
+FakeFormView::FakeFormView(RecordingFrontEnd& frontEnd, const FormSpec& form,
                            FormEvents& events, const Window* owner)
-    : form(form), events(events), owner(owner), caption(form.caption), front_end_(front_end) {
+    : form(form), events(events), owner(owner), caption(form.caption), frontEnd_(frontEnd) {
     for (const ControlSpec& control : form.controls) {
         ControlState& state = controls_[control.role];
         state.text = std::string(control.caption);
@@ -24,7 +24,7 @@ FakeFormView::FakeFormView(RecordingFrontEnd& front_end, const FormSpec& form,
 }
 
 FakeFormView::~FakeFormView() {
-    std::replace(front_end_.forms_.begin(), front_end_.forms_.end(), this,
+    std::replace(frontEnd_.forms_.begin(), frontEnd_.forms_.end(), this,
                  static_cast<FakeFormView*>(nullptr));
 }
 
@@ -146,23 +146,23 @@ void FakeTextView::Undo() {
 
 void FakeTextView::Cut() {
     if (selection_.length == 0) return;
-    front_end_.clipboard = SelectedText();
+    frontEnd_.clipboard = SelectedText();
     Edit("");
 }
 
 void FakeTextView::Copy() {
-    if (selection_.length > 0) front_end_.clipboard = SelectedText();
+    if (selection_.length > 0) frontEnd_.clipboard = SelectedText();
 }
 
 void FakeTextView::Paste() {
     // The text control keeps to what the file's code page holds.
-    Edit(ToWindows1250Repertoire(front_end_.clipboard));
+    Edit(ToWindows1250Repertoire(frontEnd_.clipboard));
 }
 
 // ---- FakeEditorView ----
 
 FakeEditorView::~FakeEditorView() {
-    std::replace(front_end_.editors_.begin(), front_end_.editors_.end(), this,
+    std::replace(frontEnd_.editors_.begin(), frontEnd_.editors_.end(), this,
                  static_cast<FakeEditorView*>(nullptr));
 }
 

@@ -20,7 +20,7 @@ class RecordingFrontEnd;
 
 class FakeFormView final : public FormView {
 public:
-    FakeFormView(RecordingFrontEnd& front_end, const FormSpec& form, FormEvents& events,
+    FakeFormView(RecordingFrontEnd& frontEnd, const FormSpec& form, FormEvents& events,
                  const Window* owner);
     ~FakeFormView() override;
 
@@ -57,7 +57,7 @@ public:
     int shows = 0;
 
 private:
-    RecordingFrontEnd& front_end_;
+    RecordingFrontEnd& frontEnd_;
     struct ControlState {
         std::string text;
         Colour background;
@@ -76,7 +76,7 @@ private:
 // selection, the modified mark and the font.
 class FakeTextView final : public TextView {
 public:
-    explicit FakeTextView(RecordingFrontEnd& front_end) : front_end_(front_end) {}
+    explicit FakeTextView(RecordingFrontEnd& frontEnd) : frontEnd_(frontEnd) {}
 
     std::string Text() const override { return text_; }
     void SetText(const std::string& text) override;
@@ -100,7 +100,7 @@ public:
 
 private:
     void Edit(const std::string& replacement);
-    RecordingFrontEnd& front_end_;
+    RecordingFrontEnd& frontEnd_;
     std::string text_;
     std::vector<std::string> undo_;
     TextSelection selection_;
@@ -119,9 +119,9 @@ public:
 
 class FakeEditorView final : public EditorView {
 public:
-    FakeEditorView(RecordingFrontEnd& front_end, const EditorFormSpec& form, EditorEvents& events)
-        : form(form), events(events), text(front_end), sizeBoxText(form.sizeBoxText),
-          trackBarPosition(form.trackBar.position), front_end_(front_end) {}
+    FakeEditorView(RecordingFrontEnd& frontEnd, const EditorFormSpec& form, EditorEvents& events)
+        : form(form), events(events), text(frontEnd), sizeBoxText(form.sizeBoxText),
+          trackBarPosition(form.trackBar.position), frontEnd_(frontEnd) {}
     ~FakeEditorView() override;
 
     void Show() override { shown = true; ++shows; }
@@ -152,7 +152,7 @@ public:
     int shows = 0;
 
 private:
-    RecordingFrontEnd& front_end_;
+    RecordingFrontEnd& frontEnd_;
 };
 
 // Dialog answers, in the order the windows will ask; and what they asked.

@@ -1,7 +1,7 @@
 #include "qt/editor_view.h"
 
 #include "qt/find_dialog.h"
-#include "qt/list_text_edit.h"
+#include "qt/text_view.h"
 #include "qt/look.h"
 #include "qt/track_bar_style.h"
 #include "ui/screen_fit.h"
@@ -45,7 +45,7 @@ EditorWindow::EditorWindow(const ui::EditorFormSpec& form, ui::EditorEvents& eve
     setPalette(face);
     setFont(ToQFont(form.font));
 
-    text_ = new ListTextEdit(this);
+    text_ = new TextView(this);
     text_->setObjectName(NameOf(form.textName));
     setCentralWidget(text_);
 

@@ -16,14 +16,14 @@ class QSlider;
 namespace qtui {
 
 class FindDialog;
-class ListTextEdit;
+class TextView;
 
 class EditorWindow final : public QMainWindow {
     Q_OBJECT
 public:
     EditorWindow(const ui::EditorFormSpec& form, ui::EditorEvents& events);
 
-    ListTextEdit* Text() const { return text_; }
+    TextView* Text() const { return text_; }
     FindDialog* Find() const { return find_; }
     QSlider* TrackBar() const { return track_bar_; }
     QLineEdit* SizeBox() const { return size_box_; }
@@ -37,7 +37,7 @@ private:
     void BuildMenus(const ui::EditorFormSpec& form);
 
     ui::EditorEvents& events_;
-    ListTextEdit* text_;
+    TextView* text_;
     FindDialog* find_;
     QSlider* track_bar_ = nullptr;
     QLineEdit* size_box_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "win32/control_ids.h"
 #include "win32/dpi.h"
+#include "win32/top_level_window.h"
 #include "win32/wide_text.h"
 
 #include <windowsx.h>
@@ -32,7 +33,7 @@ PixelPoint PointerOf(LPARAM l) { return {double(GET_X_LPARAM(l)), double(GET_Y_L
 
 }  // namespace
 
-GdiCanvas::GdiCanvas(HDC dc, int widthPx, int heightPx)
+MapCanvas::MapCanvas(HDC dc, int widthPx, int heightPx)
     : dc_(dc),
       width_(widthPx),
       height_(heightPx),
@@ -44,21 +45,21 @@ GdiCanvas::GdiCanvas(HDC dc, int widthPx, int heightPx)
     SetPolyFillMode(dc_, ALTERNATE);
 }
 
-GdiCanvas::~GdiCanvas() {
+MapCanvas::~MapCanvas() {
     SelectObject(dc_, old_font_);
     DeleteObject(font_);
 }
 
-void GdiCanvas::Clear(Rgb colour) { FillRectangle(0, 0, width_, height_, colour); }
+void MapCanvas::Clear(Rgb colour) { FillRectangle(0, 0, width_, height_, colour); }
 
-void GdiCanvas::FillRectangle(int left, int top, int width, int height, Rgb colour) {
+void MapCanvas::FillRectangle(int left, int top, int width, int height, Rgb colour) {
     const RECT rect{left, top, left + width, top + height};
     const HBRUSH brush = CreateSolidBrush(ToColorRef(colour));
     FillRect(dc_, &rect, brush);
     DeleteObject(brush);
 }
 
-void GdiCanvas::DrawPolyline(const std::vector<PixelPoint>& points, Rgb colour, int widthPx) {
+void MapCanvas::DrawPolyline(const std::vector<PixelPoint>& points, Rgb colour, int widthPx) {
     std::vector<POINT> line;
     line.reserve(points.size());
     for (const PixelPoint& p : points) {
@@ -74,7 +75,7 @@ void GdiCanvas::DrawPolyline(const std::vector<PixelPoint>& points, Rgb colour, 
     DeleteObject(pen);
 }
 
-void GdiCanvas::FillPolygon(const std::vector<PixelPoint>& points, Rgb fill, Rgb outline) {
+void MapCanvas::FillPolygon(const std::vector<PixelPoint>& points, Rgb fill, Rgb outline) {
     std::vector<POINT> polygon;
     for (const PixelPoint& p : points) {
         if (!Far(p)) polygon.push_back(ToPixel(p));
@@ -92,7 +93,7 @@ void GdiCanvas::FillPolygon(const std::vector<PixelPoint>& points, Rgb fill, Rgb
     DrawPolyline(closed, outline, 1);
 }
 
-void GdiCanvas::DrawMark(PixelPoint centre, ui::map::MarkShape shape, int sizePx, Rgb colour) {
+void MapCanvas::DrawMark(PixelPoint centre, ui::map::MarkShape shape, int sizePx, Rgb colour) {
     if (Far(centre)) return;
     const POINT c = ToPixel(centre);
     const int half = sizePx / 2;
@@ -124,7 +125,7 @@ void GdiCanvas::DrawMark(PixelPoint centre, ui::map::MarkShape shape, int sizePx
     DeleteObject(brush);
 }
 
-void GdiCanvas::DrawText(PixelPoint anchor, ui::map::TextAnchor placing, const std::string& text,
+void MapCanvas::DrawText(PixelPoint anchor, ui::map::TextAnchor placing, const std::string& text,
                          Rgb colour) {
     const std::wstring shown = Widen(text);
     SIZE size{};
@@ -144,21 +145,17 @@ void GdiCanvas::DrawText(PixelPoint anchor, ui::map::TextAnchor placing, const s
     TextOutW(dc_, at.x, at.y, shown.c_str(), static_cast<int>(shown.size()));
 }
 
-MapWindow::MapWindow(ui::map::MapEvents& events, HWND owner) : events_(events) {
+MapView::MapView(ui::map::MapEvents& events, HWND owner) : events_(events) {
+    RegisterTopLevelClass(kMapClass, &OwnedWindowProcedure<MapView>,
+                          GetSysColorBrush(COLOR_BTNFACE));
     static const bool registered = [] {
-        WNDCLASSEXW window_class{};
-        window_class.cbSize = sizeof(window_class);
-        window_class.lpfnWndProc = &OwnedWindowProcedure<MapWindow>;
-        window_class.hInstance = GetModuleHandleW(nullptr);
-        window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        window_class.lpszClassName = kMapClass;
-        WNDCLASSEXW area_class = window_class;
-        area_class.lpfnWndProc = &MapWindow::AreaProcedure;
-        area_class.hbrBackground = nullptr;
-        area_class.hCursor = LoadCursorW(nullptr, IDC_HAND);
-        area_class.lpszClassName = kMapAreaClass;
-        return RegisterClassExW(&window_class) != 0 && RegisterClassExW(&area_class) != 0;
+        WNDCLASSEXW areaClass{};
+        areaClass.cbSize = sizeof(areaClass);
+        areaClass.lpfnWndProc = &MapView::AreaProcedure;
+        areaClass.hInstance = GetModuleHandleW(nullptr);
+        areaClass.hCursor = LoadCursorW(nullptr, IDC_HAND);
+        areaClass.lpszClassName = kMapAreaClass;
+        return RegisterClassExW(&areaClass) != 0;
     }();
     (void)registered;
 
@@ -199,23 +196,23 @@ MapWindow::MapWindow(ui::map::MapEvents& events, HWND owner) : events_(events) {
     Layout();
 }
 
-MapWindow::~MapWindow() {
+MapView::~MapView() {
     if (window_) DestroyWindow(window_);
     if (button_font_) DeleteObject(button_font_);
 }
 
-void MapWindow::Show() { ShowTopLevel(window_); }
-void MapWindow::Hide() { HideTopLevel(window_); }
-bool MapWindow::IsShown() const { return IsTopLevelShown(window_); }
-void MapWindow::SetCaption(const std::string& caption) { SetTopLevelCaption(window_, caption); }
+void MapView::Show() { ShowTopLevel(window_); }
+void MapView::Hide() { HideTopLevel(window_); }
+bool MapView::IsShown() const { return IsTopLevelShown(window_); }
+void MapView::SetCaption(const std::string& caption) { SetTopLevelCaption(window_, caption); }
 
-void MapWindow::SetStatusText(const std::string& text) {
+void MapView::SetStatusText(const std::string& text) {
     SendMessageW(status_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(Widen(text).c_str()));
 }
 
-void MapWindow::Repaint() { InvalidateRect(area_, nullptr, FALSE); }
+void MapView::Repaint() { InvalidateRect(area_, nullptr, FALSE); }
 
-void MapWindow::Layout() {
+void MapView::Layout() {
     RECT client{};
     GetClientRect(window_, &client);
     SendMessageW(status_, WM_SIZE, 0, 0);
@@ -234,7 +231,7 @@ void MapWindow::Layout() {
     MoveWindow(area_, 0, row, std::max<int>(client.right, 1), height, TRUE);
 }
 
-LRESULT MapWindow::Handle(UINT message, WPARAM w, LPARAM l) {
+LRESULT MapView::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_SIZE: Layout(); return 0;
         case WM_COMMAND: {
@@ -252,19 +249,19 @@ LRESULT MapWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     return DefWindowProcW(window_, message, w, l);
 }
 
-LRESULT CALLBACK MapWindow::AreaProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+LRESULT CALLBACK MapView::AreaProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     if (message == WM_NCCREATE) {
-        auto* owner = static_cast<MapWindow*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        auto* owner = static_cast<MapView*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
     }
-    auto* owner = reinterpret_cast<MapWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* owner = reinterpret_cast<MapView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!owner || message == WM_NCDESTROY || owner->area_ != window) {
         return DefWindowProcW(window, message, w, l);
     }
     return owner->HandleArea(message, w, l);
 }
 
-void MapWindow::PaintArea() {
+void MapView::PaintArea() {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(area_, &paint);
     RECT rect{};
@@ -274,7 +271,7 @@ void MapWindow::PaintArea() {
     const HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
     const HGDIOBJ before = SelectObject(memory, bitmap);
     {
-        GdiCanvas canvas(memory, width, height);
+        MapCanvas canvas(memory, width, height);
         events_.OnPaint(canvas);
     }
     BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
@@ -284,7 +281,7 @@ void MapWindow::PaintArea() {
     EndPaint(area_, &paint);
 }
 
-LRESULT MapWindow::HandleArea(UINT message, WPARAM w, LPARAM l) {
+LRESULT MapView::HandleArea(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_PAINT: PaintArea(); return 0;
         case WM_ERASEBKGND: return 1;

@@ -548,7 +548,7 @@ private slots:
         QCOMPARE(editor->objectName(), QString("Form4"));
         QCOMPARE(editor->size(), QSize(634, 500));
         QVERIFY(!editor->windowIcon().isNull());
-        qtui::ListTextEdit* text = editor->Text();
+        qtui::TextView* text = editor->Text();
         QCOMPARE(text->objectName(), QString("Memo1"));
         QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
         QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);

@@ -3,7 +3,7 @@
 // help window, the keyboard, and the question to the editors when the program ends.
 #include "program_fixture.h"
 #include "qt/editor_view.h"
-#include "qt/list_text_edit.h"
+#include "qt/text_view.h"
 #include "ui/quasimod/main_window.h"
 
 #include <QCheckBox>

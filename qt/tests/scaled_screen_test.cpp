@@ -4,7 +4,7 @@
 // Tab from the first control reaches each radio group without choosing in it, and a typed
 // character the list cannot hold shows as "?".
 #include "qt/form_view.h"
-#include "qt/list_text_edit.h"
+#include "qt/text_view.h"
 #include "ui/help/help_form.h"
 #include "ui/koordex/main_form.h"
 #include "ui/quasimod/main_form.h"
@@ -149,7 +149,7 @@ void ScaledScreenTest::TabReachesEachRadioGroup() {
 }
 
 void ScaledScreenTest::TypedCharacterOutsideTheCodePageShowsAsQuestionMark() {
-    qtui::ListTextEdit edit;
+    qtui::TextView edit;
     edit.show();
     // Sent as the keyboard sends them (QTest's typing would turn the omega into Latin-1).
     for (const QString& typed : {QStringLiteral("a"), QStringLiteral("\u03A9"),

@@ -4,7 +4,7 @@
 #include "program_fixture.h"
 #include "qt/editor_view.h"
 #include "qt/find_dialog.h"
-#include "qt/list_text_edit.h"
+#include "qt/text_view.h"
 #include "ui/koordex/main_window.h"
 #include "ui/quasimod/main_window.h"
 #include "ui/quasimod/progress_window.h"

@@ -3,7 +3,7 @@
 // argument. Run under a virtual X server (tools/screenshots-editor.sh).
 #include "qt/look.h"
 #include "qt/native_window.h"
-#include "qt/qt_front_end.h"
+#include "qt/front_end.h"
 #include "ui/editor/list_editor.h"
 #include "ui/help/help_window.h"
 #include "ui/program_windows.h"
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     if (!list.open(QIODevice::WriteOnly) || list.write(SampleList()) < 0) return 1;
     list.close();
 
-    qtui::QtFrontEnd front_end;
+    qtui::FrontEnd front_end;
     ui::ProgramWindows quasimod(front_end, "Ravora", ui::help::HelpProgram::Quasimod);
     ui::ProgramWindows koordex(front_end, "KOORDEX", ui::help::HelpProgram::Koordex);
 

@@ -6,7 +6,7 @@
 // server (tools/screenshots-programs.sh).
 //   map_screenshots SAMPLES_DIR MODEL_FILE OUTPUT_DIR
 #include "qt/native_window.h"
-#include "qt/qt_front_end.h"
+#include "qt/front_end.h"
 #include "ui/koordex/main_window.h"
 #include "ui/map/map_window.h"
 #include "ui/quasimod/main_window.h"
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     }
     ok &= Copy(model, work.path() + QStringLiteral("/quasimod/quasimod_2008R.bin"));
     OkDialogs dialogs;
-    qtui::QtFrontEnd front_end(qtui::QtFrontEnd::Options{&dialogs, [] {}});
+    qtui::FrontEnd front_end(qtui::FrontEnd::Options{&dialogs, [] {}});
     {
         ui::quasimod::MainWindow main(front_end, (work.path() + "/quasimod").toStdString());
         main.View().Show();

@@ -36,7 +36,7 @@ protected:
     }
 
     // Clicks a list's panel; the editor window it opened.
-    EditorWindow& Open(MainControl panel) {
+    EditorView& Open(MainControl panel) {
         const std::size_t before = main_->Program().Editors().Count();
         SendMessageW(FormOf(main_->View()).ControlHandle(RoleNumber(panel)), BM_CLICK, 0, 0);
         Pump();
@@ -44,17 +44,17 @@ protected:
         return EditorOf(main_->Program().Editors().At(before).View());
     }
 
-    void Command(EditorWindow& editor, EditorCommand command) {
+    void Command(EditorView& editor, EditorCommand command) {
         SendMessageW(editor.Handle(), WM_COMMAND, MAKEWPARAM(CommandId(command), 0), 0);
         Pump();
     }
 
-    void Type(EditorWindow& editor, const std::wstring& text) {
+    void Type(EditorView& editor, const std::wstring& text) {
         for (const wchar_t c : text) SendMessageW(editor.TextHandle(), WM_CHAR, c, 1);
         Pump();
     }
 
-    static std::pair<DWORD, DWORD> SelectionOf(EditorWindow& editor) {
+    static std::pair<DWORD, DWORD> SelectionOf(EditorView& editor) {
         DWORD start = 0;
         DWORD end = 0;
         SendMessageW(editor.TextHandle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
@@ -62,11 +62,11 @@ protected:
         return {start, end};
     }
 
-    static bool Modified(EditorWindow& editor) {
+    static bool Modified(EditorView& editor) {
         return SendMessageW(editor.TextHandle(), EM_GETMODIFY, 0, 0) != 0;
     }
 
-    static LOGFONTW TextFont(EditorWindow& editor) {
+    static LOGFONTW TextFont(EditorView& editor) {
         LOGFONTW font{};
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(editor.TextHandle(), WM_GETFONT, 0, 0)),
                    sizeof(font), &font);
@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(EditorTest, OpensTheListUnderItsPathAsItsTableSays) {
-    EditorWindow& editor = Open(MainControl::ListBl);
+    EditorView& editor = Open(MainControl::ListBl);
     EXPECT_TRUE(IsWindowVisible(editor.Handle()));
     EXPECT_EQ(TextOf(editor.Handle()), work_.File("bl"));
     EXPECT_EQ(TextOf(editor.TextHandle()), Shown(ReadBytes(work_.File("bl"))));
@@ -138,7 +138,7 @@ TEST_F(EditorTest, OpensTheListUnderItsPathAsItsTableSays) {
 
 TEST_F(EditorTest, TypesFindsWithTheFindDialogAndSaves) {
     const std::string original = ReadBytes(work_.File("bl"));
-    EditorWindow& editor = Open(MainControl::ListBl);
+    EditorView& editor = Open(MainControl::ListBl);
     Type(editor, L"gęślą ");
     EXPECT_TRUE(Modified(editor));
 
@@ -188,7 +188,7 @@ bool IsAbove(HWND upper, HWND lower) {
 }
 
 TEST_F(EditorTest, FindNextKeepsTheFindDialogAboveTheEditor) {
-    EditorWindow& editor = Open(MainControl::ListBl);
+    EditorView& editor = Open(MainControl::ListBl);
     SendMessageW(editor.TextHandle(), EM_SETSEL, 0, 0);
     Type(editor, L"ab ab ab ");
     dialogs_.Leave();
@@ -208,7 +208,7 @@ TEST_F(EditorTest, FindNextKeepsTheFindDialogAboveTheEditor) {
 }
 
 TEST_F(EditorTest, CountsACharacterBeyondTheBasicPlaneAsOne) {
-    EditorWindow& editor = Open(MainControl::ListBlhN);  // a text of one space
+    EditorView& editor = Open(MainControl::ListBlhN);  // a text of one space
     SendMessageW(editor.TextHandle(), EM_SETSEL, 0, 1);
     // Two units in the control, one character in the list: put there as text, since typed
     // it would become "?" at once.
@@ -230,7 +230,7 @@ TEST_F(EditorTest, CountsACharacterBeyondTheBasicPlaneAsOne) {
 
 TEST_F(EditorTest, FailedSaveLeavesTheOldListByteForByte) {
     const std::string original = ReadBytes(work_.File("bl"));
-    EditorWindow& editor = Open(MainControl::ListBl);
+    EditorView& editor = Open(MainControl::ListBl);
     Type(editor, L"zmiana ");
     // Another program holds the list open and lets nobody replace it.
     const HANDLE held = CreateFileW(Widen(work_.File("bl")).c_str(), GENERIC_READ, 0, nullptr,
@@ -252,7 +252,7 @@ TEST_F(EditorTest, FailedSaveLeavesTheOldListByteForByte) {
 
 TEST_F(EditorTest, CloseWithUnsavedTextAsksAndCancelKeepsTheWindow) {
     const std::string original = ReadBytes(work_.File("bl"));
-    EditorWindow& editor = Open(MainControl::ListBl);
+    EditorView& editor = Open(MainControl::ListBl);
     Type(editor, L"zmiana ");
     dialogs_.Press(IDCANCEL);
     SendMessageW(editor.Handle(), WM_CLOSE, 0, 0);  // the title bar's close button
@@ -319,7 +319,7 @@ void PutOnClipboard(HWND owner, const std::wstring& text) {
 }
 
 TEST_F(EditorTest, PasteTakesTheListsRepertoireAndUndoTakesItBack) {
-    EditorWindow& editor = Open(MainControl::ListBlhN);  // no such list: a text of one space
+    EditorView& editor = Open(MainControl::ListBlhN);  // no such list: a text of one space
     const HWND text = editor.TextHandle();
     EXPECT_EQ(TextOf(text), " ");
     EXPECT_EQ(TextOf(editor.Handle()), work_.File("blh_n"));
@@ -350,7 +350,7 @@ TEST_F(EditorTest, PasteTakesTheListsRepertoireAndUndoTakesItBack) {
 }
 
 TEST_F(EditorTest, TrackBarAndSizeBoxSetTheCharacterSize) {
-    EditorWindow& editor = Open(MainControl::ListBl);
+    EditorView& editor = Open(MainControl::ListBl);
     const HWND size_box = editor.SizeBoxHandle();
     auto enter = [&](const wchar_t* typed) {
         SetWindowTextW(size_box, typed);
@@ -384,7 +384,7 @@ TEST_F(EditorTest, TrackBarAndSizeBoxSetTheCharacterSize) {
 }
 
 TEST_F(EditorTest, BoldToggleAndTheFontDialogChangeTheTextsFont) {
-    EditorWindow& editor = Open(MainControl::ListBl);
+    EditorView& editor = Open(MainControl::ListBl);
     Command(editor, EditorCommand::BoldToggle);
     EXPECT_GE(TextFont(editor).lfWeight, FW_BOLD);
     Command(editor, EditorCommand::BoldToggle);
@@ -419,7 +419,7 @@ TEST_F(EditorTest, BoldToggleAndTheFontDialogChangeTheTextsFont) {
 }
 
 TEST_F(EditorTest, OpensAndSavesThroughTheFileDialogs) {
-    EditorWindow& editor = Open(MainControl::ListBl);
+    EditorView& editor = Open(MainControl::ListBl);
     dialogs_.TypeFileName(work_.File("blh_e"));
     Command(editor, EditorCommand::Open);
     Pump(200);
@@ -460,7 +460,7 @@ TEST_F(EditorTest, OpensAListOf200000LinesInAFewSeconds) {
     };
     const double thread_start = thread_seconds();
     const auto start = std::chrono::steady_clock::now();
-    EditorWindow& editor = Open(MainControl::ListBl);
+    EditorView& editor = Open(MainControl::ListBl);
     const std::chrono::duration<double> opened = std::chrono::steady_clock::now() - start;
     const double thread_time = thread_seconds() - thread_start;
     EXPECT_EQ(GetWindowTextLengthW(editor.TextHandle()), static_cast<int>(list.size()));

@@ -39,7 +39,7 @@ std::vector<std::uint8_t> DrawnByGdi(ui::map::MapWindow& map, int width, int hei
     const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     const HGDIOBJ before = SelectObject(dc, bitmap);
     {
-        GdiCanvas canvas(dc, width, height);
+        MapCanvas canvas(dc, width, height);
         map.OnPaint(canvas);
     }
     GdiFlush();
@@ -67,7 +67,7 @@ protected:
         Pump(100);
         const auto shown = ShownWindowsCaptioned("MAPA PUNKTÓW");
         ASSERT_EQ(shown.size(), 1u);
-        auto& window = dynamic_cast<MapWindow&>(map->View());
+        auto& window = dynamic_cast<MapView&>(map->View());
         EXPECT_EQ(window.Handle(), shown.front());
         ASSERT_EQ(map->Content().points.size(), expectedPoints);
         RECT area{};

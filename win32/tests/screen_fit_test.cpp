@@ -14,8 +14,8 @@
 #include "ui/screen_fit.h"
 #include "win32/control_ids.h"
 #include "win32/dpi.h"
-#include "win32/editor_window.h"
-#include "win32/form_window.h"
+#include "win32/editor_view.h"
+#include "win32/form_view.h"
 #include "win32/tests/test_support.h"
 #include "win32/wide_text.h"
 
@@ -88,7 +88,7 @@ TEST_P(FormAtEveryDpi, StaysInTheWorkAreaWithItsTextsWholeAndNoNewOverlaps) {
     const ui::FormSpec& form = GetParam().form();
     NoFormEvents events;
     std::unique_ptr<ui::FormView> view = front_end_.CreateForm(form, events, nullptr);
-    FormWindow& window = FormOf(*view);
+    FormView& window = FormOf(*view);
     view->Show();
     Pump();
     for (const int dpi : {96, 120, 144, 192}) {
@@ -200,7 +200,7 @@ TEST_F(MainWindowKeys, TabFromTheFirstControlReachesEachRadioGroup) {
                                    Program{"KOORDEX", ui::koordex::MainForm()}}) {
         NoFormEvents events;
         std::unique_ptr<ui::FormView> view = front_end_.CreateForm(program.form, events, nullptr);
-        FormWindow& window = FormOf(*view);
+        FormView& window = FormOf(*view);
         view->Show();
         SetForegroundWindow(window.Handle());
         Pump();

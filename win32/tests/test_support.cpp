@@ -101,9 +101,9 @@ int RunTool(const std::string& tool, const std::string& arguments, const std::st
     return static_cast<int>(exit_code);
 }
 
-FormWindow& FormOf(ui::FormView& view) { return dynamic_cast<FormWindow&>(view); }
+FormView& FormOf(ui::FormView& view) { return dynamic_cast<FormView&>(view); }
 
-EditorWindow& EditorOf(ui::EditorView& view) { return dynamic_cast<EditorWindow&>(view); }
+EditorView& EditorOf(ui::EditorView& view) { return dynamic_cast<EditorView&>(view); }
 
 std::string TextOf(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');

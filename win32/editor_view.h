@@ -10,6 +10,7 @@
 #include "win32/native_window.h"
 #include "win32/pictures.h"
 #include "win32/text_view.h"
+#include "win32/top_level_window.h"
 
 #include <memory>
 #include <string>
@@ -17,13 +18,13 @@
 
 namespace win32 {
 
-class EditorWindow final : public ui::EditorView, public NativeWindow {
+class EditorView final : public ui::EditorView, public NativeWindow {
 public:
-    EditorWindow(const Pictures& pictures, const ui::EditorFormSpec& form,
+    EditorView(const Pictures& pictures, const ui::EditorFormSpec& form,
                  ui::EditorEvents& events);
-    ~EditorWindow() override;
-    EditorWindow(const EditorWindow&) = delete;
-    EditorWindow& operator=(const EditorWindow&) = delete;
+    ~EditorView() override;
+    EditorView(const EditorView&) = delete;
+    EditorView& operator=(const EditorView&) = delete;
 
     void Show() override;
     void Hide() override;
@@ -59,7 +60,7 @@ private:
     void PlaceToolControls();
     void LayoutClient();
     void ApplyDpi();
-    void SetIcons();
+    void RestoreFocus();  // the control that had it, else the text
     void ShowPopupMenu(LPARAM at);
     bool OnNotify(NMHDR* header);
 
@@ -74,16 +75,14 @@ private:
     HWND edit_ = nullptr;
     HMENU popup_menu_ = nullptr;
     HIMAGELIST images_ = nullptr;
-    HICON big_icon_ = nullptr;
-    HICON small_icon_ = nullptr;
-    HWND focus_ = nullptr;
+    TopLevelWindow topLevel_;  // icons, the control that had the focus when it was left
     int dpi_ = 96;
     int track_bar_position_ = 0;
     FontSet fonts_;
     std::vector<std::wstring> hints_;  // by toolbar item, for the tooltips
     std::vector<int> tool_items_;      // the toolbar item of each tool of the table
-    std::unique_ptr<EditTextView> text_;
-    std::unique_ptr<FindTextDialog> find_;
+    std::unique_ptr<TextView> text_;
+    std::unique_ptr<win32::FindDialog> find_;
 };
 
 }  // namespace win32

@@ -1,9 +1,9 @@
-#include "qt/qt_front_end.h"
+#include "qt/front_end.h"
 
 #include "qt/editor_view.h"
 #include "qt/form_view.h"
 #include "qt/map_view.h"
-#include "qt/qt_dialogs.h"
+#include "qt/system_dialogs.h"
 #include "qt/translations.h"
 
 #include <QApplication>
@@ -16,10 +16,10 @@ QWidget* WidgetOf(const ui::Window* window) {
     return native != nullptr ? native->Widget() : nullptr;
 }
 
-QtFrontEnd::QtFrontEnd() : QtFrontEnd(Options{}) {}
+FrontEnd::FrontEnd() : FrontEnd(Options{}) {}
 
-QtFrontEnd::QtFrontEnd(Options options)
-    : own_dialogs_(options.dialogs == nullptr ? std::make_unique<QtDialogs>() : nullptr),
+FrontEnd::FrontEnd(Options options)
+    : own_dialogs_(options.dialogs == nullptr ? std::make_unique<qtui::SystemDialogs>() : nullptr),
       dialogs_(options.dialogs != nullptr ? options.dialogs : own_dialogs_.get()),
       end_program_(std::move(options.endProgram)) {
     InstallPolishTranslations();
@@ -29,31 +29,31 @@ QtFrontEnd::QtFrontEnd(Options options)
     if (!end_program_) end_program_ = [] { QCoreApplication::exit(0); };
 }
 
-QtFrontEnd::~QtFrontEnd() = default;
+FrontEnd::~FrontEnd() = default;
 
-std::unique_ptr<ui::FormView> QtFrontEnd::CreateForm(const ui::FormSpec& form,
+std::unique_ptr<ui::FormView> FrontEnd::CreateForm(const ui::FormSpec& form,
                                                      ui::FormEvents& events,
                                                      const ui::Window* owner) {
     return std::make_unique<FormView>(form, events, WidgetOf(owner));
 }
 
-std::unique_ptr<ui::EditorView> QtFrontEnd::CreateEditor(const ui::EditorFormSpec& form,
+std::unique_ptr<ui::EditorView> FrontEnd::CreateEditor(const ui::EditorFormSpec& form,
                                                          ui::EditorEvents& events) {
     return std::make_unique<EditorView>(form, events);
 }
 
-std::unique_ptr<ui::map::MapView> QtFrontEnd::CreateMap(ui::map::MapEvents& events,
+std::unique_ptr<ui::map::MapView> FrontEnd::CreateMap(ui::map::MapEvents& events,
                                                        const ui::Window* owner) {
     return std::make_unique<MapView>(events, WidgetOf(owner));
 }
 
-ui::Dialogs& QtFrontEnd::SystemDialogs() { return *dialogs_; }
+ui::Dialogs& FrontEnd::SystemDialogs() { return *dialogs_; }
 
-void QtFrontEnd::Defer(std::function<void()> call) {
+void FrontEnd::Defer(std::function<void()> call) {
     QMetaObject::invokeMethod(&lifetime_, std::move(call), Qt::QueuedConnection);
 }
 
-void QtFrontEnd::EndProgram() {
+void FrontEnd::EndProgram() {
     ++end_program_calls_;
     for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
     end_program_();

@@ -1,4 +1,4 @@
-#include "win32/editor_window.h"
+#include "win32/editor_view.h"
 
 #include "ui/editor/list_document.h"
 #include "ui/screen_fit.h"
@@ -39,23 +39,17 @@ HMENU MenuFrom(const ui::MenuSpec& menu) {
 
 }  // namespace
 
-EditorWindow::EditorWindow(const Pictures& pictures, const ui::EditorFormSpec& form,
+EditorView::EditorView(const Pictures& pictures, const ui::EditorFormSpec& form,
                            ui::EditorEvents& events)
     : pictures_(pictures), form_(form), events_(events),
       track_bar_position_(form.trackBar.position) {
     static const bool registered = [] {
         INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&controls);
-        WNDCLASSEXW window_class{};
-        window_class.cbSize = sizeof(window_class);
-        window_class.lpfnWndProc = &OwnedWindowProcedure<EditorWindow>;
-        window_class.hInstance = GetModuleHandleW(nullptr);
-        window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        window_class.lpszClassName = kEditorClass;
-        return RegisterClassExW(&window_class) != 0;
+        return InitCommonControlsEx(&controls) != FALSE;
     }();
     (void)registered;
+    RegisterTopLevelClass(kEditorClass, &OwnedWindowProcedure<EditorView>,
+                          GetSysColorBrush(COLOR_BTNFACE));
 
     const std::wstring caption = Widen(form.caption);
     CreateWindowExW(form.stayOnTop ? WS_EX_TOPMOST : 0, kEditorClass, caption.c_str(),
@@ -71,11 +65,11 @@ EditorWindow::EditorWindow(const Pictures& pictures, const ui::EditorFormSpec& f
                             0, 0, 0, 0, window_,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditorTextId)),
                             GetModuleHandleW(nullptr), nullptr);
-    SetWindowSubclass(edit_, &EditorWindow::TextProcedure, kSubclassId,
+    SetWindowSubclass(edit_, &EditorView::TextProcedure, kSubclassId,
                       reinterpret_cast<DWORD_PTR>(this));
-    text_ = std::make_unique<EditTextView>(edit_, dpi_);
+    text_ = std::make_unique<TextView>(edit_, dpi_);
     text_->SetDisplayFont(form.displayFont);
-    find_ = std::make_unique<FindTextDialog>(window_);
+    find_ = std::make_unique<win32::FindDialog>(window_);
 
     CreateToolBar();
     CreateToolControls();
@@ -96,25 +90,23 @@ EditorWindow::EditorWindow(const Pictures& pictures, const ui::EditorFormSpec& f
         ApplyDpi();
     }
     LayoutClient();
-    SetIcons();
+    topLevel_.SetIcons(window_, form_.icon, dpi_);
 }
 
-EditorWindow::~EditorWindow() {
+EditorView::~EditorView() {
     find_.reset();  // its window first, while the text it points to still exists
     if (window_) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-        RemoveWindowSubclass(edit_, &EditorWindow::TextProcedure, kSubclassId);
-        RemoveWindowSubclass(size_box_, &EditorWindow::SizeBoxProcedure, kSubclassId);
+        RemoveWindowSubclass(edit_, &EditorView::TextProcedure, kSubclassId);
+        RemoveWindowSubclass(size_box_, &EditorView::SizeBoxProcedure, kSubclassId);
         DestroyWindow(window_);
     }
     if (popup_menu_) DestroyMenu(popup_menu_);
     if (images_) ImageList_Destroy(images_);
-    if (big_icon_) DestroyIcon(big_icon_);
-    if (small_icon_) DestroyIcon(small_icon_);
 }
 
-LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
-    if (message == FindTextDialog::Message()) {
+LRESULT EditorView::Handle(UINT message, WPARAM w, LPARAM l) {
+    if (message == win32::FindDialog::Message()) {
         if (find_ && find_->OnFindMessage(*reinterpret_cast<const FINDREPLACEW*>(l))) {
             events_.OnFindNext();
             find_->KeepAbove();
@@ -153,20 +145,13 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
         case WM_SIZE: LayoutClient(); return 0;
         case WM_CLOSE: events_.OnCloseRequest(); return 0;
         case WM_ACTIVATE:
-            if (LOWORD(w) == WA_INACTIVE) {
-                const HWND focus = GetFocus();
-                if (focus && IsChild(window_, focus)) focus_ = focus;
-            } else {
-                SetFocus(focus_ && IsWindow(focus_) ? focus_ : edit_);
-            }
+            if (topLevel_.OnActivate(window_, w)) RestoreFocus();
             return 0;
-        case WM_SETFOCUS: SetFocus(focus_ && IsWindow(focus_) ? focus_ : edit_); return 0;
+        case WM_SETFOCUS: RestoreFocus(); return 0;
         case WM_DPICHANGED: {
             dpi_ = HIWORD(w);
             ApplyDpi();
-            const RECT placed = InWorkArea(*reinterpret_cast<const RECT*>(l));
-            SetWindowPos(window_, nullptr, placed.left, placed.top, placed.right - placed.left,
-                         placed.bottom - placed.top, SWP_NOZORDER | SWP_NOACTIVATE);
+            MoveIntoWorkArea(window_, *reinterpret_cast<const RECT*>(l));
             LayoutClient();
             return 0;
         }
@@ -177,9 +162,9 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     return DefWindowProcW(window_, message, w, l);
 }
 
-LRESULT CALLBACK EditorWindow::TextProcedure(HWND window, UINT message, WPARAM w, LPARAM l,
+LRESULT CALLBACK EditorView::TextProcedure(HWND window, UINT message, WPARAM w, LPARAM l,
                                              UINT_PTR, DWORD_PTR self_data) {
-    auto* self = reinterpret_cast<EditorWindow*>(self_data);
+    auto* self = reinterpret_cast<EditorView*>(self_data);
     switch (message) {
         case WM_PASTE:
             // Ctrl+V and Shift+Insert come here too: the text takes the list's repertoire.
@@ -204,9 +189,9 @@ LRESULT CALLBACK EditorWindow::TextProcedure(HWND window, UINT message, WPARAM w
     return DefSubclassProc(window, message, w, l);
 }
 
-LRESULT CALLBACK EditorWindow::SizeBoxProcedure(HWND window, UINT message, WPARAM w, LPARAM l,
+LRESULT CALLBACK EditorView::SizeBoxProcedure(HWND window, UINT message, WPARAM w, LPARAM l,
                                                 UINT_PTR, DWORD_PTR self_data) {
-    auto* self = reinterpret_cast<EditorWindow*>(self_data);
+    auto* self = reinterpret_cast<EditorView*>(self_data);
     if (message == WM_KEYDOWN && w == VK_RETURN) {
         self->events_.OnSizeBoxEnter();
         return 0;
@@ -215,7 +200,7 @@ LRESULT CALLBACK EditorWindow::SizeBoxProcedure(HWND window, UINT message, WPARA
     return DefSubclassProc(window, message, w, l);
 }
 
-void EditorWindow::CreateMenus() {
+void EditorView::CreateMenus() {
     const HMENU bar = CreateMenu();
     for (const ui::MenuSpec& menu : form_.menus) {
         const std::wstring title = Widen(menu.title);
@@ -226,7 +211,7 @@ void EditorWindow::CreateMenus() {
     popup_menu_ = MenuFrom(form_.popup);
 }
 
-void EditorWindow::CreateToolBar() {
+void EditorView::CreateToolBar() {
     tool_bar_ = CreateWindowExW(
         0, TOOLBARCLASSNAMEW, nullptr,
         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NORESIZE |
@@ -280,7 +265,7 @@ void EditorWindow::CreateToolBar() {
     }
 }
 
-void EditorWindow::CreateToolControls() {
+void EditorView::CreateToolControls() {
     for (const ui::ToolSpec& tool : form_.tools) {
         switch (tool.kind) {
             case ToolKind::TrackBar: {
@@ -305,7 +290,7 @@ void EditorWindow::CreateToolControls() {
                     0, 0, 0, 0, window_,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditorSizeBoxId)),
                     GetModuleHandleW(nullptr), nullptr);
-                SetWindowSubclass(size_box_, &EditorWindow::SizeBoxProcedure, kSubclassId,
+                SetWindowSubclass(size_box_, &EditorView::SizeBoxProcedure, kSubclassId,
                                   reinterpret_cast<DWORD_PTR>(this));
                 break;
             }
@@ -323,7 +308,7 @@ void EditorWindow::CreateToolControls() {
     PlaceToolControls();
 }
 
-void EditorWindow::PlaceToolControls() {
+void EditorView::PlaceToolControls() {
     const int bar_height = Scaled(form_.toolBarHeight, dpi_);
     for (std::size_t i = 0; i < form_.tools.size(); ++i) {
         const ui::ToolSpec& tool = form_.tools[i];
@@ -347,7 +332,7 @@ void EditorWindow::PlaceToolControls() {
     SendMessageW(track_bar_, TBM_SETTHUMBLENGTH, static_cast<WPARAM>(Scaled(form_.trackBar.thumbLength, dpi_)), 0);
 }
 
-void EditorWindow::LayoutClient() {
+void EditorView::LayoutClient() {
     if (!tool_bar_ || !edit_) return;
     RECT client{};
     GetClientRect(window_, &client);
@@ -358,28 +343,21 @@ void EditorWindow::LayoutClient() {
                  std::max<int>(client.bottom - bar_height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void EditorWindow::ApplyDpi() {
+void EditorView::ApplyDpi() {
     DestroyWindow(tool_bar_);
     CreateToolBar();
     PlaceToolControls();
     fonts_.KeepOnly(dpi_);
     text_->SetDpi(dpi_);
-    SetIcons();
+    topLevel_.SetIcons(window_, form_.icon, dpi_);
 }
 
-void EditorWindow::SetIcons() {
-    if (form_.icon == ui::Picture::None) return;
-    const HICON big = Pictures::LoadIconPicture(form_.icon, SM_CXICON, dpi_);
-    const HICON small = Pictures::LoadIconPicture(form_.icon, SM_CXSMICON, dpi_);
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
-    if (big_icon_) DestroyIcon(big_icon_);
-    if (small_icon_) DestroyIcon(small_icon_);
-    big_icon_ = big;
-    small_icon_ = small;
+void EditorView::RestoreFocus() {
+    const HWND focus = topLevel_.RememberedFocus();
+    SetFocus(focus ? focus : edit_);
 }
 
-void EditorWindow::ShowPopupMenu(LPARAM at) {
+void EditorView::ShowPopupMenu(LPARAM at) {
     POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
     if (at == -1) {  // from the keyboard: at the caret
         GetCaretPos(&point);
@@ -389,7 +367,7 @@ void EditorWindow::ShowPopupMenu(LPARAM at) {
                    0, window_, nullptr);
 }
 
-bool EditorWindow::OnNotify(NMHDR* header) {
+bool EditorView::OnNotify(NMHDR* header) {
     if (header->code != TTN_GETDISPINFOW) return false;
     auto* info = reinterpret_cast<NMTTDISPINFOW*>(header);
     const int id = static_cast<int>(header->idFrom);
@@ -403,24 +381,24 @@ bool EditorWindow::OnNotify(NMHDR* header) {
     return false;
 }
 
-void EditorWindow::Show() { ShowTopLevel(window_); }
+void EditorView::Show() { ShowTopLevel(window_); }
 
-void EditorWindow::Hide() { HideTopLevel(window_); }
+void EditorView::Hide() { HideTopLevel(window_); }
 
-bool EditorWindow::IsShown() const { return IsTopLevelShown(window_); }
+bool EditorView::IsShown() const { return IsTopLevelShown(window_); }
 
-void EditorWindow::SetCaption(const std::string& caption) { SetTopLevelCaption(window_, caption); }
+void EditorView::SetCaption(const std::string& caption) { SetTopLevelCaption(window_, caption); }
 
-void EditorWindow::SetTrackBarPosition(int position) {
+void EditorView::SetTrackBarPosition(int position) {
     track_bar_position_ = position;
     SendMessageW(track_bar_, TBM_SETPOS, TRUE, position);
 }
 
-void EditorWindow::SetSizeBoxText(const std::string& text) {
+void EditorView::SetSizeBoxText(const std::string& text) {
     SetWindowTextW(size_box_, Widen(text).c_str());
 }
 
-std::string EditorWindow::SizeBoxText() const {
+std::string EditorView::SizeBoxText() const {
     wchar_t text[64] = {};
     GetWindowTextW(size_box_, text, 64);
     return Narrow(text);

@@ -1,7 +1,8 @@
-#include "win32/form_window.h"
+#include "win32/form_view.h"
 
 #include "win32/custom_controls.h"
 #include "win32/dpi.h"
+#include "win32/top_level_window.h"
 #include "win32/wide_text.h"
 
 #include <algorithm>
@@ -88,20 +89,11 @@ LRESULT CALLBACK GroupBoxProcedure(HWND window, UINT message, WPARAM w, LPARAM l
 
 }  // namespace
 
-FormWindow::FormWindow(const Pictures& pictures, const ui::FormSpec& form,
+FormView::FormView(const Pictures& pictures, const ui::FormSpec& form,
                        ui::FormEvents& events, HWND owner)
     : pictures_(pictures), form_(form), events_(events) {
     RegisterCustomControls();
-    static const bool registered = [] {
-        WNDCLASSEXW window_class{};
-        window_class.cbSize = sizeof(window_class);
-        window_class.lpfnWndProc = &OwnedWindowProcedure<FormWindow>;
-        window_class.hInstance = GetModuleHandleW(nullptr);
-        window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        window_class.lpszClassName = kFormClass;
-        return RegisterClassExW(&window_class) != 0;
-    }();
-    (void)registered;
+    RegisterTopLevelClass(kFormClass, &OwnedWindowProcedure<FormView>, nullptr);
 
     dpi_ = WindowDpi(nullptr);
     const std::wstring caption = Widen(form.caption);
@@ -127,21 +119,19 @@ FormWindow::FormWindow(const Pictures& pictures, const ui::FormSpec& form,
         Layout();
         PlaceWindow();
     }
-    SetIcons();
+    topLevel_.SetIcons(window_, form_.icon, dpi_);
 }
 
-FormWindow::~FormWindow() {
+FormView::~FormView() {
     if (window_) {
         RemovePropW(window_, kDialogKeysProperty);
         // No events reach the controller from here on.
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
-    if (big_icon_) DestroyIcon(big_icon_);
-    if (small_icon_) DestroyIcon(small_icon_);
 }
 
-LRESULT FormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
+LRESULT FormView::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_COMMAND:
             OnCommand(LOWORD(w), HIWORD(w), reinterpret_cast<HWND>(l));
@@ -161,9 +151,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
         case WM_DPICHANGED: {
             dpi_ = HIWORD(w);
             Layout();
-            const RECT* suggested = reinterpret_cast<const RECT*>(l);
-            KeepInWorkArea(*suggested);
-            SetIcons();
+            MoveIntoWorkArea(window_, *reinterpret_cast<const RECT*>(l));
+            topLevel_.SetIcons(window_, form_.icon, dpi_);
             InvalidateRect(window_, nullptr, TRUE);
             return 0;
         }
@@ -181,12 +170,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
             return 0;
         }
         case WM_ACTIVATE:
-            if (LOWORD(w) == WA_INACTIVE) {
-                const HWND focus = GetFocus();
-                if (focus && IsChild(window_, focus)) focus_ = focus;
-            } else {
-                RestoreFocus();
-            }
+            if (topLevel_.OnActivate(window_, w)) RestoreFocus();
             return 0;
         case WM_SETFOCUS: RestoreFocus(); return 0;
         case kFormGetControlBackground:
@@ -205,7 +189,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     return DefWindowProcW(window_, message, w, l);
 }
 
-void FormWindow::CreateControls() {
+void FormView::CreateControls() {
     background_brush_.reset(CreateSolidBrush(ColourRef(form_.background, GetSysColor(COLOR_BTNFACE))));
     controls_.reserve(form_.controls.size());
     const ui::ControlSpec* previous = nullptr;
@@ -239,7 +223,7 @@ void FormWindow::CreateControls() {
 // An auto radio button takes the Tab stop of its group when it is checked and gives it up
 // when it is not; a group with no checked button would have none and Tab would pass it by.
 // Its first button keeps one then (focus alone checks nothing: OnCommand reports choices).
-void FormWindow::KeepRadioGroupsReachable() {
+void FormView::KeepRadioGroupsReachable() {
     for (std::size_t first = 0; first < controls_.size();) {
         std::size_t end = first + 1;
         if (controls_[first].spec->kind != ControlKind::RadioButton) {
@@ -265,7 +249,7 @@ void FormWindow::KeepRadioGroupsReachable() {
     }
 }
 
-HWND FormWindow::CreateControl(const ui::ControlSpec& spec, bool starts_radio_group) {
+HWND FormView::CreateControl(const ui::ControlSpec& spec, bool starts_radio_group) {
     const wchar_t* window_class = nullptr;
     DWORD style = WS_CHILD | (spec.visible ? WS_VISIBLE : 0);
     DWORD ex_style = 0;
@@ -369,7 +353,7 @@ HWND FormWindow::CreateControl(const ui::ControlSpec& spec, bool starts_radio_gr
     return control;
 }
 
-RECT FormWindow::ControlRect(const ui::ControlSpec& spec) const {
+RECT FormView::ControlRect(const ui::ControlSpec& spec) const {
     RECT rect{spec.rect.left, spec.rect.top, spec.rect.left + spec.rect.width,
               spec.rect.top + spec.rect.height};
     // A group box's controls lie at its place plus their own.
@@ -381,11 +365,11 @@ RECT FormWindow::ControlRect(const ui::ControlSpec& spec) const {
     return rect;
 }
 
-HFONT FormWindow::FontOf(const ui::ControlSpec& spec) {
+HFONT FormView::FontOf(const ui::ControlSpec& spec) {
     return fonts_.Get(spec.font ? *spec.font : form_.font, dpi_);
 }
 
-void FormWindow::Layout() {
+void FormView::Layout() {
     // Fonts first: the texts are measured in them.
     std::vector<int> text_widths;
     text_widths.reserve(controls_.size());
@@ -448,7 +432,7 @@ void FormWindow::Layout() {
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-void FormWindow::PlaceWindow() {
+void FormView::PlaceWindow() {
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
     const DWORD ex_style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
     const SIZE client{Scaled(form_.clientSize.width, dpi_), Scaled(form_.clientSize.height, dpi_)};
@@ -465,18 +449,12 @@ void FormWindow::PlaceWindow() {
         left = Scaled(form_.position.left, dpi_);
         top = Scaled(form_.position.top, dpi_);
     }
-    KeepInWorkArea(RECT{left, top, left + width, top + height});
+    MoveIntoWorkArea(window_, RECT{left, top, left + width, top + height});
 }
 
-void FormWindow::KeepInWorkArea(RECT outer) {
-    const RECT placed = InWorkArea(outer);
-    SetWindowPos(window_, nullptr, placed.left, placed.top, placed.right - placed.left,
-                 placed.bottom - placed.top, SWP_NOZORDER | SWP_NOACTIVATE);
-}
+int FormView::TextWidth(int role) const { return TextWidth(ControlOf(role)); }
 
-int FormWindow::TextWidth(int role) const { return TextWidth(ControlOf(role)); }
-
-int FormWindow::TextWidth(const Control& control) const {
+int FormView::TextWidth(const Control& control) const {
     const ui::ControlSpec& spec = *control.spec;
     if (!control.window || !ui::ShowsOneLineText(spec.kind)) return 0;
     const std::wstring text = WindowText(control.window);
@@ -490,19 +468,7 @@ int FormWindow::TextWidth(const Control& control) const {
     return width;
 }
 
-void FormWindow::SetIcons() {
-    if (form_.icon == ui::Picture::None) return;
-    const HICON big = Pictures::LoadIconPicture(form_.icon, SM_CXICON, dpi_);
-    const HICON small = Pictures::LoadIconPicture(form_.icon, SM_CXSMICON, dpi_);
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
-    if (big_icon_) DestroyIcon(big_icon_);
-    if (small_icon_) DestroyIcon(small_icon_);
-    big_icon_ = big;
-    small_icon_ = small;
-}
-
-COLORREF FormWindow::Background(const Control& control) const {
+COLORREF FormView::Background(const Control& control) const {
     const COLORREF window = ColourRef(form_.background, GetSysColor(COLOR_BTNFACE));
     if (control.spec->kind == ControlKind::Memo) {
         return ColourRef(control.background, GetSysColor(COLOR_WINDOW));
@@ -510,12 +476,12 @@ COLORREF FormWindow::Background(const Control& control) const {
     return ColourRef(control.background, window);
 }
 
-COLORREF FormWindow::Foreground(const Control& control) const {
+COLORREF FormView::Foreground(const Control& control) const {
     const int fallback = control.spec->kind == ControlKind::Panel ? COLOR_BTNTEXT : COLOR_WINDOWTEXT;
     return ColourRef(control.spec->foreground, GetSysColor(fallback));
 }
 
-void FormWindow::ApplyBackground(Control& control) {
+void FormView::ApplyBackground(Control& control) {
     control.brush.reset(CreateSolidBrush(Background(control)));
     if (!control.window) return;
     switch (control.spec->kind) {
@@ -528,39 +494,39 @@ void FormWindow::ApplyBackground(Control& control) {
     }
 }
 
-FormWindow::Control* FormWindow::FindControl(int role) {
+FormView::Control* FormView::FindControl(int role) {
     for (Control& control : controls_) {
         if (control.spec->role == role) return &control;
     }
     return nullptr;
 }
 
-const FormWindow::Control* FormWindow::FindControl(int role) const {
+const FormView::Control* FormView::FindControl(int role) const {
     for (const Control& control : controls_) {
         if (control.spec->role == role) return &control;
     }
     return nullptr;
 }
 
-FormWindow::Control* FormWindow::ControlById(int id) {
+FormView::Control* FormView::ControlById(int id) {
     return id >= kControlIdBase ? FindControl(id - kControlIdBase) : nullptr;
 }
 
-FormWindow::Control& FormWindow::ControlOf(int role) {
+FormView::Control& FormView::ControlOf(int role) {
     if (Control* control = FindControl(role)) return *control;
     throw std::out_of_range("form " + std::string(form_.name) + " has no control of role " +
                             std::to_string(role));
 }
 
-const FormWindow::Control& FormWindow::ControlOf(int role) const {
+const FormView::Control& FormView::ControlOf(int role) const {
     if (const Control* control = FindControl(role)) return *control;
     throw std::out_of_range("form " + std::string(form_.name) + " has no control of role " +
                             std::to_string(role));
 }
 
-HWND FormWindow::ControlHandle(int role) const { return ControlOf(role).window; }
+HWND FormView::ControlHandle(int role) const { return ControlOf(role).window; }
 
-void FormWindow::OnCommand(int id, int code, HWND) {
+void FormView::OnCommand(int id, int code, HWND) {
     Control* control = ControlById(id);
     if (!control) return;  // IDOK or IDCANCEL from the dialog keys: nothing to do
     const int role = control->spec->role;
@@ -602,7 +568,7 @@ void FormWindow::OnCommand(int id, int code, HWND) {
     }
 }
 
-void FormWindow::OnComboPick(Control& control) {
+void FormView::OnComboPick(Control& control) {
     // The box shows the picked item's text before the controller reads it (the control
     // itself puts it there only after this notification).
     const LRESULT index = SendMessageW(control.window, CB_GETCURSEL, 0, 0);
@@ -619,7 +585,7 @@ void FormWindow::OnComboPick(Control& control) {
     events_.OnChange(control.spec->role);
 }
 
-LRESULT FormWindow::OnControlColour(HDC dc, HWND window) {
+LRESULT FormView::OnControlColour(HDC dc, HWND window) {
     for (Control& control : controls_) {
         if (control.window != window) continue;
         SetTextColor(dc, Foreground(control));
@@ -630,7 +596,7 @@ LRESULT FormWindow::OnControlColour(HDC dc, HWND window) {
     return reinterpret_cast<LRESULT>(background_brush_.get());
 }
 
-void FormWindow::Paint() {
+void FormView::Paint() {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(window_, &paint);
     for (const Control& control : controls_) {
@@ -643,9 +609,9 @@ void FormWindow::Paint() {
     EndPaint(window_, &paint);
 }
 
-void FormWindow::RestoreFocus() {
-    if (focus_ && IsWindow(focus_) && IsWindowVisible(focus_)) {
-        SetFocus(focus_);
+void FormView::RestoreFocus() {
+    if (const HWND focus = topLevel_.RememberedFocus(); focus && IsWindowVisible(focus)) {
+        SetFocus(focus);
         return;
     }
     // First the default button, then the first control the Tab key reaches.
@@ -664,15 +630,15 @@ void FormWindow::RestoreFocus() {
     }
 }
 
-void FormWindow::Show() { ShowTopLevel(window_); }
+void FormView::Show() { ShowTopLevel(window_); }
 
-void FormWindow::Hide() { HideTopLevel(window_); }
+void FormView::Hide() { HideTopLevel(window_); }
 
-bool FormWindow::IsShown() const { return IsTopLevelShown(window_); }
+bool FormView::IsShown() const { return IsTopLevelShown(window_); }
 
-void FormWindow::SetCaption(const std::string& caption) { SetTopLevelCaption(window_, caption); }
+void FormView::SetCaption(const std::string& caption) { SetTopLevelCaption(window_, caption); }
 
-void FormWindow::SetControlText(int role, const std::string& text) {
+void FormView::SetControlText(int role, const std::string& text) {
     Control& control = ControlOf(role);
     if (!control.window) return;
     const std::wstring wide = Widen(text);
@@ -712,14 +678,14 @@ void FormWindow::SetControlText(int role, const std::string& text) {
     InvalidateRect(control.window, nullptr, TRUE);
 }
 
-void FormWindow::SetControlBackground(int role, ui::Colour colour) {
+void FormView::SetControlBackground(int role, ui::Colour colour) {
     Control& control = ControlOf(role);
     control.background = colour;
     ApplyBackground(control);
     if (control.spec->kind == ControlKind::Picture) Layout();
 }
 
-void FormWindow::SetControlVisible(int role, bool visible) {
+void FormView::SetControlVisible(int role, bool visible) {
     Control& control = ControlOf(role);
     control.visible = visible;
     if (control.window) {
@@ -729,12 +695,12 @@ void FormWindow::SetControlVisible(int role, bool visible) {
     }
 }
 
-bool FormWindow::IsChecked(int role) const {
+bool FormView::IsChecked(int role) const {
     const Control& control = ControlOf(role);
     return control.window && SendMessageW(control.window, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-ui::ComboBoxState FormWindow::ComboBox(int role) const {
+ui::ComboBoxState FormView::ComboBox(int role) const {
     const Control& control = ControlOf(role);
     ui::ComboBoxState state;
     if (!control.window) return state;
@@ -747,7 +713,7 @@ ui::ComboBoxState FormWindow::ComboBox(int role) const {
     return state;
 }
 
-void FormWindow::SetGauge(int role, int position, int maximum) {
+void FormView::SetGauge(int role, int position, int maximum) {
     const Control& control = ControlOf(role);
     if (control.window) {
         SendMessageW(control.window, kGaugeSetPosition, static_cast<WPARAM>(position), maximum);

@@ -12,20 +12,21 @@
 #include "win32/font_set.h"
 #include "win32/native_window.h"
 #include "win32/pictures.h"
+#include "win32/top_level_window.h"
 
 #include <memory>
 #include <vector>
 
 namespace win32 {
 
-class FormWindow final : public ui::FormView, public NativeWindow {
+class FormView final : public ui::FormView, public NativeWindow {
 public:
     // Made hidden. `owner`: the window this one stays above, or null.
-    FormWindow(const Pictures& pictures, const ui::FormSpec& form, ui::FormEvents& events,
+    FormView(const Pictures& pictures, const ui::FormSpec& form, ui::FormEvents& events,
                HWND owner);
-    ~FormWindow() override;
-    FormWindow(const FormWindow&) = delete;
-    FormWindow& operator=(const FormWindow&) = delete;
+    ~FormView() override;
+    FormView(const FormView&) = delete;
+    FormView& operator=(const FormView&) = delete;
 
     void Show() override;
     void Hide() override;
@@ -66,10 +67,8 @@ private:
     HWND CreateControl(const ui::ControlSpec& spec, bool starts_radio_group);
     void Layout();
     void PlaceWindow();
-    void KeepInWorkArea(RECT outer);
     int TextWidth(const Control& control) const;
     void KeepRadioGroupsReachable();
-    void SetIcons();
     RECT ControlRect(const ui::ControlSpec& spec) const;  // on the window, at 96 DPI
     HFONT FontOf(const ui::ControlSpec& spec);
     void ApplyBackground(Control& control);
@@ -95,9 +94,7 @@ private:
     int dpi_ = 96;
     FontSet fonts_;
     BrushHandle background_brush_;
-    HICON big_icon_ = nullptr;
-    HICON small_icon_ = nullptr;
-    HWND focus_ = nullptr;        // the control that had the focus when the window lost it
+    TopLevelWindow topLevel_;     // icons, the control that had the focus when it was left
     bool setting_text_ = false;   // the window itself is changing a combo box's text
     std::vector<Control> controls_;
     std::vector<ui::Rect> rects_;              // each control's on the window, at dpi_

@@ -9,10 +9,10 @@
 
 namespace qtui {
 
-class ListTextEdit final : public QPlainTextEdit, public ui::TextView {
+class TextView final : public QPlainTextEdit, public ui::TextView {
     Q_OBJECT
 public:
-    explicit ListTextEdit(QWidget* parent = nullptr);
+    explicit TextView(QWidget* parent = nullptr);
 
     std::string Text() const override;
     void SetText(const std::string& text) override;

@@ -4,11 +4,11 @@
 // the print dialog, and the Polish of Qt's own dialogs and context menus.
 #include "qt/font_dialog.h"
 #include "qt/look.h"
-#include "qt/qt_dialogs.h"
-#include "qt/qt_front_end.h"
+#include "qt/system_dialogs.h"
+#include "qt/front_end.h"
 #include "test_support.h"
 #include "qt/editor_view.h"
-#include "qt/list_text_edit.h"
+#include "qt/text_view.h"
 #include "qt/native_window.h"
 #include "ui/editor/editor_form.h"
 #include "ui/editor/list_editor.h"
@@ -76,7 +76,7 @@ ui::FileDialogRequest Request(const std::string& folder = {}, const std::string&
 
 }  // namespace
 
-class QtDialogsTest : public QObject {
+class SystemDialogsTest : public QObject {
     Q_OBJECT
     // The front-end loads Qt's Polish translations, as the programs do.
     std::unique_ptr<qt_tests::RealFrontEnd> front_;
@@ -164,7 +164,7 @@ private slots:
         // A text that looks like markup is shown as it is, a path with "<b>" for one.
         const Message message{"RAVORA", "/dane/<b>bl</b>->/dane/<b>bln</b>", MessageButtons::Ok,
                               icon};
-        qtui::QtDialogs dialogs;
+        qtui::SystemDialogs dialogs;
         QCOMPARE(dialogs.ShowMessage(nullptr, message), MessageAnswer::Ok);
         QCOMPARE(seen_icon, shown);
         QCOMPARE(buttons, QStringList{"OK"});
@@ -288,7 +288,7 @@ private slots:
             buttons = ButtonTexts(dialog);
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        qtui::QtDialogs dialogs;
+        qtui::SystemDialogs dialogs;
         ui::PrintJob job;
         job.title = "bl";
         job.lines = {"1 2 3"};
@@ -369,5 +369,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(QtDialogsTest)
-#include "qt_dialogs_test.moc"
+QTEST_MAIN(SystemDialogsTest)
+#include "system_dialogs_test.moc"

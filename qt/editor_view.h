@@ -25,8 +25,8 @@ public:
 
     TextView* Text() const { return text_; }
     FindDialog* Find() const { return find_; }
-    QSlider* TrackBar() const { return track_bar_; }
-    QLineEdit* SizeBox() const { return size_box_; }
+    QSlider* TrackBar() const { return trackBar_; }
+    QLineEdit* SizeBox() const { return sizeBox_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,8 +39,8 @@ private:
     ui::EditorEvents& events_;
     TextView* text_;
     FindDialog* find_;
-    QSlider* track_bar_ = nullptr;
-    QLineEdit* size_box_ = nullptr;
+    QSlider* trackBar_ = nullptr;
+    QLineEdit* sizeBox_ = nullptr;
 };
 
 class EditorView final : public ui::EditorView, public NativeWindow {

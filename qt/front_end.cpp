@@ -19,31 +19,30 @@ QWidget* WidgetOf(const ui::Window* window) {
 FrontEnd::FrontEnd() : FrontEnd(Options{}) {}
 
 FrontEnd::FrontEnd(Options options)
-    : own_dialogs_(options.dialogs == nullptr ? std::make_unique<qtui::SystemDialogs>() : nullptr),
-      dialogs_(options.dialogs != nullptr ? options.dialogs : own_dialogs_.get()),
-      end_program_(std::move(options.endProgram)) {
+    : ownDialogs_(options.dialogs == nullptr ? std::make_unique<qtui::SystemDialogs>() : nullptr),
+      dialogs_(options.dialogs != nullptr ? options.dialogs : ownDialogs_.get()),
+      endProgram_(std::move(options.endProgram)) {
     InstallPolishTranslations();
     // The program ends when its main window's controller says so, never because the last
     // window was closed.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (!end_program_) end_program_ = [] { QCoreApplication::exit(0); };
+    if (!endProgram_) endProgram_ = [] { QCoreApplication::exit(0); };
 }
 
 FrontEnd::~FrontEnd() = default;
 
-std::unique_ptr<ui::FormView> FrontEnd::CreateForm(const ui::FormSpec& form,
-                                                     ui::FormEvents& events,
-                                                     const ui::Window* owner) {
+std::unique_ptr<ui::FormView> FrontEnd::CreateForm(const ui::FormSpec& form, ui::FormEvents& events,
+                                                   const ui::Window* owner) {
     return std::make_unique<FormView>(form, events, WidgetOf(owner));
 }
 
 std::unique_ptr<ui::EditorView> FrontEnd::CreateEditor(const ui::EditorFormSpec& form,
-                                                         ui::EditorEvents& events) {
+                                                       ui::EditorEvents& events) {
     return std::make_unique<EditorView>(form, events);
 }
 
 std::unique_ptr<ui::map::MapView> FrontEnd::CreateMap(ui::map::MapEvents& events,
-                                                       const ui::Window* owner) {
+                                                      const ui::Window* owner) {
     return std::make_unique<MapView>(events, WidgetOf(owner));
 }
 
@@ -54,9 +53,9 @@ void FrontEnd::Defer(std::function<void()> call) {
 }
 
 void FrontEnd::EndProgram() {
-    ++end_program_calls_;
+    ++endProgramCalls_;
     for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
-    end_program_();
+    endProgram_();
 }
 
 }  // namespace qtui

@@ -40,13 +40,13 @@ public:
     void EndProgram() override;
 
     // Times the program was ended.
-    int EndProgramCalls() const { return end_program_calls_; }
+    int EndProgramCalls() const { return endProgramCalls_; }
 
 private:
-    std::unique_ptr<qtui::SystemDialogs> own_dialogs_;
+    std::unique_ptr<qtui::SystemDialogs> ownDialogs_;
     ui::Dialogs* dialogs_;
-    std::function<void()> end_program_;
-    int end_program_calls_ = 0;
+    std::function<void()> endProgram_;
+    int endProgramCalls_ = 0;
     QObject lifetime_;  // deferred calls not yet run go with the front-end
 };
 

@@ -126,8 +126,8 @@ void MapCanvas::DrawMark(PixelPoint centre, ui::map::MarkShape shape, int sizePx
     painter_.drawImage(x - half - 1, y - half - 1, found->second);
 }
 
-void MapCanvas::DrawText(PixelPoint anchor, ui::map::TextAnchor placing,
-                             const std::string& text, Rgb colour) {
+void MapCanvas::DrawText(PixelPoint anchor, ui::map::TextAnchor placing, const std::string& text,
+                         Rgb colour) {
     const QString shown = FromUtf8(text);
     const QFontMetrics metrics(painter_.font());
     const int width = metrics.horizontalAdvance(shown);

@@ -55,7 +55,7 @@ QString NameFilter(const ui::FileDialogRequest& request) {
 
 SystemDialogs::SystemDialogs() : SystemDialogs(RunPrintDialog) {}
 
-SystemDialogs::SystemDialogs(PrintDialogStep print_dialog) : print_dialog_(std::move(print_dialog)) {}
+SystemDialogs::SystemDialogs(PrintDialogStep printDialog) : printDialog_(std::move(printDialog)) {}
 
 SystemDialogs::~SystemDialogs() = default;
 
@@ -83,17 +83,17 @@ ui::MessageAnswer SystemDialogs::ShowMessage(const ui::Window* owner, const ui::
 }
 
 std::optional<std::string> SystemDialogs::AskOpenFileName(const ui::Window* owner,
-                                                      const ui::FileDialogRequest& request) {
+                                                          const ui::FileDialogRequest& request) {
     return RunFileDialog(WidgetOf(owner), request, QFileDialog::AcceptOpen);
 }
 
 std::optional<std::string> SystemDialogs::AskSaveFileName(const ui::Window* owner,
-                                                      const ui::FileDialogRequest& request) {
+                                                          const ui::FileDialogRequest& request) {
     return RunFileDialog(WidgetOf(owner), request, QFileDialog::AcceptSave);
 }
 
 std::optional<ui::FontChoice> SystemDialogs::ChooseFont(const ui::Window* owner,
-                                                    const ui::FontChoice& start) {
+                                                        const ui::FontChoice& start) {
     return FontDialog::Ask(WidgetOf(owner), start);
 }
 
@@ -117,7 +117,7 @@ QPrinter* SystemDialogs::PrinterOf(const ui::Window* owner) const {
 ui::PrintResult SystemDialogs::Print(const ui::Window* owner, const ui::PrintJob& job) {
     QWidget* widget = WidgetOf(owner);
     QPrinter& printer = PrinterFor(widget);
-    if (!print_dialog_(printer, widget)) return {ui::PrintResult::Outcome::Cancelled, {}};
+    if (!printDialog_(printer, widget)) return {ui::PrintResult::Outcome::Cancelled, {}};
     return PrintPaged(job, printer);
 }
 

@@ -22,7 +22,7 @@ public:
 
     SystemDialogs();  // with Qt's print dialog
     // With another print dialog step (tests print into PDF files without a person).
-    explicit SystemDialogs(PrintDialogStep print_dialog);
+    explicit SystemDialogs(PrintDialogStep printDialog);
     ~SystemDialogs() override;
 
     ui::MessageAnswer ShowMessage(const ui::Window* owner, const ui::Message& message) override;
@@ -41,7 +41,7 @@ public:
 private:
     QPrinter& PrinterFor(QWidget* owner);
 
-    PrintDialogStep print_dialog_;
+    PrintDialogStep printDialog_;
     std::map<const QObject*, std::unique_ptr<QPrinter>> printers_;  // by owner widget
     QObject lifetime_;  // ends the watch on owners when this goes
 };

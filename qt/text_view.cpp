@@ -41,20 +41,19 @@ void TextView::SetText(const std::string& text) {
     setPlainText(lines);  // also clears the undo history and the modified mark
 }
 
-int TextView::ToCrLfPosition(int document_position) const {
-    return document_position + document()->findBlock(document_position).blockNumber();
+int TextView::ToCrLfPosition(int documentPosition) const {
+    return documentPosition + document()->findBlock(documentPosition).blockNumber();
 }
 
-int TextView::ToDocumentPosition(int crlf_position) const {
-    int crlf_block_start = 0;
+int TextView::ToDocumentPosition(int crlfPosition) const {
+    int crlfBlockStart = 0;
     for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
         const int length = block.length() - 1;  // without the block's separator
-        if (crlf_position <= crlf_block_start + length || !block.next().isValid()) {
-            return block.position() +
-                   std::min(std::max(crlf_position - crlf_block_start, 0), length);
+        if (crlfPosition <= crlfBlockStart + length || !block.next().isValid()) {
+            return block.position() + std::min(std::max(crlfPosition - crlfBlockStart, 0), length);
         }
-        crlf_block_start += length + 2;
-        if (crlf_position < crlf_block_start) return block.next().position();  // between CR and LF
+        crlfBlockStart += length + 2;
+        if (crlfPosition < crlfBlockStart) return block.next().position();  // between CR and LF
     }
     return 0;
 }
@@ -84,7 +83,7 @@ void TextView::Copy() { copy(); }
 void TextView::Paste() { paste(); }
 
 void TextView::SetDisplayFont(const ui::FontChoice& font) {
-    display_font_ = font;
+    displayFont_ = font;
     setFont(ToQFont(font.font));
     QPalette colours = palette();
     const QColor text = ToQColor(font.colour);
@@ -120,8 +119,8 @@ void TextView::keyPressEvent(QKeyEvent* event) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), held,
-                       event->isAutoRepeat(), static_cast<ushort>(event->count()));
+    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), held, event->isAutoRepeat(),
+                       static_cast<ushort>(event->count()));
     QPlainTextEdit::keyPressEvent(&replaced);
     event->setAccepted(replaced.isAccepted());
 }

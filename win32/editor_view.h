@@ -20,8 +20,7 @@ namespace win32 {
 
 class EditorView final : public ui::EditorView, public NativeWindow {
 public:
-    EditorView(const Pictures& pictures, const ui::EditorFormSpec& form,
-                 ui::EditorEvents& events);
+    EditorView(const Pictures& pictures, const ui::EditorFormSpec& form, ui::EditorEvents& events);
     ~EditorView() override;
     EditorView(const EditorView&) = delete;
     EditorView& operator=(const EditorView&) = delete;
@@ -38,11 +37,11 @@ public:
 
     HWND Handle() const override { return window_; }
     HWND TextHandle() const { return edit_; }
-    HWND ToolBarHandle() const { return tool_bar_; }
-    HWND TrackBarHandle() const { return track_bar_; }
-    HWND SizeBoxHandle() const { return size_box_; }
+    HWND ToolBarHandle() const { return toolBar_; }
+    HWND TrackBarHandle() const { return trackBar_; }
+    HWND SizeBoxHandle() const { return sizeBox_; }
     HWND FindDialogHandle() const { return find_->Handle(); }
-    HMENU PopupMenu() const { return popup_menu_; }
+    HMENU PopupMenu() const { return popupMenu_; }
     int Dpi() const { return dpi_; }
 
 private:
@@ -68,19 +67,19 @@ private:
     const ui::EditorFormSpec& form_;
     ui::EditorEvents& events_;
     HWND window_ = nullptr;
-    HWND tool_bar_ = nullptr;
-    HWND track_bar_ = nullptr;
-    HWND size_box_ = nullptr;
-    HWND close_button_ = nullptr;
+    HWND toolBar_ = nullptr;
+    HWND trackBar_ = nullptr;
+    HWND sizeBox_ = nullptr;
+    HWND closeButton_ = nullptr;
     HWND edit_ = nullptr;
-    HMENU popup_menu_ = nullptr;
+    HMENU popupMenu_ = nullptr;
     HIMAGELIST images_ = nullptr;
     TopLevelWindow topLevel_;  // icons, the control that had the focus when it was left
     int dpi_ = 96;
-    int track_bar_position_ = 0;
+    int trackBarPosition_ = 0;
     FontSet fonts_;
     std::vector<std::wstring> hints_;  // by toolbar item, for the tooltips
-    std::vector<int> tool_items_;      // the toolbar item of each tool of the table
+    std::vector<int> toolItems_;       // the toolbar item of each tool of the table
     std::unique_ptr<TextView> text_;
     std::unique_ptr<win32::FindDialog> find_;
 };

@@ -39,11 +39,11 @@ void FindDialog::KeepAbove() const {
     // An owner that stays on top of other windows lies in the topmost band: a dialog
     // outside it falls behind its owner as soon as the owner is activated (by the search
     // selecting the text found). The dialog joins the owner's band, at its top.
-    const bool owner_on_top = owner_ && (GetWindowLongPtrW(owner_, GWL_EXSTYLE) & WS_EX_TOPMOST);
-    const bool on_top = (GetWindowLongPtrW(dialog_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    const bool ownerOnTop = owner_ && (GetWindowLongPtrW(owner_, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    const bool onTop = (GetWindowLongPtrW(dialog_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     // Once in the band, to the top of it (Wine takes HWND_TOPMOST for a window already in
     // the band as a request to stay where it is).
-    SetWindowPos(dialog_, owner_on_top && !on_top ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
+    SetWindowPos(dialog_, ownerOnTop && !onTop ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 

@@ -89,8 +89,8 @@ LRESULT CALLBACK GroupBoxProcedure(HWND window, UINT message, WPARAM w, LPARAM l
 
 }  // namespace
 
-FormView::FormView(const Pictures& pictures, const ui::FormSpec& form,
-                       ui::FormEvents& events, HWND owner)
+FormView::FormView(const Pictures& pictures, const ui::FormSpec& form, ui::FormEvents& events,
+                   HWND owner)
     : pictures_(pictures), form_(form), events_(events) {
     RegisterCustomControls();
     RegisterTopLevelClass(kFormClass, &OwnedWindowProcedure<FormView>, nullptr);
@@ -100,16 +100,15 @@ FormView::FormView(const Pictures& pictures, const ui::FormSpec& form,
     CreateWindowExW(FrameExStyle(form), kFormClass, caption.c_str(), FrameStyle(form.frame),
                     CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, owner, nullptr,
                     GetModuleHandleW(nullptr), this);
-    if (!window_) throw std::runtime_error("the window " + std::string(form.name) +
-                                           " cannot be made");
+    if (!window_)
+        throw std::runtime_error("the window " + std::string(form.name) + " cannot be made");
     dpi_ = WindowDpi(window_);
-    const bool has_memo = std::any_of(form.controls.begin(), form.controls.end(),
-                                      [](const ui::ControlSpec& spec) {
-                                          return spec.kind == ControlKind::Memo;
-                                      });
+    const bool hasMemo =
+        std::any_of(form.controls.begin(), form.controls.end(),
+                    [](const ui::ControlSpec& spec) { return spec.kind == ControlKind::Memo; });
     // A multi-line EDIT that knows it is in a dialog closes the window on Escape: a window
     // with a memo goes without the dialog keys.
-    if (!has_memo) SetPropW(window_, kDialogKeysProperty, reinterpret_cast<HANDLE>(1));
+    if (!hasMemo) SetPropW(window_, kDialogKeysProperty, reinterpret_cast<HANDLE>(1));
     CreateControls();
     Layout();
     PlaceWindow();
@@ -133,9 +132,7 @@ FormView::~FormView() {
 
 LRESULT FormView::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
-        case WM_COMMAND:
-            OnCommand(LOWORD(w), HIWORD(w), reinterpret_cast<HWND>(l));
-            return 0;
+        case WM_COMMAND: OnCommand(LOWORD(w), HIWORD(w), reinterpret_cast<HWND>(l)); return 0;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
@@ -143,7 +140,7 @@ LRESULT FormView::Handle(UINT message, WPARAM w, LPARAM l) {
         case WM_ERASEBKGND: {
             RECT rect;
             GetClientRect(window_, &rect);
-            FillRect(reinterpret_cast<HDC>(w), &rect, background_brush_.get());
+            FillRect(reinterpret_cast<HDC>(w), &rect, backgroundBrush_.get());
             return 1;
         }
         case WM_PAINT: Paint(); return 0;
@@ -180,9 +177,8 @@ LRESULT FormView::Handle(UINT message, WPARAM w, LPARAM l) {
                 if (ControlId(candidate.spec->role) == static_cast<int>(w)) control = &candidate;
             }
             if (!control) return static_cast<LRESULT>(CLR_INVALID);
-            return static_cast<LRESULT>(message == kFormGetControlBackground
-                                            ? Background(*control)
-                                            : Foreground(*control));
+            return static_cast<LRESULT>(
+                message == kFormGetControlBackground ? Background(*control) : Foreground(*control));
         }
         default: break;
     }
@@ -190,19 +186,20 @@ LRESULT FormView::Handle(UINT message, WPARAM w, LPARAM l) {
 }
 
 void FormView::CreateControls() {
-    background_brush_.reset(CreateSolidBrush(ColourRef(form_.background, GetSysColor(COLOR_BTNFACE))));
+    backgroundBrush_.reset(
+        CreateSolidBrush(ColourRef(form_.background, GetSysColor(COLOR_BTNFACE))));
     controls_.reserve(form_.controls.size());
     const ui::ControlSpec* previous = nullptr;
     for (const ui::ControlSpec& spec : form_.controls) {
         // A radio group: the run of consecutive radio buttons of one parent.
-        const bool continues_group = previous && previous->kind == ControlKind::RadioButton &&
-                                     spec.kind == ControlKind::RadioButton &&
-                                     previous->parent == spec.parent;
+        const bool continuesGroup = previous && previous->kind == ControlKind::RadioButton &&
+                                    spec.kind == ControlKind::RadioButton &&
+                                    previous->parent == spec.parent;
         Control control;
         control.spec = &spec;
         control.background = spec.background;
         control.visible = spec.visible;
-        control.window = CreateControl(spec, !continues_group);
+        control.window = CreateControl(spec, !continuesGroup);
         controls_.push_back(std::move(control));
         previous = &spec;
     }
@@ -234,86 +231,85 @@ void FormView::KeepRadioGroupsReachable() {
                controls_[end].spec->parent == controls_[first].spec->parent) {
             ++end;
         }
-        bool any_stop = false;
+        bool anyStop = false;
         for (std::size_t index = first; index < end; ++index) {
             const HWND button = controls_[index].window;
-            any_stop |= button && (GetWindowLongPtrW(button, GWL_STYLE) & WS_TABSTOP) != 0 &&
-                        SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+            anyStop |= button && (GetWindowLongPtrW(button, GWL_STYLE) & WS_TABSTOP) != 0 &&
+                       SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
         }
-        if (!any_stop && controls_[first].window) {
+        if (!anyStop && controls_[first].window) {
             const HWND button = controls_[first].window;
-            SetWindowLongPtrW(button, GWL_STYLE,
-                              GetWindowLongPtrW(button, GWL_STYLE) | WS_TABSTOP);
+            SetWindowLongPtrW(button, GWL_STYLE, GetWindowLongPtrW(button, GWL_STYLE) | WS_TABSTOP);
         }
         first = end;
     }
 }
 
-HWND FormView::CreateControl(const ui::ControlSpec& spec, bool starts_radio_group) {
-    const wchar_t* window_class = nullptr;
+HWND FormView::CreateControl(const ui::ControlSpec& spec, bool startsRadioGroup) {
+    const wchar_t* windowClass = nullptr;
     DWORD style = WS_CHILD | (spec.visible ? WS_VISIBLE : 0);
-    DWORD ex_style = 0;
+    DWORD exStyle = 0;
     std::wstring caption = Widen(spec.caption);
     switch (spec.kind) {
         case ControlKind::Label:
-            window_class = L"STATIC";
+            windowClass = L"STATIC";
             style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_GROUP;
             break;
         case ControlKind::ClickLabel:
-            window_class = kPanelClass;
+            windowClass = kPanelClass;
             style |= WS_GROUP;
             break;
         case ControlKind::Panel:
-            window_class = kPanelClass;
+            windowClass = kPanelClass;
             style |= kPanelRaised | kPanelCentred | WS_GROUP;
             break;
         case ControlKind::Picture:
-            window_class = kPictureClass;
+            windowClass = kPictureClass;
             style |= WS_GROUP;
             break;
         case ControlKind::RadioButton:
-            window_class = L"BUTTON";
+            windowClass = L"BUTTON";
             style |= BS_AUTORADIOBUTTON;
-            if (starts_radio_group) style |= WS_GROUP | WS_TABSTOP;
+            if (startsRadioGroup) style |= WS_GROUP | WS_TABSTOP;
             break;
         case ControlKind::CheckBox:
-            window_class = L"BUTTON";
+            windowClass = L"BUTTON";
             style |= BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP;
             break;
         case ControlKind::ComboBox:
-            window_class = L"COMBOBOX";
+            windowClass = L"COMBOBOX";
             style |= CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_GROUP | WS_TABSTOP;
             break;
         case ControlKind::GroupBox:
-            window_class = L"BUTTON";
+            windowClass = L"BUTTON";
             style |= BS_GROUPBOX | WS_GROUP | WS_CLIPSIBLINGS;
             break;
         case ControlKind::Bevel: return nullptr;  // drawn by the window
         case ControlKind::Button:
-            window_class = L"BUTTON";
-            style |= (spec.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_GROUP |
-                     WS_TABSTOP;
+            windowClass = L"BUTTON";
+            style |=
+                (spec.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_GROUP | WS_TABSTOP;
             break;
         case ControlKind::StatusBar:
-            window_class = STATUSCLASSNAMEW;
+            windowClass = STATUSCLASSNAMEW;
             style |= CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER | WS_GROUP;
             caption.clear();
             break;
         case ControlKind::Gauge:
-            window_class = kGaugeClass;
+            windowClass = kGaugeClass;
             style |= WS_GROUP;
             break;
         case ControlKind::Memo:
-            window_class = L"EDIT";
-            style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_GROUP |
-                     WS_TABSTOP;
-            ex_style |= WS_EX_CLIENTEDGE;
+            windowClass = L"EDIT";
+            style |=
+                ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_GROUP | WS_TABSTOP;
+            exStyle |= WS_EX_CLIENTEDGE;
             break;
     }
-    const HWND control = CreateWindowExW(
-        ex_style, window_class, caption.c_str(), style, 0, 0, 0, 0, window_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(spec.role))),
-        GetModuleHandleW(nullptr), nullptr);
+    const HWND control =
+        CreateWindowExW(exStyle, windowClass, caption.c_str(), style, 0, 0, 0, 0, window_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(spec.role))),
+                        GetModuleHandleW(nullptr), nullptr);
     if (!control) {
         throw std::runtime_error("the control " + std::string(spec.name) + " cannot be made");
     }
@@ -339,15 +335,13 @@ HWND FormView::CreateControl(const ui::ControlSpec& spec, bool starts_radio_grou
             }
             break;
         case ControlKind::StatusBar: {
-            int right_edges[1] = {-1};
-            SendMessageW(control, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(right_edges));
+            int rightEdges[1] = {-1};
+            SendMessageW(control, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(rightEdges));
             const std::wstring text = Widen(spec.caption);
             SendMessageW(control, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(text.c_str()));
             break;
         }
-        case ControlKind::Memo:
-            SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
-            break;
+        case ControlKind::Memo: SendMessageW(control, EM_SETLIMITTEXT, 0, 0); break;
         default: break;
     }
     return control;
@@ -371,20 +365,20 @@ HFONT FormView::FontOf(const ui::ControlSpec& spec) {
 
 void FormView::Layout() {
     // Fonts first: the texts are measured in them.
-    std::vector<int> text_widths;
-    text_widths.reserve(controls_.size());
+    std::vector<int> textWidths;
+    textWidths.reserve(controls_.size());
     for (Control& control : controls_) {
         if (control.window) {
             SendMessageW(control.window, WM_SETFONT,
                          reinterpret_cast<WPARAM>(FontOf(*control.spec)), FALSE);
         }
-        text_widths.push_back(TextWidth(control));
+        textWidths.push_back(TextWidth(control));
     }
     ui::FittedControls fitted = ui::FitControls(
-        form_, dpi_, text_widths,
+        form_, dpi_, textWidths,
         {Scaled(form_.clientSize.width, dpi_), Scaled(form_.clientSize.height, dpi_)});
     rects_ = std::move(fitted.rects);
-    short_rooms_ = std::move(fitted.shortRooms);
+    shortRooms_ = std::move(fitted.shortRooms);
     for (std::size_t index = 0; index < controls_.size(); ++index) {
         Control& control = controls_[index];
         const ui::ControlSpec& spec = *control.spec;
@@ -408,8 +402,8 @@ void FormView::Layout() {
                 height += Scaled(kComboListHeight, dpi_);
                 break;
             case ControlKind::Picture:
-                control.picture = pictures_.MakeBitmap(spec.picture, SIZE{width, height},
-                                                       Background(control));
+                control.picture =
+                    pictures_.MakeBitmap(spec.picture, SIZE{width, height}, Background(control));
                 SendMessageW(control.window, kPictureSetBitmap,
                              reinterpret_cast<WPARAM>(control.picture.get()), 0);
                 break;
@@ -434,9 +428,9 @@ void FormView::Layout() {
 
 void FormView::PlaceWindow() {
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
-    const DWORD ex_style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
     const SIZE client{Scaled(form_.clientSize.width, dpi_), Scaled(form_.clientSize.height, dpi_)};
-    const RECT outer = OuterRectForClient(client, style, ex_style, false, dpi_);
+    const RECT outer = OuterRectForClient(client, style, exStyle, false, dpi_);
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
     int left = 0;
@@ -477,7 +471,8 @@ COLORREF FormView::Background(const Control& control) const {
 }
 
 COLORREF FormView::Foreground(const Control& control) const {
-    const int fallback = control.spec->kind == ControlKind::Panel ? COLOR_BTNTEXT : COLOR_WINDOWTEXT;
+    const int fallback =
+        control.spec->kind == ControlKind::Panel ? COLOR_BTNTEXT : COLOR_WINDOWTEXT;
     return ColourRef(control.spec->foreground, GetSysColor(fallback));
 }
 
@@ -559,7 +554,7 @@ void FormView::OnCommand(int id, int code, HWND) {
                     control->pickReported = true;
                     break;
                 case CBN_EDITCHANGE:
-                    if (!setting_text_) events_.OnChange(role);
+                    if (!settingText_) events_.OnChange(role);
                     break;
                 default: break;
             }
@@ -576,11 +571,11 @@ void FormView::OnComboPick(Control& control) {
         COMBOBOXINFO info{};
         info.cbSize = sizeof(info);
         const std::wstring text = ComboItemText(control.window, static_cast<int>(index));
-        setting_text_ = true;
+        settingText_ = true;
         if (GetComboBoxInfo(control.window, &info) && info.hwndItem) {
             SetWindowTextW(info.hwndItem, text.c_str());
         }
-        setting_text_ = false;
+        settingText_ = false;
     }
     events_.OnChange(control.spec->role);
 }
@@ -593,7 +588,7 @@ LRESULT FormView::OnControlColour(HDC dc, HWND window) {
         return reinterpret_cast<LRESULT>(control.brush.get());
     }
     SetBkColor(dc, ColourRef(form_.background, GetSysColor(COLOR_BTNFACE)));
-    return reinterpret_cast<LRESULT>(background_brush_.get());
+    return reinterpret_cast<LRESULT>(backgroundBrush_.get());
 }
 
 void FormView::Paint() {
@@ -647,9 +642,9 @@ void FormView::SetControlText(int role, const std::string& text) {
             SendMessageW(control.window, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(wide.c_str()));
             return;
         case ControlKind::ComboBox:
-            setting_text_ = true;
+            settingText_ = true;
             SetWindowTextW(control.window, wide.c_str());
-            setting_text_ = false;
+            settingText_ = false;
             return;
         default: break;
     }

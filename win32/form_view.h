@@ -23,7 +23,7 @@ class FormView final : public ui::FormView, public NativeWindow {
 public:
     // Made hidden. `owner`: the window this one stays above, or null.
     FormView(const Pictures& pictures, const ui::FormSpec& form, ui::FormEvents& events,
-               HWND owner);
+             HWND owner);
     ~FormView() override;
     FormView(const FormView&) = delete;
     FormView& operator=(const FormView&) = delete;
@@ -44,7 +44,7 @@ public:
     HWND ControlHandle(int role) const;
     int Dpi() const { return dpi_; }
     // The text controls that could not be as wide as their text at the present DPI.
-    const std::vector<ui::ShortRoom>& ShortRooms() const { return short_rooms_; }
+    const std::vector<ui::ShortRoom>& ShortRooms() const { return shortRooms_; }
     // Pixels at the present DPI that the text of the control of `role` needs (0: none).
     int TextWidth(int role) const;
 
@@ -53,8 +53,8 @@ private:
         const ui::ControlSpec* spec = nullptr;
         HWND window = nullptr;
         ui::Colour background;
-        BrushHandle brush;      // with a background of its own
-        BitmapHandle picture;   // a picture's bitmap, a button's glyph
+        BrushHandle brush;     // with a background of its own
+        BitmapHandle picture;  // a picture's bitmap, a button's glyph
         bool visible = true;
         bool pickReported = false;  // a combo box's pick since its list dropped down
     };
@@ -64,7 +64,7 @@ private:
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
 
     void CreateControls();
-    HWND CreateControl(const ui::ControlSpec& spec, bool starts_radio_group);
+    HWND CreateControl(const ui::ControlSpec& spec, bool startsRadioGroup);
     void Layout();
     void PlaceWindow();
     int TextWidth(const Control& control) const;
@@ -93,12 +93,12 @@ private:
     HWND window_ = nullptr;
     int dpi_ = 96;
     FontSet fonts_;
-    BrushHandle background_brush_;
-    TopLevelWindow topLevel_;     // icons, the control that had the focus when it was left
-    bool setting_text_ = false;   // the window itself is changing a combo box's text
+    BrushHandle backgroundBrush_;
+    TopLevelWindow topLevel_;   // icons, the control that had the focus when it was left
+    bool settingText_ = false;  // the window itself is changing a combo box's text
     std::vector<Control> controls_;
-    std::vector<ui::Rect> rects_;              // each control's on the window, at dpi_
-    std::vector<ui::ShortRoom> short_rooms_;
+    std::vector<ui::Rect> rects_;  // each control's on the window, at dpi_
+    std::vector<ui::ShortRoom> shortRooms_;
 };
 
 }  // namespace win32

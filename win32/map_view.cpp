@@ -40,13 +40,13 @@ MapCanvas::MapCanvas(HDC dc, int widthPx, int heightPx)
       font_(CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
                         DEFAULT_PITCH | FF_SWISS, L"Tahoma")),
-      old_font_(SelectObject(dc, font_)) {
+      oldFont_(SelectObject(dc, font_)) {
     SetBkMode(dc_, TRANSPARENT);
     SetPolyFillMode(dc_, ALTERNATE);
 }
 
 MapCanvas::~MapCanvas() {
-    SelectObject(dc_, old_font_);
+    SelectObject(dc_, oldFont_);
     DeleteObject(font_);
 }
 
@@ -82,11 +82,11 @@ void MapCanvas::FillPolygon(const std::vector<PixelPoint>& points, Rgb fill, Rgb
     }
     if (polygon.size() < 3) return;
     const HBRUSH brush = CreateSolidBrush(ToColorRef(fill));
-    const HGDIOBJ old_brush = SelectObject(dc_, brush);
-    const HGDIOBJ old_pen = SelectObject(dc_, GetStockObject(NULL_PEN));
+    const HGDIOBJ oldBrush = SelectObject(dc_, brush);
+    const HGDIOBJ oldPen = SelectObject(dc_, GetStockObject(NULL_PEN));
     Polygon(dc_, polygon.data(), static_cast<int>(polygon.size()));
-    SelectObject(dc_, old_pen);
-    SelectObject(dc_, old_brush);
+    SelectObject(dc_, oldPen);
+    SelectObject(dc_, oldBrush);
     DeleteObject(brush);
     std::vector<PixelPoint> closed = points;
     closed.push_back(points.front());
@@ -98,8 +98,8 @@ void MapCanvas::DrawMark(PixelPoint centre, ui::map::MarkShape shape, int sizePx
     const POINT c = ToPixel(centre);
     const int half = sizePx / 2;
     const HBRUSH brush = CreateSolidBrush(ToColorRef(colour));
-    const HGDIOBJ old_brush = SelectObject(dc_, brush);
-    const HGDIOBJ old_pen = SelectObject(dc_, GetStockObject(BLACK_PEN));
+    const HGDIOBJ oldBrush = SelectObject(dc_, brush);
+    const HGDIOBJ oldPen = SelectObject(dc_, GetStockObject(BLACK_PEN));
     switch (shape) {
         case ui::map::MarkShape::Circle:
             Ellipse(dc_, c.x - half, c.y - half, c.x + half + 1, c.y + half + 1);
@@ -120,8 +120,8 @@ void MapCanvas::DrawMark(PixelPoint centre, ui::map::MarkShape shape, int sizePx
             break;
         }
     }
-    SelectObject(dc_, old_pen);
-    SelectObject(dc_, old_brush);
+    SelectObject(dc_, oldPen);
+    SelectObject(dc_, oldBrush);
     DeleteObject(brush);
 }
 
@@ -164,9 +164,9 @@ MapView::MapView(ui::map::MapEvents& events, HWND owner) : events_(events) {
                     nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) throw std::runtime_error("the map window cannot be made");
     dpi_ = WindowDpi(window_);
-    button_font_ = CreateFontW(-Scaled(11, dpi_), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                               DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                               CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+    buttonFont_ = CreateFontW(-Scaled(11, dpi_), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                              CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
     for (const ui::map::MapCommandButton& button : ui::map::kMapCommandButtons) {
         const std::wstring caption = Widen(std::string(button.caption));
         const HWND push = CreateWindowExW(
@@ -175,7 +175,7 @@ MapView::MapView(ui::map::MapEvents& events, HWND owner) : events_(events) {
             reinterpret_cast<HMENU>(
                 static_cast<INT_PTR>(kMapCommandIdBase + static_cast<int>(button.command))),
             GetModuleHandleW(nullptr), nullptr);
-        SendMessageW(push, WM_SETFONT, reinterpret_cast<WPARAM>(button_font_), TRUE);
+        SendMessageW(push, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_), TRUE);
     }
     area_ = CreateWindowExW(0, kMapAreaClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMapAreaId)),
@@ -185,11 +185,11 @@ MapView::MapView(ui::map::MapEvents& events, HWND owner) : events_(events) {
                         0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMapStatusId)),
                         GetModuleHandleW(nullptr), nullptr);
     // The area at its start size: the window's client is the area plus the rows around it.
-    RECT status_rect{};
-    GetWindowRect(status_, &status_rect);
+    RECT statusRect{};
+    GetWindowRect(status_, &statusRect);
     const SIZE client{ui::map::kMapStartWidthPx, ui::map::kMapStartHeightPx +
                                                      Scaled(kButtonRowPx, dpi_) +
-                                                     (status_rect.bottom - status_rect.top)};
+                                                     (statusRect.bottom - statusRect.top)};
     const RECT outer = OuterRectForClient(client, style, 0, false, dpi_);
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -198,7 +198,7 @@ MapView::MapView(ui::map::MapEvents& events, HWND owner) : events_(events) {
 
 MapView::~MapView() {
     if (window_) DestroyWindow(window_);
-    if (button_font_) DeleteObject(button_font_);
+    if (buttonFont_) DeleteObject(buttonFont_);
 }
 
 void MapView::Show() { ShowTopLevel(window_); }
@@ -216,9 +216,9 @@ void MapView::Layout() {
     RECT client{};
     GetClientRect(window_, &client);
     SendMessageW(status_, WM_SIZE, 0, 0);
-    RECT status_rect{};
-    GetWindowRect(status_, &status_rect);
-    const int status_height = status_rect.bottom - status_rect.top;
+    RECT statusRect{};
+    GetWindowRect(status_, &statusRect);
+    const int statusHeight = statusRect.bottom - statusRect.top;
     const int row = Scaled(kButtonRowPx, dpi_);
     int left = Scaled(4, dpi_);
     for (const ui::map::MapCommandButton& button : ui::map::kMapCommandButtons) {
@@ -227,7 +227,7 @@ void MapView::Layout() {
                    TRUE);
         left += Scaled(kButtonWidthPx + 4, dpi_);
     }
-    const int height = std::max<int>(client.bottom - row - status_height, 1);
+    const int height = std::max<int>(client.bottom - row - statusHeight, 1);
     MoveWindow(area_, 0, row, std::max<int>(client.right, 1), height, TRUE);
 }
 

@@ -36,7 +36,7 @@ private:
     int width_;
     int height_;
     HFONT font_;
-    HGDIOBJ old_font_;
+    HGDIOBJ oldFont_;
 };
 
 class MapView final : public ui::map::MapView, public NativeWindow {
@@ -69,7 +69,7 @@ private:
     HWND window_ = nullptr;
     HWND area_ = nullptr;
     HWND status_ = nullptr;
-    HFONT button_font_ = nullptr;
+    HFONT buttonFont_ = nullptr;
     int dpi_ = 96;
 };
 

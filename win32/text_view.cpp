@@ -133,7 +133,7 @@ void TextView::SetDisplayFont(const ui::FontChoice& font) {
     font_ = font;
     FontHandle handle = CreateUiFont(font.font, dpi_);
     SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(handle.get()), TRUE);
-    font_handle_ = std::move(handle);
+    fontHandle_ = std::move(handle);
     InvalidateRect(edit_, nullptr, TRUE);
 }
 

@@ -43,7 +43,7 @@ private:
     HWND edit_;
     int dpi_;
     ui::FontChoice font_;
-    FontHandle font_handle_;
+    FontHandle fontHandle_;
 };
 
 }  // namespace win32

@@ -73,8 +73,8 @@ void ScaledScreenTest::FitsTheScreenAndItsTexts() {
         auto* widget = window->findChild<QWidget*>(
             QLatin1String(control.name.data(), static_cast<qsizetype>(control.name.size())));
         QVERIFY(widget != nullptr);
-        const QRect on_window(widget->mapTo(window, QPoint(0, 0)), widget->size());
-        rects.push_back({on_window.x(), on_window.y(), on_window.width(), on_window.height()});
+        const QRect onWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        rects.push_back({onWindow.x(), onWindow.y(), onWindow.width(), onWindow.height()});
         if (!ui::ShowsOneLineText(control.kind) || control.autoSize) continue;
         const int text = widget->sizeHint().width();
         if (text <= widget->width()) continue;

@@ -2,8 +2,8 @@
 // What the Qt front-end's tests share: a fresh work folder with lists written byte for byte,
 // dialogs answered from a script (printing into PDF files), the front-end with those dialogs,
 // a person at the real message boxes, and the user's clicks and picks on found widgets.
-#include "qt/system_dialogs.h"
 #include "qt/front_end.h"
+#include "qt/system_dialogs.h"
 #include "ui/dialogs.h"
 
 #include <QByteArray>

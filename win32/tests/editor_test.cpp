@@ -30,7 +30,7 @@ protected:
     EditorTest() : work_("editor") {
         work_.CopyIn(platform::JoinPath(Settings().samples, "geoid\\bl"));
         work_.CopyIn(platform::JoinPath(Settings().samples, "geoid\\blh_e"));
-        main_ = std::make_unique<ui::quasimod::MainWindow>(front_end_, work_.Path());
+        main_ = std::make_unique<ui::quasimod::MainWindow>(frontEnd_, work_.Path());
         main_->View().Show();
         Pump();
     }
@@ -268,7 +268,7 @@ TEST_F(EditorTest, CloseWithUnsavedTextAsksAndCancelKeepsTheWindow) {
     dialogs_.Press(IDCANCEL);
     SendMessageW(FormOf(main_->View()).Handle(), WM_CLOSE, 0, 0);
     Pump();
-    EXPECT_FALSE(front_end_.Ended());
+    EXPECT_FALSE(frontEnd_.Ended());
     EXPECT_TRUE(IsWindowVisible(editor.Handle()));
 
     // ZAMKNIJ, No: the window goes, the list stays as it was.
@@ -278,7 +278,7 @@ TEST_F(EditorTest, CloseWithUnsavedTextAsksAndCancelKeepsTheWindow) {
     EXPECT_EQ(ReadBytes(work_.File("bl")), original);
     SendMessageW(FormOf(main_->View()).Handle(), WM_CLOSE, 0, 0);
     Pump();
-    EXPECT_TRUE(front_end_.Ended());
+    EXPECT_TRUE(frontEnd_.Ended());
 }
 
 // The installed face that `family` shows in: itself when the system has it.
@@ -351,10 +351,10 @@ TEST_F(EditorTest, PasteTakesTheListsRepertoireAndUndoTakesItBack) {
 
 TEST_F(EditorTest, TrackBarAndSizeBoxSetTheCharacterSize) {
     EditorView& editor = Open(MainControl::ListBl);
-    const HWND size_box = editor.SizeBoxHandle();
+    const HWND sizeBox = editor.SizeBoxHandle();
     auto enter = [&](const wchar_t* typed) {
-        SetWindowTextW(size_box, typed);
-        SendMessageW(size_box, WM_KEYDOWN, VK_RETURN, 0);
+        SetWindowTextW(sizeBox, typed);
+        SendMessageW(sizeBox, WM_KEYDOWN, VK_RETURN, 0);
         Pump();
     };
     auto position = [&] { return SendMessageW(editor.TrackBarHandle(), TBM_GETPOS, 0, 0); };
@@ -362,17 +362,17 @@ TEST_F(EditorTest, TrackBarAndSizeBoxSetTheCharacterSize) {
     SendMessageW(editor.TrackBarHandle(), WM_KEYDOWN, VK_RIGHT, 0);  // the user moves it
     Pump();
     EXPECT_EQ(position(), 9);
-    EXPECT_EQ(TextOf(size_box), "9");
+    EXPECT_EQ(TextOf(sizeBox), "9");
     EXPECT_EQ(TextFont(editor).lfHeight, -MulDiv(9, editor.Dpi(), 72));
 
     enter(L"12");
     EXPECT_EQ(position(), 12);
     EXPECT_EQ(TextFont(editor).lfHeight, -MulDiv(12, editor.Dpi(), 72));
     enter(L"25");  // beyond 3..20: the box shows the track bar again
-    EXPECT_EQ(TextOf(size_box), "12");
+    EXPECT_EQ(TextOf(sizeBox), "12");
     enter(L"4");   // the track bar keeps to 5..20
     EXPECT_EQ(position(), 5);
-    EXPECT_EQ(TextOf(size_box), "5");
+    EXPECT_EQ(TextOf(sizeBox), "5");
     EXPECT_EQ(TextFont(editor).lfHeight, -MulDiv(5, editor.Dpi(), 72));
 
     dialogs_.Press(IDOK);
@@ -392,9 +392,9 @@ TEST_F(EditorTest, BoldToggleAndTheFontDialogChangeTheTextsFont) {
 
     // The dialog starts from its own font, MS Sans Serif 8; a colour is chosen in it.
     COLORREF chosen = CLR_INVALID;
-    std::string face_shown;
+    std::string faceShown;
     dialogs_.Then([&](HWND dialog) {
-        face_shown = DialogItemText(dialog, cmb1);
+        faceShown = DialogItemText(dialog, cmb1);
         const HWND colours = GetDlgItem(dialog, cmb4);
         const LRESULT count = SendMessageW(colours, CB_GETCOUNT, 0, 0);
         if (count > 4) {
@@ -408,13 +408,13 @@ TEST_F(EditorTest, BoldToggleAndTheFontDialogChangeTheTextsFont) {
     Command(editor, EditorCommand::FontDialog);
     Pump(200);
     // The face the system shows for MS Sans Serif (Wine may lack the font itself).
-    EXPECT_EQ(face_shown, ShownFace(L"MS Sans Serif"));
+    EXPECT_EQ(faceShown, ShownFace(L"MS Sans Serif"));
     ASSERT_NE(chosen, CLR_INVALID) << "the font dialog offers no colours";
     EXPECT_NE(chosen, RGB(0, 0, 0));
     EXPECT_EQ(static_cast<COLORREF>(SendMessageW(editor.Handle(), kEditorGetTextColour, 0, 0)),
               chosen);
     const LOGFONTW font = TextFont(editor);
-    EXPECT_EQ(Narrow(font.lfFaceName), face_shown);
+    EXPECT_EQ(Narrow(font.lfFaceName), faceShown);
     EXPECT_EQ(font.lfHeight, -MulDiv(8, editor.Dpi(), 72));
 }
 
@@ -449,7 +449,7 @@ TEST_F(EditorTest, OpensAListOf200000LinesInAFewSeconds) {
     WriteBytes(work_.File("bl"), list);
     // Wall time, and the processor time of this thread (what a machine busy with other work
     // does not stretch).
-    auto thread_seconds = [] {
+    auto threadSeconds = [] {
         FILETIME created{}, ended{}, kernel{}, user{};
         GetThreadTimes(GetCurrentThread(), &created, &ended, &kernel, &user);
         auto seconds = [](FILETIME time) {
@@ -458,28 +458,30 @@ TEST_F(EditorTest, OpensAListOf200000LinesInAFewSeconds) {
         };
         return seconds(kernel) + seconds(user);
     };
-    const double thread_start = thread_seconds();
+    const double threadStart = threadSeconds();
     const auto start = std::chrono::steady_clock::now();
     EditorView& editor = Open(MainControl::ListBl);
     const std::chrono::duration<double> opened = std::chrono::steady_clock::now() - start;
-    const double thread_time = thread_seconds() - thread_start;
+    const double threadTime = threadSeconds() - threadStart;
     EXPECT_EQ(GetWindowTextLengthW(editor.TextHandle()), static_cast<int>(list.size()));
     EXPECT_EQ(SendMessageW(editor.TextHandle(), EM_GETLINECOUNT, 0, 0), 200001);
-    std::printf("[ figure   ] a list of 200000 lines (%zu bytes) opened in the editor in %.2f s "
-                "(%.2f s of processor time)\n",
-                list.size(), opened.count(), thread_time);
+    std::printf(
+        "[ figure   ] a list of 200000 lines (%zu bytes) opened in the editor in %.2f s "
+        "(%.2f s of processor time)\n",
+        list.size(), opened.count(), threadTime);
     RecordProperty("open_seconds", std::to_string(opened.count()));
     // What bounds it: the same text handed to the edit control alone, which lays out every
     // line as it takes the text.
     {
         const std::wstring wide = Widen(list);
-        const double control_start = thread_seconds();
-        const auto control_wall = std::chrono::steady_clock::now();
+        const double controlStart = threadSeconds();
+        const auto controlWall = std::chrono::steady_clock::now();
         SetWindowTextW(editor.TextHandle(), wide.c_str());
-        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - control_wall;
-        std::printf("[ figure   ] of that, the edit control taking the same text alone: %.2f s "
-                    "(%.2f s of processor time)\n",
-                    taken.count(), thread_seconds() - control_start);
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - controlWall;
+        std::printf(
+            "[ figure   ] of that, the edit control taking the same text alone: %.2f s "
+            "(%.2f s of processor time)\n",
+            taken.count(), threadSeconds() - controlStart);
     }
 
     // The whole text comes back as the file was, and is saved so.

@@ -151,7 +151,7 @@ TEST_F(MapWindowTest, QuasimodRunByClicksThenTheMapOfItsLists) {
         work_.CopyIn(platform::JoinPath(Settings().samples, std::string("geoid\\") + list));
     }
     work_.CopyIn(Settings().model);
-    ui::quasimod::MainWindow main(front_end_, work_.Path());
+    ui::quasimod::MainWindow main(frontEnd_, work_.Path());
     main.View().Show();
     Pump();
     auto control = [&](ui::quasimod::MainControl role) {
@@ -178,7 +178,7 @@ TEST_F(MapWindowTest, QuasimodRunByClicksThenTheMapOfItsLists) {
 
 TEST_F(MapWindowTest, KoordexRunByClicksThenTheMapOfItsInputList) {
     work_.CopyIn(platform::JoinPath(Settings().samples, "etrf\\XYZ_1989"));
-    ui::koordex::MainWindow main(front_end_, work_.Path());
+    ui::koordex::MainWindow main(frontEnd_, work_.Path());
     main.View().Show();
     Pump();
     auto control = [&](ui::koordex::MainControl role) {

@@ -29,7 +29,7 @@ class PrintTest : public WindowTest {
 protected:
     PrintTest() : work_("print") {
         WriteBytes(work_.File("wydruk_probny"), PrintedList());
-        main_ = std::make_unique<ui::quasimod::MainWindow>(front_end_, work_.Path());
+        main_ = std::make_unique<ui::quasimod::MainWindow>(frontEnd_, work_.Path());
     }
 
     EditorView& OpenList() {

@@ -69,7 +69,7 @@ protected:
     void Pump(int milliseconds = 50);
     void Click(HWND control);
 
-    FrontEnd front_end_;
+    FrontEnd frontEnd_;
     DialogAnswerer dialogs_;
 };
 

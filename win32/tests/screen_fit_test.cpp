@@ -204,7 +204,7 @@ TEST_F(MainWindowKeys, TabFromTheFirstControlReachesEachRadioGroup) {
         view->Show();
         SetForegroundWindow(window.Handle());
         Pump();
-        // Every group's first button, none of them checked in the table.
+        // Every group's first button (quasimod's datum starts with its choice made).
         std::vector<HWND> firsts;
         const ui::ControlSpec* previous = nullptr;
         for (const ui::ControlSpec& control : program.form.controls) {
@@ -216,6 +216,10 @@ TEST_F(MainWindowKeys, TabFromTheFirstControlReachesEachRadioGroup) {
             previous = &control;
         }
         ASSERT_FALSE(firsts.empty());
+        std::vector<LRESULT> checkedAtStart;
+        for (const HWND first : firsts) {
+            checkedAtStart.push_back(SendMessageW(first, BM_GETCHECK, 0, 0));
+        }
         HWND firstStop = GetNextDlgTabItem(window.Handle(), nullptr, FALSE);
         ASSERT_NE(firstStop, nullptr);
         SetFocus(firstStop);
@@ -226,12 +230,14 @@ TEST_F(MainWindowKeys, TabFromTheFirstControlReachesEachRadioGroup) {
             Pump(10);
             reached.push_back(GetFocus());
         }
-        for (const HWND first : firsts) {
+        for (std::size_t group = 0; group < firsts.size(); ++group) {
+            const HWND first = firsts[group];
             EXPECT_NE(std::find(reached.begin(), reached.end(), first), reached.end())
                 << program.name << ": Tab never reaches the group of control "
                 << GetDlgCtrlID(first);
-            EXPECT_EQ(SendMessageW(first, BM_GETCHECK, 0, 0), BST_UNCHECKED)
-                << program.name << ": the focus alone chose a button";
+            EXPECT_EQ(SendMessageW(first, BM_GETCHECK, 0, 0), checkedAtStart[group])
+                << program.name << ": the focus alone changed the choice of control "
+                << GetDlgCtrlID(first);
         }
     }
 }

@@ -1,8 +1,8 @@
 #include "qt/editor_view.h"
 
 #include "qt/find_dialog.h"
-#include "qt/list_text_edit.h"
 #include "qt/look.h"
+#include "qt/text_view.h"
 #include "qt/track_bar_style.h"
 #include "ui/screen_fit.h"
 
@@ -45,7 +45,7 @@ EditorWindow::EditorWindow(const ui::EditorFormSpec& form, ui::EditorEvents& eve
     setPalette(face);
     setFont(ToQFont(form.font));
 
-    text_ = new ListTextEdit(this);
+    text_ = new TextView(this);
     text_->setObjectName(NameOf(form.textName));
     setCentralWidget(text_);
 
@@ -104,29 +104,29 @@ void EditorWindow::BuildToolBar(const ui::EditorFormSpec& form) {
                 break;
             }
             case ui::ToolKind::TrackBar: {
-                track_bar_ = new QSlider(Qt::Horizontal, bar);
-                track_bar_->setObjectName(NameOf(tool.name));
-                track_bar_->setRange(form.trackBar.minimum, form.trackBar.maximum);
-                track_bar_->setValue(form.trackBar.position);
-                track_bar_->setTickInterval(form.trackBar.tickFrequency);
-                track_bar_->setTickPosition(QSlider::TicksBelow);
-                track_bar_->setPageStep(form.trackBar.tickFrequency);
-                track_bar_->setFixedSize(tool.width, tool.height);
+                trackBar_ = new QSlider(Qt::Horizontal, bar);
+                trackBar_->setObjectName(NameOf(tool.name));
+                trackBar_->setRange(form.trackBar.minimum, form.trackBar.maximum);
+                trackBar_->setValue(form.trackBar.position);
+                trackBar_->setTickInterval(form.trackBar.tickFrequency);
+                trackBar_->setTickPosition(QSlider::TicksBelow);
+                trackBar_->setPageStep(form.trackBar.tickFrequency);
+                trackBar_->setFixedSize(tool.width, tool.height);
                 auto* style = new TrackBarStyle(form.trackBar.thumbLength);
-                style->setParent(track_bar_);
-                track_bar_->setStyle(style);
-                connect(track_bar_, &QSlider::valueChanged, this,
+                style->setParent(trackBar_);
+                trackBar_->setStyle(style);
+                connect(trackBar_, &QSlider::valueChanged, this,
                         [this](int position) { events_.OnTrackBarChange(position); });
-                bar->addWidget(track_bar_);
+                bar->addWidget(trackBar_);
                 break;
             }
             case ui::ToolKind::SizeBox: {
-                size_box_ = new QLineEdit(ToQString(form.sizeBoxText), bar);
-                size_box_->setObjectName(NameOf(tool.name));
-                size_box_->setFixedSize(tool.width, tool.height);
-                size_box_->setTextMargins(0, 0, 0, 0);
-                size_box_->installEventFilter(this);
-                bar->addWidget(size_box_);
+                sizeBox_ = new QLineEdit(ToQString(form.sizeBoxText), bar);
+                sizeBox_->setObjectName(NameOf(tool.name));
+                sizeBox_->setFixedSize(tool.width, tool.height);
+                sizeBox_->setTextMargins(0, 0, 0, 0);
+                sizeBox_->installEventFilter(this);
+                bar->addWidget(sizeBox_);
                 break;
             }
             case ui::ToolKind::TextButton: {
@@ -146,10 +146,10 @@ void EditorWindow::BuildToolBar(const ui::EditorFormSpec& form) {
 }
 
 void EditorWindow::BuildMenus(const ui::EditorFormSpec& form) {
-    QMenuBar* main_menu = menuBar();
-    main_menu->setObjectName(QStringLiteral("MainMenu1"));
-    main_menu->setFont(QApplication::font(main_menu));  // the desktop's menu font
-    auto add_items = [this](QMenu* menu, const ui::MenuSpec& spec) {
+    QMenuBar* mainMenu = menuBar();
+    mainMenu->setObjectName(QStringLiteral("MainMenu1"));
+    mainMenu->setFont(QApplication::font(mainMenu));  // the desktop's menu font
+    auto addItems = [this](QMenu* menu, const ui::MenuSpec& spec) {
         for (const ui::MenuItemSpec& item : spec.items) {
             QAction* action = menu->addAction(ToQString(item.text));
             action->setObjectName(NameOf(item.name));
@@ -159,13 +159,13 @@ void EditorWindow::BuildMenus(const ui::EditorFormSpec& form) {
         }
     };
     for (const ui::MenuSpec& spec : form.menus) {
-        QMenu* menu = main_menu->addMenu(ToQString(spec.title));
+        QMenu* menu = mainMenu->addMenu(ToQString(spec.title));
         menu->setObjectName(NameOf(spec.name));
-        add_items(menu, spec);
+        addItems(menu, spec);
     }
     auto* popup = new QMenu(this);
     popup->setObjectName(NameOf(form.popup.name));
-    add_items(popup, form.popup);
+    addItems(popup, form.popup);
     text_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(text_, &QWidget::customContextMenuRequested, this, [this, popup](const QPoint& at) {
         popup->popup(text_->viewport()->mapToGlobal(at));
@@ -179,7 +179,7 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == size_box_ && event->type() == QEvent::KeyPress) {
+    if (watched == sizeBox_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) events_.OnSizeBoxEnter();
     }

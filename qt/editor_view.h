@@ -16,17 +16,17 @@ class QSlider;
 namespace qtui {
 
 class FindDialog;
-class ListTextEdit;
+class TextView;
 
 class EditorWindow final : public QMainWindow {
     Q_OBJECT
 public:
     EditorWindow(const ui::EditorFormSpec& form, ui::EditorEvents& events);
 
-    ListTextEdit* Text() const { return text_; }
+    TextView* Text() const { return text_; }
     FindDialog* Find() const { return find_; }
-    QSlider* TrackBar() const { return track_bar_; }
-    QLineEdit* SizeBox() const { return size_box_; }
+    QSlider* TrackBar() const { return trackBar_; }
+    QLineEdit* SizeBox() const { return sizeBox_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -37,10 +37,10 @@ private:
     void BuildMenus(const ui::EditorFormSpec& form);
 
     ui::EditorEvents& events_;
-    ListTextEdit* text_;
+    TextView* text_;
     FindDialog* find_;
-    QSlider* track_bar_ = nullptr;
-    QLineEdit* size_box_ = nullptr;
+    QSlider* trackBar_ = nullptr;
+    QLineEdit* sizeBox_ = nullptr;
 };
 
 class EditorView final : public ui::EditorView, public NativeWindow {

@@ -10,17 +10,17 @@
 
 namespace qtui {
 
-FindDialog::FindDialog(QWidget* owner, std::function<void()> on_find_next)
+FindDialog::FindDialog(QWidget* owner, std::function<void()> onFindNext)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       text_(new QLineEdit(this)),
-      find_next_(new QPushButton(QStringLiteral("&Znajdź następny"), this)) {
+      findNext_(new QPushButton(QStringLiteral("&Znajdź następny"), this)) {
     setObjectName(QStringLiteral("fd1"));
     setWindowTitle(QStringLiteral("Znajdowanie"));
     setModal(false);
     text_->setObjectName(QStringLiteral("FindText"));
-    find_next_->setObjectName(QStringLiteral("FindNextButton"));
-    find_next_->setDefault(true);
-    find_next_->setEnabled(false);  // nothing to find yet
+    findNext_->setObjectName(QStringLiteral("FindNextButton"));
+    findNext_->setDefault(true);
+    findNext_->setEnabled(false);  // nothing to find yet
     auto* cancel = new QPushButton(QStringLiteral("Anuluj"), this);
     cancel->setObjectName(QStringLiteral("CancelButton"));
 
@@ -30,16 +30,16 @@ FindDialog::FindDialog(QWidget* owner, std::function<void()> on_find_next)
     row->addWidget(label);
     row->addWidget(text_, 1);
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(find_next_);
+    buttons->addWidget(findNext_);
     buttons->addWidget(cancel);
     buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(row, 1);
     layout->addLayout(buttons);
 
-    connect(text_, &QLineEdit::textChanged, find_next_,
-            [this](const QString& text) { find_next_->setEnabled(!text.isEmpty()); });
-    connect(find_next_, &QPushButton::clicked, this, std::move(on_find_next));
+    connect(text_, &QLineEdit::textChanged, findNext_,
+            [this](const QString& text) { findNext_->setEnabled(!text.isEmpty()); });
+    connect(findNext_, &QPushButton::clicked, this, std::move(onFindNext));
     connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
 }
 

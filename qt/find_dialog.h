@@ -17,7 +17,7 @@ namespace qtui {
 class FindDialog final : public QDialog, public ui::FindDialogView {
     Q_OBJECT
 public:
-    FindDialog(QWidget* owner, std::function<void()> on_find_next);
+    FindDialog(QWidget* owner, std::function<void()> onFindNext);
 
     void Show() override;
     void Hide() override;
@@ -25,7 +25,7 @@ public:
 
 private:
     QLineEdit* text_;
-    QPushButton* find_next_;
+    QPushButton* findNext_;
 };
 
 }  // namespace qtui

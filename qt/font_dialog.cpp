@@ -90,21 +90,21 @@ FontDialog::FontDialog(QWidget* owner, const ui::FontChoice& start)
 
     colour_ = new QComboBox(this);
     colour_->setObjectName(QStringLiteral("Colour"));
-    const QColor start_colour = ToQColor(start.colour);
-    start_index_ = -1;
+    const QColor startColour = ToQColor(start.colour);
+    startIndex_ = -1;
     for (const NamedColour& named : kBasicColours) {
         const QColor colour = ToQColor(named.colour);
         colour_->addItem(Swatch(colour), QString::fromUtf8(named.name));
-        if (start_index_ < 0 && colour == start_colour) start_index_ = colour_->count() - 1;
+        if (startIndex_ < 0 && colour == startColour) startIndex_ = colour_->count() - 1;
     }
-    if (start_index_ < 0) {
+    if (startIndex_ < 0) {
         // A colour of the user's own before: kept as the first choice.
-        colour_->insertItem(0, Swatch(start_colour), QStringLiteral("Bieżący"));
-        start_index_ = 0;
+        colour_->insertItem(0, Swatch(startColour), QStringLiteral("Bieżący"));
+        startIndex_ = 0;
     }
-    colour_->setCurrentIndex(start_index_);
-    auto* colour_label = new QLabel(QStringLiteral("&Kolor:"), this);
-    colour_label->setBuddy(colour_);
+    colour_->setCurrentIndex(startIndex_);
+    auto* colourLabel = new QLabel(QStringLiteral("&Kolor:"), this);
+    colourLabel->setBuddy(colour_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -112,13 +112,13 @@ FontDialog::FontDialog(QWidget* owner, const ui::FontChoice& start)
     // Enter is OK (the embedded part's own hidden buttons would otherwise keep that role).
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
 
-    auto* colour_row = new QHBoxLayout;
-    colour_row->addWidget(colour_label);
-    colour_row->addWidget(colour_, 1);
-    colour_row->addStretch(2);
+    auto* colourRow = new QHBoxLayout;
+    colourRow->addWidget(colourLabel);
+    colourRow->addWidget(colour_, 1);
+    colourRow->addStretch(2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fonts_);
-    layout->addLayout(colour_row);
+    layout->addLayout(colourRow);
     layout->addWidget(buttons);
 }
 
@@ -126,7 +126,7 @@ ui::FontChoice FontDialog::Choice() const {
     ui::FontChoice choice;
     choice.font = FromQFont(fonts_->currentFont(), start_.font.characterSet);
     const int index = colour_->currentIndex();
-    if (index == start_index_) {
+    if (index == startIndex_) {
         choice.colour = start_.colour;
     } else {
         const int basic = colour_->count() > static_cast<int>(std::size(kBasicColours)) ? index - 1

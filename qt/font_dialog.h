@@ -33,7 +33,7 @@ private:
     ui::FontChoice start_;
     QFontDialog* fonts_;
     QComboBox* colour_;
-    int start_index_ = 0;
+    int startIndex_ = 0;
 };
 
 }  // namespace qtui

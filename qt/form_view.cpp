@@ -279,15 +279,15 @@ void FormView::Connect(const ui::ControlSpec& spec, QWidget* widget) {
 // One group per run of consecutive radio buttons with the same parent in the table.
 void FormView::GroupRadioButtons() {
     QButtonGroup* group = nullptr;
-    int group_parent = ui::kWindowRole;
+    int groupParent = ui::kWindowRole;
     for (const ui::ControlSpec& spec : form_.controls) {
         if (spec.kind != ControlKind::RadioButton) {
             group = nullptr;
             continue;
         }
-        if (group == nullptr || spec.parent != group_parent) {
+        if (group == nullptr || spec.parent != groupParent) {
             group = new QButtonGroup(window_);
-            group_parent = spec.parent;
+            groupParent = spec.parent;
         }
         group->addButton(static_cast<QRadioButton*>(At(spec.role).widget));
     }
@@ -300,29 +300,29 @@ void FormView::GroupRadioButtons() {
 void FormView::FitToScreen() {
     const QScreen* screen = window_->screen();
     if (screen == nullptr || screen->devicePixelRatio() <= 1.0) return;
-    std::vector<int> text_widths;
+    std::vector<int> textWidths;
     for (const ui::ControlSpec& spec : form_.controls) {
-        const bool fits_text = ui::ShowsOneLineText(spec.kind) && !spec.autoSize;
-        text_widths.push_back(fits_text ? At(spec.role).widget->sizeHint().width() : 0);
+        const bool fitsText = ui::ShowsOneLineText(spec.kind) && !spec.autoSize;
+        textWidths.push_back(fitsText ? At(spec.role).widget->sizeHint().width() : 0);
     }
     // Qt's pixels are those of the table (the scale is applied below them): 96 DPI.
-    const ui::FittedControls fitted = ui::FitControls(
-        form_, 96, text_widths, {form_.clientSize.width, form_.clientSize.height});
+    const ui::FittedControls fitted =
+        ui::FitControls(form_, 96, textWidths, {form_.clientSize.width, form_.clientSize.height});
     for (std::size_t index = 0; index < form_.controls.size(); ++index) {
         const ui::ControlSpec& spec = form_.controls[index];
         if (spec.autoSize || !ui::ShowsOneLineText(spec.kind)) continue;
         QWidget* widget = At(spec.role).widget;
         widget->resize(fitted.rects[index].width, widget->height());
     }
-    short_rooms_ = fitted.shortRooms;
+    shortRooms_ = fitted.shortRooms;
     if (form_.placement != ui::Placement::At) return;
     // The frame is the window manager's: its title bar, as the style draws one, is counted.
     const QRect area = screen->availableGeometry();
-    const int title_bar = window_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const ui::Rect placed = ui::PlaceInWorkArea(
-        {form_.position.left, form_.position.top, form_.clientSize.width,
-         form_.clientSize.height + title_bar},
-        {area.left(), area.top(), area.width(), area.height()});
+    const int titleBar = window_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const ui::Rect placed =
+        ui::PlaceInWorkArea({form_.position.left, form_.position.top, form_.clientSize.width,
+                             form_.clientSize.height + titleBar},
+                            {area.left(), area.top(), area.width(), area.height()});
     window_->move(placed.left, placed.top);
 }
 

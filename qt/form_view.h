@@ -38,7 +38,7 @@ public:
 
     QWidget* Widget() const override;
     // The text controls that could not be as wide as their text on a scaled screen.
-    const std::vector<ui::ShortRoom>& ShortRooms() const { return short_rooms_; }
+    const std::vector<ui::ShortRoom>& ShortRooms() const { return shortRooms_; }
 
 private:
     struct Control {
@@ -56,7 +56,7 @@ private:
     ui::FormEvents& events_;
     QPointer<FormWindow> window_;
     std::map<int, Control> controls_;
-    std::vector<ui::ShortRoom> short_rooms_;
+    std::vector<ui::ShortRoom> shortRooms_;
 };
 
 }  // namespace qtui

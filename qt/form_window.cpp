@@ -9,31 +9,31 @@
 
 namespace qtui {
 
-FormWindow::FormWindow(QWidget* owner, Qt::WindowFlags flags, bool centre_on_first_show,
-                       std::function<void()> on_close_request)
+FormWindow::FormWindow(QWidget* owner, Qt::WindowFlags flags, bool centreOnFirstShow,
+                       std::function<void()> onCloseRequest)
     : QWidget(owner, flags),
-      on_close_request_(std::move(on_close_request)),
-      centre_on_first_show_(centre_on_first_show) {
+      onCloseRequest_(std::move(onCloseRequest)),
+      centreOnFirstShow_(centreOnFirstShow) {
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 void FormWindow::SetDefaultButton(QPushButton* button) {
-    default_button_ = button;
+    defaultButton_ = button;
     button->setDefault(true);  // drawn as the default button
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The controller decides whether the window hides, stays or goes.
     event->ignore();
-    on_close_request_();
+    onCloseRequest_();
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        QPushButton* target = focused != nullptr && isAncestorOf(focused) ? focused
-                                                                          : default_button_;
+        QPushButton* target =
+            focused != nullptr && isAncestorOf(focused) ? focused : defaultButton_;
         if (target != nullptr && target->isVisible() && target->isEnabled()) {
             event->accept();
             target->click();
@@ -44,8 +44,8 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
-    if (centre_on_first_show_) {
-        centre_on_first_show_ = false;
+    if (centreOnFirstShow_) {
+        centreOnFirstShow_ = false;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame = frameGeometry();
             frame.moveCenter(screen->geometry().center());

@@ -13,10 +13,10 @@ namespace qtui {
 class FormWindow final : public QWidget {
     Q_OBJECT
 public:
-    // `centre_on_first_show`: the whole window, frame included, goes to the centre of the
+    // `centreOnFirstShow`: the whole window, frame included, goes to the centre of the
     // screen when it is first shown (the frame is known only then).
-    FormWindow(QWidget* owner, Qt::WindowFlags flags, bool centre_on_first_show,
-               std::function<void()> on_close_request);
+    FormWindow(QWidget* owner, Qt::WindowFlags flags, bool centreOnFirstShow,
+               std::function<void()> onCloseRequest);
 
     void SetDefaultButton(QPushButton* button);
 
@@ -26,9 +26,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::function<void()> on_close_request_;
-    bool centre_on_first_show_;
-    QPushButton* default_button_ = nullptr;
+    std::function<void()> onCloseRequest_;
+    bool centreOnFirstShow_;
+    QPushButton* defaultButton_ = nullptr;
 };
 
 }  // namespace qtui

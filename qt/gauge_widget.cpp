@@ -10,21 +10,20 @@
 namespace qtui {
 
 void GaugeWidget::SetGauge(int position, int maximum) {
-    const int percent_before = ui::GaugePercent(position_, maximum_);
-    const int filled_before = FilledWidth(width() - 2);
+    const int percentBefore = ui::GaugePercent(position_, maximum_);
+    const int filledBefore = FilledWidth(width() - 2);
     maximum_ = std::max(maximum, 1);
     position_ = std::clamp(position, 0, maximum_);
-    if (ui::GaugePercent(position_, maximum_) != percent_before ||
-        FilledWidth(width() - 2) != filled_before) {
+    if (ui::GaugePercent(position_, maximum_) != percentBefore ||
+        FilledWidth(width() - 2) != filledBefore) {
         repaint();
     }
 }
 
 QString GaugeWidget::Text() const { return ToQString(ui::GaugeText(position_, maximum_)); }
 
-int GaugeWidget::FilledWidth(int inner_width) const {
-    return static_cast<int>(static_cast<long long>(std::max(inner_width, 0)) * position_ /
-                            maximum_);
+int GaugeWidget::FilledWidth(int innerWidth) const {
+    return static_cast<int>(static_cast<long long>(std::max(innerWidth, 0)) * position_ / maximum_);
 }
 
 void GaugeWidget::paintEvent(QPaintEvent*) {
@@ -35,12 +34,12 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     const int filled = FilledWidth(inner.width());
     const QRect done(inner.left(), inner.top(), filled, inner.height());
-    const QRect left_to_do(inner.left() + filled, inner.top(), inner.width() - filled,
-                           inner.height());
-    painter.fillRect(left_to_do, Qt::white);
+    const QRect leftToDo(inner.left() + filled, inner.top(), inner.width() - filled,
+                         inner.height());
+    painter.fillRect(leftToDo, Qt::white);
     painter.fillRect(done, Qt::black);
 
-    painter.setClipRect(left_to_do);
+    painter.setClipRect(leftToDo);
     painter.setPen(Qt::black);
     painter.drawText(inner, Qt::AlignCenter, Text());
     painter.setClipRect(done);

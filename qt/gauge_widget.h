@@ -25,7 +25,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int FilledWidth(int inner_width) const;
+    int FilledWidth(int innerWidth) const;
     int position_ = 0;
     int maximum_ = 100;
     int paints_ = 0;

@@ -54,11 +54,11 @@ QColor ToQColor(const ui::Colour& colour) {
     return QColor();
 }
 
-QString SubstituteFamily(std::string_view windows_family) {
+QString SubstituteFamily(std::string_view windowsFamily) {
     for (const Twin& twin : kTwins) {
-        if (SameName(windows_family, twin.windows)) return QString::fromLatin1(twin.here);
+        if (SameName(windowsFamily, twin.windows)) return QString::fromLatin1(twin.here);
     }
-    return ToQString(windows_family);
+    return ToQString(windowsFamily);
 }
 
 std::string WindowsFamily(const QString& family) {
@@ -89,7 +89,7 @@ QFont ToQFont(const ui::Font& font) {
     return q;
 }
 
-ui::Font FromQFont(const QFont& font, ui::CharacterSet character_set) {
+ui::Font FromQFont(const QFont& font, ui::CharacterSet characterSet) {
     ui::Font chosen;
     chosen.family = WindowsFamily(font.family());
     if (font.pointSize() > 0) {
@@ -103,7 +103,7 @@ ui::Font FromQFont(const QFont& font, ui::CharacterSet character_set) {
     chosen.italic = font.italic();
     chosen.underline = font.underline();
     chosen.strikeOut = font.strikeOut();
-    chosen.characterSet = character_set;
+    chosen.characterSet = characterSet;
     return chosen;
 }
 

@@ -22,13 +22,13 @@ QColor ToQColor(const ui::Colour& colour);
 // The family installed here that stands in for a Windows family: Arial, Arial Black, MS Sans
 // Serif and System -> Liberation Sans, Courier New -> Liberation Mono, Times New Roman ->
 // Liberation Serif; any other name is kept.
-QString SubstituteFamily(std::string_view windows_family);
+QString SubstituteFamily(std::string_view windowsFamily);
 // The other way: the Windows family a family shown here stands in for.
 std::string WindowsFamily(const QString& family);
 
 QFont ToQFont(const ui::Font& font);
 // A font chosen here as the tables name fonts: Windows family, size in points, styles.
-ui::Font FromQFont(const QFont& font, ui::CharacterSet character_set);
+ui::Font FromQFont(const QFont& font, ui::CharacterSet characterSet);
 
 Qt::CursorShape ToCursorShape(ui::Cursor cursor);
 

@@ -46,15 +46,15 @@ ui::map::PixelPoint PointerOf(const QPointF& position) { return {position.x(), p
 
 }  // namespace
 
-PainterCanvas::PainterCanvas(QPainter& painter, int widthPx, int heightPx)
+MapCanvas::MapCanvas(QPainter& painter, int widthPx, int heightPx)
     : painter_(painter), width_(widthPx), height_(heightPx) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setFont(MapFont());
 }
 
-void PainterCanvas::Clear(Rgb colour) { painter_.fillRect(0, 0, width_, height_, ToColor(colour)); }
+void MapCanvas::Clear(Rgb colour) { painter_.fillRect(0, 0, width_, height_, ToColor(colour)); }
 
-void PainterCanvas::DrawPolyline(const std::vector<PixelPoint>& points, Rgb colour, int widthPx) {
+void MapCanvas::DrawPolyline(const std::vector<PixelPoint>& points, Rgb colour, int widthPx) {
     QPolygonF line;
     for (const PixelPoint& p : points) {
         if (Far(p)) continue;
@@ -65,7 +65,7 @@ void PainterCanvas::DrawPolyline(const std::vector<PixelPoint>& points, Rgb colo
     painter_.drawPolyline(line);
 }
 
-void PainterCanvas::FillPolygon(const std::vector<PixelPoint>& points, Rgb fill, Rgb outline) {
+void MapCanvas::FillPolygon(const std::vector<PixelPoint>& points, Rgb fill, Rgb outline) {
     QPolygonF polygon;
     for (const PixelPoint& p : points) polygon << QPointF(p.xPx, p.yPx);
     painter_.setPen(Qt::NoPen);
@@ -76,11 +76,11 @@ void PainterCanvas::FillPolygon(const std::vector<PixelPoint>& points, Rgb fill,
     DrawPolyline(closed, outline, 1);
 }
 
-void PainterCanvas::FillRectangle(int left, int top, int width, int height, Rgb colour) {
+void MapCanvas::FillRectangle(int left, int top, int width, int height, Rgb colour) {
     painter_.fillRect(left, top, width, height, ToColor(colour));
 }
 
-void PainterCanvas::DrawMark(PixelPoint centre, ui::map::MarkShape shape, int sizePx, Rgb colour) {
+void MapCanvas::DrawMark(PixelPoint centre, ui::map::MarkShape shape, int sizePx, Rgb colour) {
     if (Far(centre)) return;
     const int half = sizePx / 2;
     const int x = static_cast<int>(std::floor(centre.xPx)),
@@ -126,8 +126,8 @@ void PainterCanvas::DrawMark(PixelPoint centre, ui::map::MarkShape shape, int si
     painter_.drawImage(x - half - 1, y - half - 1, found->second);
 }
 
-void PainterCanvas::DrawText(PixelPoint anchor, ui::map::TextAnchor placing,
-                             const std::string& text, Rgb colour) {
+void MapCanvas::DrawText(PixelPoint anchor, ui::map::TextAnchor placing, const std::string& text,
+                         Rgb colour) {
     const QString shown = FromUtf8(text);
     const QFontMetrics metrics(painter_.font());
     const int width = metrics.horizontalAdvance(shown);
@@ -155,7 +155,7 @@ MapArea::MapArea(ui::map::MapEvents& events, QWidget* parent) : QWidget(parent),
 
 void MapArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PainterCanvas canvas(painter, width(), height());
+    MapCanvas canvas(painter, width(), height());
     events_.OnPaint(canvas);
 }
 

@@ -18,9 +18,9 @@ class QStatusBar;
 namespace qtui {
 
 // The drawing interface over a QPainter, without smoothing, as the software renderer draws.
-class PainterCanvas final : public ui::map::Canvas {
+class MapCanvas final : public ui::map::Canvas {
 public:
-    PainterCanvas(QPainter& painter, int widthPx, int heightPx);
+    MapCanvas(QPainter& painter, int widthPx, int heightPx);
     int WidthPx() const override { return width_; }
     int HeightPx() const override { return height_; }
     void Clear(ui::map::Rgb colour) override;

@@ -10,13 +10,13 @@ namespace qtui {
 class TrackBarStyle final : public QProxyStyle {
     Q_OBJECT
 public:
-    explicit TrackBarStyle(int thumb_length) : thumb_length_(thumb_length) {}
+    explicit TrackBarStyle(int thumbLength) : thumbLength_(thumbLength) {}
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override;
 
 private:
-    int thumb_length_;
+    int thumbLength_;
 };
 
 }  // namespace qtui

@@ -12,10 +12,10 @@ bool InstallPolishTranslations() {
     if (installed != nullptr) return true;
     auto* translator = new QTranslator(QCoreApplication::instance());
     // Beside the program first (a copy deployed with it), then Qt's own folder.
-    const QString beside_program = QCoreApplication::applicationDirPath();
-    const QString qt_folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!translator->load(QStringLiteral("qtbase_pl"), beside_program) &&
-        !translator->load(QStringLiteral("qtbase_pl"), qt_folder)) {
+    const QString besideProgram = QCoreApplication::applicationDirPath();
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!translator->load(QStringLiteral("qtbase_pl"), besideProgram) &&
+        !translator->load(QStringLiteral("qtbase_pl"), qtFolder)) {
         delete translator;
         return false;
     }

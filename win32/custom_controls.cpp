@@ -65,13 +65,13 @@ bool HandleClick(HWND window, UINT message, LPARAM l, bool& pressed) {
             SetCapture(window);
             return true;
         case WM_LBUTTONUP: {
-            const bool was_pressed = pressed;
+            const bool wasPressed = pressed;
             pressed = false;
             if (GetCapture() == window) ReleaseCapture();
             RECT rect;
             GetClientRect(window, &rect);
             const POINT at{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
-            if (was_pressed && PtInRect(&rect, at)) NotifyClick(window);
+            if (wasPressed && PtInRect(&rect, at)) NotifyClick(window);
             return true;
         }
         case WM_CAPTURECHANGED: pressed = false; return true;
@@ -196,10 +196,10 @@ void PaintGauge(HWND window, const GaugeState& state) {
     const int filled = static_cast<int>(static_cast<long long>(width) * position / maximum);
     RECT done = inner;
     done.right = inner.left + filled;
-    RECT to_do = inner;
-    to_do.left = done.right;
+    RECT toDo = inner;
+    toDo.left = done.right;
     FillRect(dc, &done, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    FillRect(dc, &to_do, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    FillRect(dc, &toDo, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 
     const std::wstring text = Widen(ui::GaugeText(state.position, state.maximum));
     const HGDIOBJ before = state.font ? SelectObject(dc, state.font) : nullptr;
@@ -207,7 +207,7 @@ void PaintGauge(HWND window, const GaugeState& state) {
     const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
     const int length = static_cast<int>(text.size());
     // Black over the white part, white over the black part.
-    const HRGN clip = CreateRectRgnIndirect(&to_do);
+    const HRGN clip = CreateRectRgnIndirect(&toDo);
     SelectClipRgn(dc, clip);
     SetTextColor(dc, RGB(0, 0, 0));
     DrawTextW(dc, text.c_str(), length, &inner, format);
@@ -246,14 +246,14 @@ LRESULT CALLBACK GaugeProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
 }
 
 void Register(const wchar_t* name, WNDPROC procedure, HCURSOR cursor) {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof(window_class);
-    window_class.style = CS_HREDRAW | CS_VREDRAW;
-    window_class.lpfnWndProc = procedure;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hCursor = cursor;
-    window_class.lpszClassName = name;
-    RegisterClassExW(&window_class);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = cursor;
+    windowClass.lpszClassName = name;
+    RegisterClassExW(&windowClass);
 }
 
 }  // namespace

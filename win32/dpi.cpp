@@ -40,13 +40,13 @@ int SystemMetricForDpi(int index, int dpi) {
     return MulDiv(GetSystemMetrics(index), dpi, ScreenDpi());
 }
 
-RECT OuterRectForClient(SIZE client, DWORD style, DWORD ex_style, bool menu, int dpi) {
+RECT OuterRectForClient(SIZE client, DWORD style, DWORD exStyle, bool menu, int dpi) {
     static const auto call = User32Call<AdjustWindowRectExForDpiCall>("AdjustWindowRectExForDpi");
     RECT rect{0, 0, client.cx, client.cy};
     if (call) {
-        call(&rect, style, menu ? TRUE : FALSE, ex_style, static_cast<UINT>(dpi));
+        call(&rect, style, menu ? TRUE : FALSE, exStyle, static_cast<UINT>(dpi));
     } else {
-        AdjustWindowRectEx(&rect, style, menu ? TRUE : FALSE, ex_style);
+        AdjustWindowRectEx(&rect, style, menu ? TRUE : FALSE, exStyle);
     }
     return rect;
 }

@@ -14,7 +14,7 @@ inline int Scaled(int pixels, int dpi) { return MulDiv(pixels, dpi, kDesignDpi);
 int WindowDpi(HWND window);
 int SystemMetricForDpi(int index, int dpi);
 // The outer rectangle of a window whose client area is `client` (at 0, 0).
-RECT OuterRectForClient(SIZE client, DWORD style, DWORD ex_style, bool menu, int dpi);
+RECT OuterRectForClient(SIZE client, DWORD style, DWORD exStyle, bool menu, int dpi);
 // `outer` moved into the work area of the monitor it lies on (the nearest one), as little as
 // needed; larger than the work area, its top-left corner inside it.
 RECT InWorkArea(RECT outer);

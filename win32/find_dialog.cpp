@@ -6,18 +6,18 @@
 
 namespace win32 {
 
-FindTextDialog::FindTextDialog(HWND owner) : owner_(owner) {}
+FindDialog::FindDialog(HWND owner) : owner_(owner) {}
 
-FindTextDialog::~FindTextDialog() {
+FindDialog::~FindDialog() {
     if (dialog_ && IsWindow(dialog_)) DestroyWindow(dialog_);
 }
 
-UINT FindTextDialog::Message() {
+UINT FindDialog::Message() {
     static const UINT message = RegisterWindowMessageW(FINDMSGSTRINGW);
     return message;
 }
 
-void FindTextDialog::Show() {
+void FindDialog::Show() {
     if (dialog_ && IsWindow(dialog_)) {
         ShowWindow(dialog_, SW_SHOW);
         SetForegroundWindow(dialog_);
@@ -34,20 +34,20 @@ void FindTextDialog::Show() {
     KeepAbove();
 }
 
-void FindTextDialog::KeepAbove() const {
+void FindDialog::KeepAbove() const {
     if (!dialog_ || !IsWindow(dialog_)) return;
     // An owner that stays on top of other windows lies in the topmost band: a dialog
     // outside it falls behind its owner as soon as the owner is activated (by the search
     // selecting the text found). The dialog joins the owner's band, at its top.
-    const bool owner_on_top = owner_ && (GetWindowLongPtrW(owner_, GWL_EXSTYLE) & WS_EX_TOPMOST);
-    const bool on_top = (GetWindowLongPtrW(dialog_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    const bool ownerOnTop = owner_ && (GetWindowLongPtrW(owner_, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    const bool onTop = (GetWindowLongPtrW(dialog_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     // Once in the band, to the top of it (Wine takes HWND_TOPMOST for a window already in
     // the band as a request to stay where it is).
-    SetWindowPos(dialog_, owner_on_top && !on_top ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
+    SetWindowPos(dialog_, ownerOnTop && !onTop ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void FindTextDialog::Hide() {
+void FindDialog::Hide() {
     if (!dialog_) return;
     if (IsWindow(dialog_)) {
         // What was typed stays for the next use.
@@ -57,7 +57,7 @@ void FindTextDialog::Hide() {
     dialog_ = nullptr;
 }
 
-std::string FindTextDialog::FindText() const {
+std::string FindDialog::FindText() const {
     if (dialog_ && IsWindow(dialog_)) {
         wchar_t typed[sizeof(text_) / sizeof(text_[0])] = {};
         GetDlgItemTextW(dialog_, edt1, typed, static_cast<int>(sizeof(typed) / sizeof(typed[0])));
@@ -66,7 +66,7 @@ std::string FindTextDialog::FindText() const {
     return Narrow(text_);
 }
 
-bool FindTextDialog::OnFindMessage(const FINDREPLACEW& request) {
+bool FindDialog::OnFindMessage(const FINDREPLACEW& request) {
     if (request.Flags & FR_DIALOGTERM) {
         dialog_ = nullptr;  // closed by its Cancel; the text stays in text_
         return false;

@@ -9,12 +9,12 @@
 
 namespace win32 {
 
-class FindTextDialog final : public ui::FindDialogView {
+class FindDialog final : public ui::FindDialogView {
 public:
-    explicit FindTextDialog(HWND owner);
-    ~FindTextDialog() override;
-    FindTextDialog(const FindTextDialog&) = delete;
-    FindTextDialog& operator=(const FindTextDialog&) = delete;
+    explicit FindDialog(HWND owner);
+    ~FindDialog() override;
+    FindDialog(const FindDialog&) = delete;
+    FindDialog& operator=(const FindDialog&) = delete;
 
     void Show() override;
     void Hide() override;

@@ -1,8 +1,8 @@
 #include "win32/front_end.h"
 
 #include "win32/control_ids.h"
-#include "win32/editor_window.h"
-#include "win32/form_window.h"
+#include "win32/editor_view.h"
+#include "win32/form_view.h"
 #include "win32/map_view.h"
 #include "win32/native_window.h"
 
@@ -34,17 +34,17 @@ FrontEnd::FrontEnd() {
 std::unique_ptr<ui::FormView> FrontEnd::CreateForm(const ui::FormSpec& form,
                                                    ui::FormEvents& events,
                                                    const ui::Window* owner) {
-    return std::make_unique<FormWindow>(pictures_, form, events, HandleOf(owner));
+    return std::make_unique<FormView>(pictures_, form, events, HandleOf(owner));
 }
 
 std::unique_ptr<ui::EditorView> FrontEnd::CreateEditor(const ui::EditorFormSpec& form,
                                                        ui::EditorEvents& events) {
-    return std::make_unique<EditorWindow>(pictures_, form, events);
+    return std::make_unique<EditorView>(pictures_, form, events);
 }
 
 std::unique_ptr<ui::map::MapView> FrontEnd::CreateMap(ui::map::MapEvents& events,
                                                      const ui::Window* owner) {
-    return std::make_unique<MapWindow>(events, HandleOf(owner));
+    return std::make_unique<MapView>(events, HandleOf(owner));
 }
 
 void FrontEnd::Defer(std::function<void()> call) {

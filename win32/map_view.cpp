@@ -2,6 +2,7 @@
 
 #include "win32/control_ids.h"
 #include "win32/dpi.h"
+#include "win32/top_level_window.h"
 #include "win32/wide_text.h"
 
 #include <windowsx.h>
@@ -32,33 +33,33 @@ PixelPoint PointerOf(LPARAM l) { return {double(GET_X_LPARAM(l)), double(GET_Y_L
 
 }  // namespace
 
-GdiCanvas::GdiCanvas(HDC dc, int widthPx, int heightPx)
+MapCanvas::MapCanvas(HDC dc, int widthPx, int heightPx)
     : dc_(dc),
       width_(widthPx),
       height_(heightPx),
       font_(CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
                         DEFAULT_PITCH | FF_SWISS, L"Tahoma")),
-      old_font_(SelectObject(dc, font_)) {
+      oldFont_(SelectObject(dc, font_)) {
     SetBkMode(dc_, TRANSPARENT);
     SetPolyFillMode(dc_, ALTERNATE);
 }
 
-GdiCanvas::~GdiCanvas() {
-    SelectObject(dc_, old_font_);
+MapCanvas::~MapCanvas() {
+    SelectObject(dc_, oldFont_);
     DeleteObject(font_);
 }
 
-void GdiCanvas::Clear(Rgb colour) { FillRectangle(0, 0, width_, height_, colour); }
+void MapCanvas::Clear(Rgb colour) { FillRectangle(0, 0, width_, height_, colour); }
 
-void GdiCanvas::FillRectangle(int left, int top, int width, int height, Rgb colour) {
+void MapCanvas::FillRectangle(int left, int top, int width, int height, Rgb colour) {
     const RECT rect{left, top, left + width, top + height};
     const HBRUSH brush = CreateSolidBrush(ToColorRef(colour));
     FillRect(dc_, &rect, brush);
     DeleteObject(brush);
 }
 
-void GdiCanvas::DrawPolyline(const std::vector<PixelPoint>& points, Rgb colour, int widthPx) {
+void MapCanvas::DrawPolyline(const std::vector<PixelPoint>& points, Rgb colour, int widthPx) {
     std::vector<POINT> line;
     line.reserve(points.size());
     for (const PixelPoint& p : points) {
@@ -74,31 +75,31 @@ void GdiCanvas::DrawPolyline(const std::vector<PixelPoint>& points, Rgb colour, 
     DeleteObject(pen);
 }
 
-void GdiCanvas::FillPolygon(const std::vector<PixelPoint>& points, Rgb fill, Rgb outline) {
+void MapCanvas::FillPolygon(const std::vector<PixelPoint>& points, Rgb fill, Rgb outline) {
     std::vector<POINT> polygon;
     for (const PixelPoint& p : points) {
         if (!Far(p)) polygon.push_back(ToPixel(p));
     }
     if (polygon.size() < 3) return;
     const HBRUSH brush = CreateSolidBrush(ToColorRef(fill));
-    const HGDIOBJ old_brush = SelectObject(dc_, brush);
-    const HGDIOBJ old_pen = SelectObject(dc_, GetStockObject(NULL_PEN));
+    const HGDIOBJ oldBrush = SelectObject(dc_, brush);
+    const HGDIOBJ oldPen = SelectObject(dc_, GetStockObject(NULL_PEN));
     Polygon(dc_, polygon.data(), static_cast<int>(polygon.size()));
-    SelectObject(dc_, old_pen);
-    SelectObject(dc_, old_brush);
+    SelectObject(dc_, oldPen);
+    SelectObject(dc_, oldBrush);
     DeleteObject(brush);
     std::vector<PixelPoint> closed = points;
     closed.push_back(points.front());
     DrawPolyline(closed, outline, 1);
 }
 
-void GdiCanvas::DrawMark(PixelPoint centre, ui::map::MarkShape shape, int sizePx, Rgb colour) {
+void MapCanvas::DrawMark(PixelPoint centre, ui::map::MarkShape shape, int sizePx, Rgb colour) {
     if (Far(centre)) return;
     const POINT c = ToPixel(centre);
     const int half = sizePx / 2;
     const HBRUSH brush = CreateSolidBrush(ToColorRef(colour));
-    const HGDIOBJ old_brush = SelectObject(dc_, brush);
-    const HGDIOBJ old_pen = SelectObject(dc_, GetStockObject(BLACK_PEN));
+    const HGDIOBJ oldBrush = SelectObject(dc_, brush);
+    const HGDIOBJ oldPen = SelectObject(dc_, GetStockObject(BLACK_PEN));
     switch (shape) {
         case ui::map::MarkShape::Circle:
             Ellipse(dc_, c.x - half, c.y - half, c.x + half + 1, c.y + half + 1);
@@ -119,12 +120,12 @@ void GdiCanvas::DrawMark(PixelPoint centre, ui::map::MarkShape shape, int sizePx
             break;
         }
     }
-    SelectObject(dc_, old_pen);
-    SelectObject(dc_, old_brush);
+    SelectObject(dc_, oldPen);
+    SelectObject(dc_, oldBrush);
     DeleteObject(brush);
 }
 
-void GdiCanvas::DrawText(PixelPoint anchor, ui::map::TextAnchor placing, const std::string& text,
+void MapCanvas::DrawText(PixelPoint anchor, ui::map::TextAnchor placing, const std::string& text,
                          Rgb colour) {
     const std::wstring shown = Widen(text);
     SIZE size{};
@@ -144,21 +145,17 @@ void GdiCanvas::DrawText(PixelPoint anchor, ui::map::TextAnchor placing, const s
     TextOutW(dc_, at.x, at.y, shown.c_str(), static_cast<int>(shown.size()));
 }
 
-MapWindow::MapWindow(ui::map::MapEvents& events, HWND owner) : events_(events) {
+MapView::MapView(ui::map::MapEvents& events, HWND owner) : events_(events) {
+    RegisterTopLevelClass(kMapClass, &OwnedWindowProcedure<MapView>,
+                          GetSysColorBrush(COLOR_BTNFACE));
     static const bool registered = [] {
-        WNDCLASSEXW window_class{};
-        window_class.cbSize = sizeof(window_class);
-        window_class.lpfnWndProc = &OwnedWindowProcedure<MapWindow>;
-        window_class.hInstance = GetModuleHandleW(nullptr);
-        window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        window_class.lpszClassName = kMapClass;
-        WNDCLASSEXW area_class = window_class;
-        area_class.lpfnWndProc = &MapWindow::AreaProcedure;
-        area_class.hbrBackground = nullptr;
-        area_class.hCursor = LoadCursorW(nullptr, IDC_HAND);
-        area_class.lpszClassName = kMapAreaClass;
-        return RegisterClassExW(&window_class) != 0 && RegisterClassExW(&area_class) != 0;
+        WNDCLASSEXW areaClass{};
+        areaClass.cbSize = sizeof(areaClass);
+        areaClass.lpfnWndProc = &MapView::AreaProcedure;
+        areaClass.hInstance = GetModuleHandleW(nullptr);
+        areaClass.hCursor = LoadCursorW(nullptr, IDC_HAND);
+        areaClass.lpszClassName = kMapAreaClass;
+        return RegisterClassExW(&areaClass) != 0;
     }();
     (void)registered;
 
@@ -167,9 +164,9 @@ MapWindow::MapWindow(ui::map::MapEvents& events, HWND owner) : events_(events) {
                     nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) throw std::runtime_error("the map window cannot be made");
     dpi_ = WindowDpi(window_);
-    button_font_ = CreateFontW(-Scaled(11, dpi_), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                               DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                               CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+    buttonFont_ = CreateFontW(-Scaled(11, dpi_), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                              CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
     for (const ui::map::MapCommandButton& button : ui::map::kMapCommandButtons) {
         const std::wstring caption = Widen(std::string(button.caption));
         const HWND push = CreateWindowExW(
@@ -178,7 +175,7 @@ MapWindow::MapWindow(ui::map::MapEvents& events, HWND owner) : events_(events) {
             reinterpret_cast<HMENU>(
                 static_cast<INT_PTR>(kMapCommandIdBase + static_cast<int>(button.command))),
             GetModuleHandleW(nullptr), nullptr);
-        SendMessageW(push, WM_SETFONT, reinterpret_cast<WPARAM>(button_font_), TRUE);
+        SendMessageW(push, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_), TRUE);
     }
     area_ = CreateWindowExW(0, kMapAreaClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMapAreaId)),
@@ -188,40 +185,40 @@ MapWindow::MapWindow(ui::map::MapEvents& events, HWND owner) : events_(events) {
                         0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMapStatusId)),
                         GetModuleHandleW(nullptr), nullptr);
     // The area at its start size: the window's client is the area plus the rows around it.
-    RECT status_rect{};
-    GetWindowRect(status_, &status_rect);
+    RECT statusRect{};
+    GetWindowRect(status_, &statusRect);
     const SIZE client{ui::map::kMapStartWidthPx, ui::map::kMapStartHeightPx +
                                                      Scaled(kButtonRowPx, dpi_) +
-                                                     (status_rect.bottom - status_rect.top)};
+                                                     (statusRect.bottom - statusRect.top)};
     const RECT outer = OuterRectForClient(client, style, 0, false, dpi_);
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     Layout();
 }
 
-MapWindow::~MapWindow() {
+MapView::~MapView() {
     if (window_) DestroyWindow(window_);
-    if (button_font_) DeleteObject(button_font_);
+    if (buttonFont_) DeleteObject(buttonFont_);
 }
 
-void MapWindow::Show() { ShowTopLevel(window_); }
-void MapWindow::Hide() { HideTopLevel(window_); }
-bool MapWindow::IsShown() const { return IsTopLevelShown(window_); }
-void MapWindow::SetCaption(const std::string& caption) { SetTopLevelCaption(window_, caption); }
+void MapView::Show() { ShowTopLevel(window_); }
+void MapView::Hide() { HideTopLevel(window_); }
+bool MapView::IsShown() const { return IsTopLevelShown(window_); }
+void MapView::SetCaption(const std::string& caption) { SetTopLevelCaption(window_, caption); }
 
-void MapWindow::SetStatusText(const std::string& text) {
+void MapView::SetStatusText(const std::string& text) {
     SendMessageW(status_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(Widen(text).c_str()));
 }
 
-void MapWindow::Repaint() { InvalidateRect(area_, nullptr, FALSE); }
+void MapView::Repaint() { InvalidateRect(area_, nullptr, FALSE); }
 
-void MapWindow::Layout() {
+void MapView::Layout() {
     RECT client{};
     GetClientRect(window_, &client);
     SendMessageW(status_, WM_SIZE, 0, 0);
-    RECT status_rect{};
-    GetWindowRect(status_, &status_rect);
-    const int status_height = status_rect.bottom - status_rect.top;
+    RECT statusRect{};
+    GetWindowRect(status_, &statusRect);
+    const int statusHeight = statusRect.bottom - statusRect.top;
     const int row = Scaled(kButtonRowPx, dpi_);
     int left = Scaled(4, dpi_);
     for (const ui::map::MapCommandButton& button : ui::map::kMapCommandButtons) {
@@ -230,11 +227,11 @@ void MapWindow::Layout() {
                    TRUE);
         left += Scaled(kButtonWidthPx + 4, dpi_);
     }
-    const int height = std::max<int>(client.bottom - row - status_height, 1);
+    const int height = std::max<int>(client.bottom - row - statusHeight, 1);
     MoveWindow(area_, 0, row, std::max<int>(client.right, 1), height, TRUE);
 }
 
-LRESULT MapWindow::Handle(UINT message, WPARAM w, LPARAM l) {
+LRESULT MapView::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_SIZE: Layout(); return 0;
         case WM_COMMAND: {
@@ -252,19 +249,19 @@ LRESULT MapWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     return DefWindowProcW(window_, message, w, l);
 }
 
-LRESULT CALLBACK MapWindow::AreaProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+LRESULT CALLBACK MapView::AreaProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     if (message == WM_NCCREATE) {
-        auto* owner = static_cast<MapWindow*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        auto* owner = static_cast<MapView*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
     }
-    auto* owner = reinterpret_cast<MapWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* owner = reinterpret_cast<MapView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!owner || message == WM_NCDESTROY || owner->area_ != window) {
         return DefWindowProcW(window, message, w, l);
     }
     return owner->HandleArea(message, w, l);
 }
 
-void MapWindow::PaintArea() {
+void MapView::PaintArea() {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(area_, &paint);
     RECT rect{};
@@ -274,7 +271,7 @@ void MapWindow::PaintArea() {
     const HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
     const HGDIOBJ before = SelectObject(memory, bitmap);
     {
-        GdiCanvas canvas(memory, width, height);
+        MapCanvas canvas(memory, width, height);
         events_.OnPaint(canvas);
     }
     BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
@@ -284,7 +281,7 @@ void MapWindow::PaintArea() {
     EndPaint(area_, &paint);
 }
 
-LRESULT MapWindow::HandleArea(UINT message, WPARAM w, LPARAM l) {
+LRESULT MapView::HandleArea(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_PAINT: PaintArea(); return 0;
         case WM_ERASEBKGND: return 1;

@@ -10,12 +10,12 @@ namespace win32 {
 
 // The drawing interface over a device context, without smoothing, as the software renderer
 // draws.
-class GdiCanvas final : public ui::map::Canvas {
+class MapCanvas final : public ui::map::Canvas {
 public:
-    GdiCanvas(HDC dc, int widthPx, int heightPx);
-    ~GdiCanvas() override;
-    GdiCanvas(const GdiCanvas&) = delete;
-    GdiCanvas& operator=(const GdiCanvas&) = delete;
+    MapCanvas(HDC dc, int widthPx, int heightPx);
+    ~MapCanvas() override;
+    MapCanvas(const MapCanvas&) = delete;
+    MapCanvas& operator=(const MapCanvas&) = delete;
 
     int WidthPx() const override { return width_; }
     int HeightPx() const override { return height_; }
@@ -36,16 +36,16 @@ private:
     int width_;
     int height_;
     HFONT font_;
-    HGDIOBJ old_font_;
+    HGDIOBJ oldFont_;
 };
 
-class MapWindow final : public ui::map::MapView, public NativeWindow {
+class MapView final : public ui::map::MapView, public NativeWindow {
 public:
     // Made hidden, owned by `owner` (it stays above it).
-    MapWindow(ui::map::MapEvents& events, HWND owner);
-    ~MapWindow() override;
-    MapWindow(const MapWindow&) = delete;
-    MapWindow& operator=(const MapWindow&) = delete;
+    MapView(ui::map::MapEvents& events, HWND owner);
+    ~MapView() override;
+    MapView(const MapView&) = delete;
+    MapView& operator=(const MapView&) = delete;
 
     void Show() override;
     void Hide() override;
@@ -69,7 +69,7 @@ private:
     HWND window_ = nullptr;
     HWND area_ = nullptr;
     HWND status_ = nullptr;
-    HFONT button_font_ = nullptr;
+    HFONT buttonFont_ = nullptr;
     int dpi_ = 96;
 };
 

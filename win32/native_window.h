@@ -30,8 +30,8 @@ inline void ShowTopLevel(HWND window) {
 }
 inline void HideTopLevel(HWND window) { ShowWindow(window, SW_HIDE); }
 inline bool IsTopLevelShown(HWND window) { return IsWindowVisible(window) != FALSE; }
-inline void SetTopLevelCaption(HWND window, const std::string& caption_utf8) {
-    SetWindowTextW(window, Widen(caption_utf8).c_str());
+inline void SetTopLevelCaption(HWND window, const std::string& captionUtf8) {
+    SetWindowTextW(window, Widen(captionUtf8).c_str());
 }
 
 }  // namespace win32

@@ -19,10 +19,10 @@ std::string ProgramFolder();
 template <class MainWindow>
 int RunProgram(const wchar_t* name) {
     try {
-        FrontEnd front_end;
-        MainWindow main_window(front_end, ProgramFolder());
-        main_window.View().Show();
-        front_end.Run();
+        FrontEnd frontEnd;
+        MainWindow mainWindow(frontEnd, ProgramFolder());
+        mainWindow.View().Show();
+        frontEnd.Run();
         return 0;
     } catch (const std::exception& failure) {
         ShowStartFailure(name, failure.what());

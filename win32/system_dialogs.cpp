@@ -32,8 +32,8 @@ std::optional<std::string> AskFileName(HWND owner, const ui::FileDialogRequest& 
     filter.push_back(L'\0');
     filter.push_back(L'\0');
     std::vector<wchar_t> file(32768, L'\0');
-    const std::wstring start_name = Widen(request.fileName);
-    start_name.copy(file.data(), std::min(start_name.size(), file.size() - 1));
+    const std::wstring startName = Widen(request.fileName);
+    startName.copy(file.data(), std::min(startName.size(), file.size() - 1));
     const std::wstring folder = Widen(request.folder);
 
     OPENFILENAMEW dialog{};
@@ -115,14 +115,14 @@ int ScreenDpiY() {
 }  // namespace
 
 SystemDialogs::~SystemDialogs() {
-    for (auto& [owner, choice] : printer_choices_) {
+    for (auto& [owner, choice] : printerChoices_) {
         if (choice.devMode) GlobalFree(choice.devMode);
         if (choice.devNames) GlobalFree(choice.devNames);
     }
 }
 
 ui::MessageAnswer SystemDialogs::ShowMessage(const ui::Window* owner, const ui::Message& message) {
-    const HWND owner_window = HandleOf(owner);
+    const HWND ownerWindow = HandleOf(owner);
     UINT type = message.buttons == ui::MessageButtons::YesNoCancel ? MB_YESNOCANCEL : MB_OK;
     switch (message.icon) {
         case ui::MessageIcon::Information: type |= MB_ICONINFORMATION; break;
@@ -130,10 +130,10 @@ ui::MessageAnswer SystemDialogs::ShowMessage(const ui::Window* owner, const ui::
         case ui::MessageIcon::None: break;
     }
     // Without an owner, modal to every window of the program.
-    if (!owner_window) type |= MB_TASKMODAL;
+    if (!ownerWindow) type |= MB_TASKMODAL;
     const std::wstring text = Widen(message.text);
     const std::wstring caption = Widen(message.caption);
-    switch (MessageBoxW(owner_window, text.c_str(), caption.c_str(), type)) {
+    switch (MessageBoxW(ownerWindow, text.c_str(), caption.c_str(), type)) {
         case IDYES: return ui::MessageAnswer::Yes;
         case IDNO: return ui::MessageAnswer::No;
         case IDOK: return ui::MessageAnswer::Ok;
@@ -159,13 +159,13 @@ std::optional<ui::FontChoice> SystemDialogs::ChooseFont(const ui::Window* owner,
     const int dpi = ScreenDpiY();
     LOGFONTW logical = LogicalFont(start.font, dpi);
     UseInstalledFace(logical);
-    const COLORREF start_colour = ColourRef(start.colour, GetSysColor(COLOR_WINDOWTEXT));
+    const COLORREF startColour = ColourRef(start.colour, GetSysColor(COLOR_WINDOWTEXT));
     CHOOSEFONTW dialog{};
     dialog.lStructSize = sizeof(dialog);
     dialog.hwndOwner = HandleOf(owner);
     dialog.lpLogFont = &logical;
     dialog.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
-    dialog.rgbColors = start_colour;
+    dialog.rgbColors = startColour;
     if (!ChooseFontW(&dialog)) return std::nullopt;
 
     ui::FontChoice chosen;
@@ -183,7 +183,7 @@ std::optional<ui::FontChoice> SystemDialogs::ChooseFont(const ui::Window* owner,
                                    ? ui::CharacterSet::CentralEuropean
                                    : ui::CharacterSet::Default;
     // A colour left as it was keeps its name (a colour of the desktop scheme stays one).
-    chosen.colour = dialog.rgbColors == start_colour
+    chosen.colour = dialog.rgbColors == startColour
                         ? start.colour
                         : ui::Colour::Rgb(GetRValue(dialog.rgbColors), GetGValue(dialog.rgbColors),
                                           GetBValue(dialog.rgbColors));
@@ -194,11 +194,11 @@ ui::PrintResult SystemDialogs::Print(const ui::Window* owner, const ui::PrintJob
     // Without a printer the print dialog has nothing to offer: the user is told so here, in
     // the program's words (the system's own warning differs between Windows and Wine).
     if (!AnyPrinterInstalled()) return Failed(kNoPrinter);
-    const HWND owner_window = HandleOf(owner);
-    PrinterChoice& choice = printer_choices_[owner_window];
+    const HWND ownerWindow = HandleOf(owner);
+    PrinterChoice& choice = printerChoices_[ownerWindow];
     PRINTDLGW dialog{};
     dialog.lStructSize = sizeof(dialog);
-    dialog.hwndOwner = owner_window;
+    dialog.hwndOwner = ownerWindow;
     dialog.hDevMode = choice.devMode;
     dialog.hDevNames = choice.devNames;
     dialog.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE |
@@ -229,21 +229,21 @@ ui::PrintResult PrintJobOn(HDC dc, const ui::PrintJob& job, const wchar_t* outpu
     document.lpszOutput = output;
     if (StartDocW(dc, &document) <= 0) return Failed(kCannotStart);
 
-    const int dpi_x = GetDeviceCaps(dc, LOGPIXELSX);
-    const int dpi_y = GetDeviceCaps(dc, LOGPIXELSY);
+    const int dpiX = GetDeviceCaps(dc, LOGPIXELSX);
+    const int dpiY = GetDeviceCaps(dc, LOGPIXELSY);
     // The printable area, whole: the page's device units start at its top-left corner.
-    const int page_width = GetDeviceCaps(dc, HORZRES);
-    const int page_height = GetDeviceCaps(dc, VERTRES);
-    const int indent = MulDiv(job.indentTwips, dpi_x, 1440);
-    LOGFONTW logical = LogicalFont(job.font.font, dpi_y);
+    const int pageWidth = GetDeviceCaps(dc, HORZRES);
+    const int pageHeight = GetDeviceCaps(dc, VERTRES);
+    const int indent = MulDiv(job.indentTwips, dpiX, 1440);
+    LOGFONTW logical = LogicalFont(job.font.font, dpiY);
     const FontHandle font(CreateFontIndirectW(&logical));
     const COLORREF colour = ColourRef(job.font.colour, RGB(0, 0, 0));
 
     bool ok = true;
-    bool page_open = false;
+    bool pageOpen = false;
     int y = 0;
-    int line_height = 0;
-    auto open_page = [&] {
+    int lineHeight = 0;
+    auto openPage = [&] {
         ok = ok && StartPage(dc) > 0;
         // A new page starts with the device context's defaults on some drivers.
         SelectObject(dc, font.get());
@@ -251,8 +251,8 @@ ui::PrintResult PrintJobOn(HDC dc, const ui::PrintJob& job, const wchar_t* outpu
         SetBkMode(dc, TRANSPARENT);
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
-        line_height = std::max<int>(metrics.tmHeight + metrics.tmExternalLeading, 1);
-        page_open = true;
+        lineHeight = std::max<int>(metrics.tmHeight + metrics.tmExternalLeading, 1);
+        pageOpen = true;
         y = 0;
     };
     auto measure = [dc](std::wstring_view piece) {
@@ -260,21 +260,21 @@ ui::PrintResult PrintJobOn(HDC dc, const ui::PrintJob& job, const wchar_t* outpu
         GetTextExtentPoint32W(dc, piece.data(), static_cast<int>(piece.size()), &size);
         return static_cast<int>(size.cx);
     };
-    open_page();
-    const int text_width = std::max(page_width - indent, 1);
+    openPage();
+    const int textWidth = std::max(pageWidth - indent, 1);
     for (const std::string& line : job.lines) {
         if (!ok) break;
-        for (const std::wstring& part : WrapLine(WithTabsExpanded(Widen(line)), text_width,
-                                                 measure)) {
-            if (y > 0 && y + line_height > page_height) {
+        for (const std::wstring& part :
+             WrapLine(WithTabsExpanded(Widen(line)), textWidth, measure)) {
+            if (y > 0 && y + lineHeight > pageHeight) {
                 ok = ok && EndPage(dc) > 0;
-                open_page();
+                openPage();
             }
             TextOutW(dc, indent, y, part.c_str(), static_cast<int>(part.size()));
-            y += line_height;
+            y += lineHeight;
         }
     }
-    if (page_open) ok = ok && EndPage(dc) > 0;
+    if (pageOpen) ok = ok && EndPage(dc) > 0;
     if (!ok) {
         AbortDoc(dc);
         return Failed(kPrintingFailed);

@@ -32,7 +32,7 @@ private:
         HGLOBAL devMode = nullptr;
         HGLOBAL devNames = nullptr;
     };
-    std::map<HWND, PrinterChoice> printer_choices_;
+    std::map<HWND, PrinterChoice> printerChoices_;
 };
 
 // Prints `job` on the printer `dc` (a printer device context): one document titled

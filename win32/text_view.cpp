@@ -52,12 +52,12 @@ std::string WithCrLfBreaks(const std::string& text) {
 
 }  // namespace
 
-EditTextView::EditTextView(HWND edit, int dpi) : edit_(edit), dpi_(dpi) {
+TextView::TextView(HWND edit, int dpi) : edit_(edit), dpi_(dpi) {
     // The control's default limit (32767 characters) would cut long lists.
     SendMessageW(edit_, EM_SETLIMITTEXT, 0, 0);
 }
 
-std::wstring EditTextView::WideText(std::size_t most) const {
+std::wstring TextView::WideText(std::size_t most) const {
     const std::size_t length = std::min<std::size_t>(GetWindowTextLengthW(edit_), most);
     std::wstring text(length + 1, L'\0');
     text.resize(static_cast<std::size_t>(
@@ -65,9 +65,9 @@ std::wstring EditTextView::WideText(std::size_t most) const {
     return text;
 }
 
-std::string EditTextView::Text() const { return Narrow(WideText()); }
+std::string TextView::Text() const { return Narrow(WideText()); }
 
-void EditTextView::SetText(const std::string& text) {
+void TextView::SetText(const std::string& text) {
     // A long list takes a while to lay out.
     const HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     SetWindowTextW(edit_, Widen(text).c_str());
@@ -78,7 +78,7 @@ void EditTextView::SetText(const std::string& text) {
     SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
 }
 
-ui::TextSelection EditTextView::Selection() const {
+ui::TextSelection TextView::Selection() const {
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
@@ -89,7 +89,7 @@ ui::TextSelection EditTextView::Selection() const {
     return {first, CharactersBefore(text, end) - first};
 }
 
-void EditTextView::Select(ui::TextSelection selection) {
+void TextView::Select(ui::TextSelection selection) {
     const int first = std::max(selection.start, 0);
     const int last = first + std::max(selection.length, 0);
     // A character takes at most two units: the text up to there is enough.
@@ -100,19 +100,19 @@ void EditTextView::Select(ui::TextSelection selection) {
     SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
 }
 
-bool EditTextView::Modified() const { return SendMessageW(edit_, EM_GETMODIFY, 0, 0) != 0; }
+bool TextView::Modified() const { return SendMessageW(edit_, EM_GETMODIFY, 0, 0) != 0; }
 
-void EditTextView::SetModified(bool modified) {
+void TextView::SetModified(bool modified) {
     SendMessageW(edit_, EM_SETMODIFY, modified ? TRUE : FALSE, 0);
 }
 
-void EditTextView::Undo() { SendMessageW(edit_, EM_UNDO, 0, 0); }
+void TextView::Undo() { SendMessageW(edit_, EM_UNDO, 0, 0); }
 
-void EditTextView::Cut() { SendMessageW(edit_, WM_CUT, 0, 0); }
+void TextView::Cut() { SendMessageW(edit_, WM_CUT, 0, 0); }
 
-void EditTextView::Copy() { SendMessageW(edit_, WM_COPY, 0, 0); }
+void TextView::Copy() { SendMessageW(edit_, WM_COPY, 0, 0); }
 
-void EditTextView::Paste() {
+void TextView::Paste() {
     if (!OpenClipboard(edit_)) return;
     std::wstring pasted;
     if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
@@ -129,21 +129,21 @@ void EditTextView::Paste() {
     SendMessageW(edit_, EM_SETMODIFY, TRUE, 0);
 }
 
-void EditTextView::SetDisplayFont(const ui::FontChoice& font) {
+void TextView::SetDisplayFont(const ui::FontChoice& font) {
     font_ = font;
     FontHandle handle = CreateUiFont(font.font, dpi_);
     SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(handle.get()), TRUE);
-    font_handle_ = std::move(handle);
+    fontHandle_ = std::move(handle);
     InvalidateRect(edit_, nullptr, TRUE);
 }
 
-void EditTextView::Focus() { SetFocus(edit_); }
+void TextView::Focus() { SetFocus(edit_); }
 
-COLORREF EditTextView::TextColour() const {
+COLORREF TextView::TextColour() const {
     return ColourRef(font_.colour, GetSysColor(COLOR_WINDOWTEXT));
 }
 
-void EditTextView::SetDpi(int dpi) {
+void TextView::SetDpi(int dpi) {
     dpi_ = dpi;
     SetDisplayFont(font_);
 }

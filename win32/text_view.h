@@ -13,10 +13,10 @@
 
 namespace win32 {
 
-class EditTextView final : public ui::TextView {
+class TextView final : public ui::TextView {
 public:
     // `edit`: the control, made by the editor window; `dpi`: the window's.
-    EditTextView(HWND edit, int dpi);
+    TextView(HWND edit, int dpi);
 
     std::string Text() const override;
     void SetText(const std::string& text) override;
@@ -43,7 +43,7 @@ private:
     HWND edit_;
     int dpi_;
     ui::FontChoice font_;
-    FontHandle font_handle_;
+    FontHandle fontHandle_;
 };
 
 }  // namespace win32

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         QImage image(kWidth, kHeight, QImage::Format_RGB32);
         const double painter = BestMilliseconds(5, [&] {
             QPainter p(&image);
-            qtui::PainterCanvas qtCanvas(p, kWidth, kHeight);
+            qtui::MapCanvas qtCanvas(p, kWidth, kHeight);
             ui::map::DrawMap(content, view, qtCanvas);
         });
         std::printf("QPainter (raster image), %s, %dx%d: %.1f ms\n", name, kWidth, kHeight,
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         const HGDIOBJ before = SelectObject(dc, bitmap);
         const double gdi = BestMilliseconds(5, [&] {
-            win32::GdiCanvas gdiCanvas(dc, kWidth, kHeight);
+            win32::MapCanvas gdiCanvas(dc, kWidth, kHeight);
             ui::map::DrawMap(content, view, gdiCanvas);
             GdiFlush();
         });

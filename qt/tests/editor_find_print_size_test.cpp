@@ -71,7 +71,7 @@ bool HavePdfTools() {
 
 struct Word {
     QString text;
-    double x_min, x_max;
+    double xMin, xMax;
     int page;
 };
 
@@ -220,10 +220,10 @@ private slots:
     }
 
     void sizeFromTheEditBox_data() {
-        QTest::addColumn<int>("position_before");
+        QTest::addColumn<int>("positionBefore");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("size_after");
-        QTest::addColumn<QString>("box_after");
+        QTest::addColumn<int>("sizeAfter");
+        QTest::addColumn<QString>("boxAfter");
         QTest::newRow("25 is refused") << 8 << "25" << 8 << "8";
         QTest::newRow("2 is refused") << 8 << "2" << 8 << "8";
         QTest::newRow("4 at 8 gives 5") << 8 << "4" << 5 << "5";
@@ -235,17 +235,17 @@ private slots:
     }
 
     void sizeFromTheEditBox() {
-        QFETCH(int, position_before);
+        QFETCH(int, positionBefore);
         QFETCH(QString, typed);
-        QFETCH(int, size_after);
-        QFETCH(QString, box_after);
+        QFETCH(int, sizeAfter);
+        QFETCH(QString, boxAfter);
         EditorWindow* editor = EditorWith("1 2 3\r\n");
-        TrackBar(editor)->setValue(position_before);  // as a drag of the track bar does
+        TrackBar(editor)->setValue(positionBefore);  // as a drag of the track bar does
         EnterSize(editor, typed);
-        QCOMPARE(TrackBar(editor)->value(), size_after);
-        QCOMPARE(editor->Text()->font().pointSize(), size_after);
-        QCOMPARE(qt_tests::EditorOf(*fx, editor).DisplayFont().font.size, size_after);
-        QCOMPARE(SizeBox(editor)->text(), box_after);
+        QCOMPARE(TrackBar(editor)->value(), sizeAfter);
+        QCOMPARE(editor->Text()->font().pointSize(), sizeAfter);
+        QCOMPARE(qt_tests::EditorOf(*fx, editor).DisplayFont().font.size, sizeAfter);
+        QCOMPARE(SizeBox(editor)->text(), boxAfter);
         QVERIFY(fx->dialogs.messages.empty());
     }
 
@@ -320,9 +320,9 @@ private slots:
         if (!HavePdfTools()) QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
         QByteArray list;
         for (int i = 1; i <= 150; ++i) list += "PUNKT" + QByteArray::number(i) + " 52 10 0.1\r\n";
-        QByteArray long_line;
-        for (int i = 1; i <= 60; ++i) long_line += "W" + QByteArray::number(i) + " ";
-        list += long_line + "\r\nKONIEC\r\n";
+        QByteArray longLine;
+        for (int i = 1; i <= 60; ++i) longLine += "W" + QByteArray::number(i) + " ";
+        list += longLine + "\r\nKONIEC\r\n";
         EditorWindow* editor = fx->OpenList("blh_e.1", list);
         TrackBar(editor)->setValue(12);
         const QString pdf = fx->folder.FilePath("print.pdf");
@@ -342,22 +342,22 @@ private slots:
         QCOMPARE(words.front().page, 1);
         QCOMPARE(words.back().text, QString("KONIEC"));
         QVERIFY(words.back().page >= 3);
-        int long_line_words = 0;
+        int longLineWords = 0;
         for (const Word& word : words) {
-            if (word.text.startsWith("W")) ++long_line_words;
+            if (word.text.startsWith("W")) ++longLineWords;
             // Every word stays on the A4 page; lines start at the 35-point indent.
-            QVERIFY2(word.x_max <= 595.0, qPrintable(word.text));
-            QVERIFY2(word.x_min >= 35.0 - 0.5, qPrintable(word.text));
+            QVERIFY2(word.xMax <= 595.0, qPrintable(word.text));
+            QVERIFY2(word.xMin >= 35.0 - 0.5, qPrintable(word.text));
         }
-        QCOMPARE(long_line_words, 60);  // wrapped, not cut
-        QVERIFY(std::abs(words.front().x_min - 35.0) < 0.5);
+        QCOMPARE(longLineWords, 60);  // wrapped, not cut
+        QVERIFY(std::abs(words.front().xMin - 35.0) < 0.5);
         // The display font's size: six characters of 12-point Liberation Mono, 0.6 em each.
-        QVERIFY(std::abs((words.front().x_max - words.front().x_min) - 6 * 7.2) < 0.5);
+        QVERIFY(std::abs((words.front().xMax - words.front().xMin) - 6 * 7.2) < 0.5);
         // The long line wraps, and its continuation lines keep the indent.
-        const auto at_indent = std::count_if(words.begin(), words.end(), [](const Word& w) {
-            return w.text.startsWith("W") && std::abs(w.x_min - 35.0) < 0.5;
+        const auto atIndent = std::count_if(words.begin(), words.end(), [](const Word& w) {
+            return w.text.startsWith("W") && std::abs(w.xMin - 35.0) < 0.5;
         });
-        QVERIFY2(at_indent >= 3, qPrintable(QString::number(at_indent)));
+        QVERIFY2(atIndent >= 3, qPrintable(QString::number(atIndent)));
     }
 
     void cancelledPrintDialogPrintsNothing() {

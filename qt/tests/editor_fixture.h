@@ -2,7 +2,7 @@
 // The list editor windows of one program over the Qt front-end with scripted dialogs, and a
 // scratch folder for the lists they open.
 #include "qt/editor_view.h"
-#include "qt/list_text_edit.h"
+#include "qt/text_view.h"
 #include "test_support.h"
 #include "ui/editor/list_editor.h"
 #include "ui/program_windows.h"

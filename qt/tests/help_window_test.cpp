@@ -99,14 +99,14 @@ private slots:
         const QStringList text = TextOf(program);
         QVERIFY(text.first().isEmpty());
         QList<int> found;
-        int starting_with_space = 0;
+        int startingWithSpace = 0;
         for (int i = 0; i < text.size(); ++i) {
             const QString& line = text[i];
             if (line.trimmed().startsWith("___")) {
                 found << i + 1;
                 QVERIFY2(line.size() >= 75 && line.size() <= 77, qPrintable(line));
             }
-            if (line.startsWith(' ')) ++starting_with_space;
+            if (line.startsWith(' ')) ++startingWithSpace;
             QVERIFY2(line.size() <= 77, qPrintable(QString::number(i + 1)));
             QVERIFY2(!line.endsWith(' '), qPrintable(QString::number(i + 1)));
             for (QChar ch : line) {
@@ -115,9 +115,9 @@ private slots:
             }
         }
         QCOMPARE(found, rules);
-        const int non_empty = static_cast<int>(std::count_if(
-            text.begin(), text.end(), [](const QString& l) { return !l.isEmpty(); }));
-        QCOMPARE(starting_with_space, non_empty);
+        const int nonEmpty = static_cast<int>(
+            std::count_if(text.begin(), text.end(), [](const QString& l) { return !l.isEmpty(); }));
+        QCOMPARE(startingWithSpace, nonEmpty);
     }
 
     void quasimodExampleLineIsTheRunsOwnLine() {

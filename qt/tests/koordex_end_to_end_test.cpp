@@ -64,10 +64,10 @@ void KoordexEndToEndTest::SampleListFromEtrf89ToEtrf2000() {
     WorkFolder folder;
     folder.CopyFrom(QStringLiteral(ETRF_SAMPLES_DIR), {"XYZ_1989", "XYZ_2005", "XYZ_2000"});
     // What the result should be, kept out of the work folder's way.
-    const QByteArray expected_xyz = folder.Read("XYZ_2000");
+    const QByteArray expectedXyz = folder.Read("XYZ_2000");
     QFile::remove(folder.FilePath("XYZ_2000"));
-    WorkFolder batch_folder;
-    batch_folder.CopyFrom(QStringLiteral(ETRF_SAMPLES_DIR), {"XYZ_1989", "XYZ_2005"});
+    WorkFolder batchFolder;
+    batchFolder.CopyFrom(QStringLiteral(ETRF_SAMPLES_DIR), {"XYZ_1989", "XYZ_2005"});
 
     qt_tests::ProgramFixture<ui::koordex::MainWindow, qt_tests::RealFrontEnd> program(folder);
     program.Show();
@@ -90,17 +90,17 @@ void KoordexEndToEndTest::SampleListFromEtrf89ToEtrf2000() {
     // Exactly what the batch tool writes from the same list.
     QProcess batch;
     batch.start(QStringLiteral(KOORDEX_BATCH),
-                {"--folder", batch_folder.FilePath(""), "--from", "1989", "--to", "2000",
+                {"--folder", batchFolder.FilePath(""), "--from", "1989", "--to", "2000",
                  "--decimals", "4", "--extra", "both"});
     QVERIFY(batch.waitForFinished(120000));
     QCOMPARE(batch.exitCode(), 0);
     for (const char* result : {"XYZ_2000.1", "blh_2000", "xy92_2000"}) {
-        QVERIFY2(folder.Read(result) == batch_folder.Read(result), result);
+        QVERIFY2(folder.Read(result) == batchFolder.Read(result), result);
     }
 
     // XYZ in ETRF2000: 0.1 mm lists, so within two units of the last decimal.
     const QList<QStringList> result = Fields(folder.Read("XYZ_2000.1"));
-    const QList<QStringList> expected = Fields(expected_xyz);
+    const QList<QStringList> expected = Fields(expectedXyz);
     QCOMPARE(result.size(), kPointCount);
     QCOMPARE(expected.size(), kPointCount);
     for (int k = 0; k < kPointCount; ++k) {

@@ -4,7 +4,7 @@
 // question to the editors at the end.
 #include "program_fixture.h"
 #include "qt/editor_view.h"
-#include "qt/list_text_edit.h"
+#include "qt/text_view.h"
 #include "ui/koordex/main_window.h"
 
 #include <QComboBox>

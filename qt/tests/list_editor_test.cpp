@@ -161,9 +161,9 @@ private slots:
         const std::pair<const char*, MessageAnswer> answers[] = {
             {"Yes", MessageAnswer::Yes}, {"No", MessageAnswer::No},
             {"Cancel", MessageAnswer::Cancel}};
-        for (const auto& [trigger_name, trigger] : triggers) {
-            for (const auto& [answer_name, answer] : answers) {
-                QTest::addRow("%s/%s", trigger_name, answer_name) << trigger << answer;
+        for (const auto& [triggerName, trigger] : triggers) {
+            for (const auto& [answerName, answer] : answers) {
+                QTest::addRow("%s/%s", triggerName, answerName) << trigger << answer;
             }
         }
     }
@@ -437,19 +437,19 @@ private slots:
         editor->Text()->insertPlainText(QString(20000, QChar('7')));
         const QByteArray typed = Shown(editor);
 
-        struct rlimit old_limit {};
-        getrlimit(RLIMIT_FSIZE, &old_limit);
-        struct rlimit small = old_limit;
+        struct rlimit oldLimit {};
+        getrlimit(RLIMIT_FSIZE, &oldLimit);
+        struct rlimit small = oldLimit;
         small.rlim_cur = 4096;
-        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         Click(ButtonOf(editor, "SpeedButton1"));
         fx->dialogs.fileNames = {fx->folder.FilePath("elsewhere")};
         ActionOf(editor, "Zapiszjako1")->trigger();
         fx->dialogs.answers = {MessageAnswer::Yes};
         Click(ButtonOf(editor, "SpeedButton12"));
-        setrlimit(RLIMIT_FSIZE, &old_limit);
-        std::signal(SIGXFSZ, old_handler);
+        setrlimit(RLIMIT_FSIZE, &oldLimit);
+        std::signal(SIGXFSZ, oldHandler);
 
         QCOMPARE(fx->folder.Read("blh_e"), original);
         QCOMPARE(fx->folder.Entries(), QStringList{"blh_e"});  // no temporary file left
@@ -486,11 +486,11 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("deep\r\nx"));
 
         // A name the system cannot take is a file error: no window.
-        const QString too_long = fx->folder.FilePath(QString(300, QChar('n')));
-        QVERIFY(!fx->Open(too_long));
+        const QString tooLong = fx->folder.FilePath(QString(300, QChar('n')));
+        QVERIFY(!fx->Open(tooLong));
         QCOMPARE(fx->dialogs.messages.size(), size_t(1));
         QCOMPARE(fx->dialogs.messages[0].icon, MessageIcon::Error);
-        QVERIFY(qtui::ToQString(fx->dialogs.messages[0].text).contains(too_long));
+        QVERIFY(qtui::ToQString(fx->dialogs.messages[0].text).contains(tooLong));
     }
 
     void toolbarOfTheWindow() {
@@ -525,16 +525,16 @@ private slots:
         }
         auto* bar = editor->findChild<QSlider*>("TrackBar1");
         auto* box = editor->findChild<QLineEdit*>("Edit1");
-        auto* font_button = ButtonOf(editor, "SpeedButton11");
+        auto* fontButton = ButtonOf(editor, "SpeedButton11");
         auto* close = qobject_cast<QPushButton*>(ButtonOf(editor, "SpeedButton12"));
         QCOMPARE(bar->x(), right);
         QCOMPARE(bar->size(), QSize(150, 25));
         QCOMPARE(box->x(), bar->geometry().right() + 1);
         QCOMPARE(box->size(), QSize(22, 21));
-        QCOMPARE(font_button->x(), box->geometry().right() + 1);
-        QCOMPARE(font_button->size(), QSize(25, 23));
-        QCOMPARE(font_button->toolTip(), QString("font [do druku]"));
-        QCOMPARE(close->x() - (font_button->geometry().right() + 1), 18);
+        QCOMPARE(fontButton->x(), box->geometry().right() + 1);
+        QCOMPARE(fontButton->size(), QSize(25, 23));
+        QCOMPARE(fontButton->toolTip(), QString("font [do druku]"));
+        QCOMPARE(close->x() - (fontButton->geometry().right() + 1), 18);
         QCOMPARE(close->text(), QString("ZAMKNIJ"));
         QCOMPARE(close->size(), QSize(106, 23));
         QCOMPARE(close->font().family(), QString("Liberation Sans"));
@@ -548,7 +548,7 @@ private slots:
         QCOMPARE(editor->objectName(), QString("Form4"));
         QCOMPARE(editor->size(), QSize(634, 500));
         QVERIFY(!editor->windowIcon().isNull());
-        qtui::ListTextEdit* text = editor->Text();
+        qtui::TextView* text = editor->Text();
         QCOMPARE(text->objectName(), QString("Memo1"));
         QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
         QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);

@@ -28,8 +28,8 @@ using qt_tests::WorkFolder;
 namespace {
 
 // N in metres at B, L in degrees: the four nodes around the point weighted bilinearly.
-long double BilinearAnomaly(const QByteArray& model, long double b_deg, long double l_deg) {
-    const long double u = (b_deg - 48) * 100, v = (l_deg - 13) * 100;
+long double BilinearAnomaly(const QByteArray& model, long double bDeg, long double lDeg) {
+    const long double u = (bDeg - 48) * 100, v = (lDeg - 13) * 100;
     const int i = static_cast<int>(u), j = static_cast<int>(v);
     auto node = [&](int row, int column) {
         std::int32_t value;
@@ -43,8 +43,8 @@ long double BilinearAnomaly(const QByteArray& model, long double b_deg, long dou
 
 struct Point {
     QString name;
-    long double b_deg;
-    long double l_deg;
+    long double bDeg;
+    long double lDeg;
     long double height;  // input height (lists blh_e, blh_n)
 };
 
@@ -54,7 +54,7 @@ long double Degrees(const QStringList& f, int first) {
 
 // Less than 0.01 deg outside the grid's edges counts as inside.
 bool InModelArea(const Point& p) {
-    return p.b_deg > 47.99L && p.b_deg < 56.01L && p.l_deg > 12.99L && p.l_deg < 25.01L;
+    return p.bDeg > 47.99L && p.bDeg < 56.01L && p.lDeg > 12.99L && p.lDeg < 25.01L;
 }
 
 // The records of an input list: lines of 7 (or 8) fields whose first is a point name.
@@ -94,18 +94,18 @@ private slots:
 };
 
 void QuasimodEndToEndTest::SampleListsInEtrf2000() {
-    QFile model_file(QStringLiteral(DEFAULT_MODEL_FILE));
-    if (!model_file.exists()) QSKIP("the default model file has not been built");
-    QVERIFY(model_file.open(QIODevice::ReadOnly));
-    const QByteArray model = model_file.readAll();
+    QFile modelFile(QStringLiteral(DEFAULT_MODEL_FILE));
+    if (!modelFile.exists()) QSKIP("the default model file has not been built");
+    QVERIFY(modelFile.open(QIODevice::ReadOnly));
+    const QByteArray model = modelFile.readAll();
     QCOMPARE(model.size(), qsizetype{4} * 801 * 1201);
 
     WorkFolder folder;
     folder.CopyFrom(QStringLiteral(GEOID_SAMPLES_DIR), {"bl", "blh_e", "blh_n"});
     folder.Write("quasimod_2008R.bin", model);
     // The same lists for the batch tool, in a folder of their own.
-    WorkFolder batch_folder;
-    batch_folder.CopyFrom(QStringLiteral(GEOID_SAMPLES_DIR), {"bl", "blh_e", "blh_n"});
+    WorkFolder batchFolder;
+    batchFolder.CopyFrom(QStringLiteral(GEOID_SAMPLES_DIR), {"bl", "blh_e", "blh_n"});
 
     qt_tests::ProgramFixture<ui::quasimod::MainWindow, qt_tests::RealFrontEnd> program(folder);
     program.Show();
@@ -138,12 +138,12 @@ void QuasimodEndToEndTest::SampleListsInEtrf2000() {
     // Exactly what the batch tool writes from the same lists with the same model.
     QProcess batch;
     batch.start(QStringLiteral(QUASIMOD_BATCH),
-                {"--folder", batch_folder.FilePath(""), "--frame", "2000", "--tasks", "123",
-                 "--model", model_file.fileName()});
+                {"--folder", batchFolder.FilePath(""), "--frame", "2000", "--tasks", "123",
+                 "--model", modelFile.fileName()});
     QVERIFY(batch.waitForFinished(120000));
     QCOMPARE(batch.exitCode(), 0);
     for (const char* result : {"bln", "blh_n.1", "blh_e.1"}) {
-        QVERIFY2(folder.Read(result) == batch_folder.Read(result), result);
+        QVERIFY2(folder.Read(result) == batchFolder.Read(result), result);
     }
 
     const QString label = QStringLiteral(" ETRF-2000 ep.2011 ");
@@ -172,7 +172,7 @@ void QuasimodEndToEndTest::SampleListsInEtrf2000() {
         QVERIFY2(points.size() >= 10, task.input);
         QCOMPARE(values.size(), points.size());
         for (std::size_t k = 0; k < points.size(); ++k) {
-            const long double n = BilinearAnomaly(model, points[k].b_deg, points[k].l_deg);
+            const long double n = BilinearAnomaly(model, points[k].bDeg, points[k].lDeg);
             const long double expected = task.sign == 0 ? n : points[k].height + task.sign * n;
             QVERIFY2(std::fabs(values[k] - expected) <= 0.0005L + 1e-9L,
                      qPrintable(QStringLiteral("%1 %2: %3 instead of %4")
@@ -189,20 +189,20 @@ void QuasimodEndToEndTest::SampleListsInEtrf2000() {
 // (not the Kronstadt'86 model beside it), its messages name the datum, and the lists are byte
 // for byte those of quasimod-batch --datum evrf2007 on the same lists and model.
 void QuasimodEndToEndTest::SampleListsInEvrf2007() {
-    QFile model_file(QStringLiteral(EVRF2007_MODEL_FILE));
-    QFile kronstadt_file(QStringLiteral(DEFAULT_MODEL_FILE));
-    if (!model_file.exists() || !kronstadt_file.exists()) {
+    QFile modelFile(QStringLiteral(EVRF2007_MODEL_FILE));
+    QFile kronstadtFile(QStringLiteral(DEFAULT_MODEL_FILE));
+    if (!modelFile.exists() || !kronstadtFile.exists()) {
         QSKIP("the model files have not been built");
     }
-    QVERIFY(model_file.open(QIODevice::ReadOnly));
-    QVERIFY(kronstadt_file.open(QIODevice::ReadOnly));
+    QVERIFY(modelFile.open(QIODevice::ReadOnly));
+    QVERIFY(kronstadtFile.open(QIODevice::ReadOnly));
 
     WorkFolder folder;
     folder.CopyFrom(QStringLiteral(GEOID_SAMPLES_DIR), {"bl", "blh_e", "blh_n"});
-    folder.Write("quasimod_EVRF2007.bin", model_file.readAll());
-    folder.Write("quasimod_2008R.bin", kronstadt_file.readAll());
-    WorkFolder batch_folder;
-    batch_folder.CopyFrom(QStringLiteral(GEOID_SAMPLES_DIR), {"bl", "blh_e", "blh_n"});
+    folder.Write("quasimod_EVRF2007.bin", modelFile.readAll());
+    folder.Write("quasimod_2008R.bin", kronstadtFile.readAll());
+    WorkFolder batchFolder;
+    batchFolder.CopyFrom(QStringLiteral(GEOID_SAMPLES_DIR), {"bl", "blh_e", "blh_n"});
 
     qt_tests::ProgramFixture<ui::quasimod::MainWindow, qt_tests::RealFrontEnd> program(folder);
     program.Show();
@@ -237,12 +237,12 @@ void QuasimodEndToEndTest::SampleListsInEvrf2007() {
 
     QProcess batch;
     batch.start(QStringLiteral(QUASIMOD_BATCH),
-                {"--folder", batch_folder.FilePath(""), "--frame", "1989", "--datum", "evrf2007",
-                 "--model", model_file.fileName()});
+                {"--folder", batchFolder.FilePath(""), "--frame", "1989", "--datum", "evrf2007",
+                 "--model", modelFile.fileName()});
     QVERIFY(batch.waitForFinished(120000));
     QCOMPARE(batch.exitCode(), 0);
     for (const char* result : {"bln", "blh_n.1", "blh_e.1"}) {
-        QVERIFY2(folder.Read(result) == batch_folder.Read(result), result);
+        QVERIFY2(folder.Read(result) == batchFolder.Read(result), result);
     }
     QVERIFY(folder.Read("blh_n.1").contains(" EVRF2007     z  ETRF-89(PL)"));
     QVERIFY(!folder.Read("blh_n.1").contains("KRONSTADT"));

@@ -3,7 +3,7 @@
 // help window, the keyboard, and the question to the editors when the program ends.
 #include "program_fixture.h"
 #include "qt/editor_view.h"
-#include "qt/list_text_edit.h"
+#include "qt/text_view.h"
 #include "ui/quasimod/main_window.h"
 
 #include <QCheckBox>
@@ -125,11 +125,11 @@ void QuasimodMainWindowTest::WindowLooksAsDesigned() {
     QCOMPARE(info->font().pixelSize(), 19);
     QCOMPARE(info->cursor().shape(), Qt::WhatsThisCursor);
     QCOMPARE(info->frameShape(), QFrame::NoFrame);
-    auto* result_panel = program.Control<QLabel>("Panel5");
-    QCOMPARE(result_panel->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    QCOMPARE(result_panel->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(result_panel->frameShadow(), QFrame::Raised);
-    QCOMPARE(result_panel->alignment(), Qt::AlignCenter);
+    auto* resultPanel = program.Control<QLabel>("Panel5");
+    QCOMPARE(resultPanel->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(resultPanel->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(resultPanel->frameShadow(), QFrame::Raised);
+    QCOMPARE(resultPanel->alignment(), Qt::AlignCenter);
     QCOMPARE(program.Control<QLabel>("Panel2")->palette().color(QPalette::WindowText),
              QColor(0, 0, 0));
     QCOMPARE(form->font().family(), QStringLiteral("Liberation Sans"));

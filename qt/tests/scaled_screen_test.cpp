@@ -4,7 +4,7 @@
 // Tab from the first control reaches each radio group without choosing in it, and a typed
 // character the list cannot hold shows as "?".
 #include "qt/form_view.h"
-#include "qt/list_text_edit.h"
+#include "qt/text_view.h"
 #include "ui/help/help_form.h"
 #include "ui/koordex/main_form.h"
 #include "ui/quasimod/main_form.h"
@@ -73,8 +73,8 @@ void ScaledScreenTest::FitsTheScreenAndItsTexts() {
         auto* widget = window->findChild<QWidget*>(
             QLatin1String(control.name.data(), static_cast<qsizetype>(control.name.size())));
         QVERIFY(widget != nullptr);
-        const QRect on_window(widget->mapTo(window, QPoint(0, 0)), widget->size());
-        rects.push_back({on_window.x(), on_window.y(), on_window.width(), on_window.height()});
+        const QRect onWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        rects.push_back({onWindow.x(), onWindow.y(), onWindow.width(), onWindow.height()});
         if (!ui::ShowsOneLineText(control.kind) || control.autoSize) continue;
         const int text = widget->sizeHint().width();
         if (text <= widget->width()) continue;
@@ -149,7 +149,7 @@ void ScaledScreenTest::TabReachesEachRadioGroup() {
 }
 
 void ScaledScreenTest::TypedCharacterOutsideTheCodePageShowsAsQuestionMark() {
-    qtui::ListTextEdit edit;
+    qtui::TextView edit;
     edit.show();
     // Sent as the keyboard sends them (QTest's typing would turn the omega into Latin-1).
     for (const QString& typed : {QStringLiteral("a"), QStringLiteral("\u03A9"),

@@ -2,8 +2,8 @@
 // What the Qt front-end's tests share: a fresh work folder with lists written byte for byte,
 // dialogs answered from a script (printing into PDF files), the front-end with those dialogs,
 // a person at the real message boxes, and the user's clicks and picks on found widgets.
-#include "qt/qt_dialogs.h"
-#include "qt/qt_front_end.h"
+#include "qt/front_end.h"
+#include "qt/system_dialogs.h"
 #include "ui/dialogs.h"
 
 #include <QByteArray>
@@ -84,18 +84,18 @@ public:
     QStringList MessageTexts() const;
 
 private:
-    qtui::QtDialogs printing_;
+    qtui::SystemDialogs printing_;
 };
 
 // The front-end under test, with scripted dialogs; ending the program is only counted.
 struct ScriptedFrontEnd {
     ScriptedDialogs dialogs;
-    qtui::QtFrontEnd frontEnd{qtui::QtFrontEnd::Options{&dialogs, [] {}}};
+    qtui::FrontEnd frontEnd{qtui::FrontEnd::Options{&dialogs, [] {}}};
 };
 
 // The front-end with its real dialogs; ending the program is only counted.
 struct RealFrontEnd {
-    qtui::QtFrontEnd frontEnd{qtui::QtFrontEnd::Options{nullptr, [] {}}};
+    qtui::FrontEnd frontEnd{qtui::FrontEnd::Options{nullptr, [] {}}};
 };
 
 // The user: a click with the left button in the middle of `widget`.

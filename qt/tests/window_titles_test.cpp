@@ -4,7 +4,7 @@
 #include "program_fixture.h"
 #include "qt/editor_view.h"
 #include "qt/find_dialog.h"
-#include "qt/list_text_edit.h"
+#include "qt/text_view.h"
 #include "ui/koordex/main_window.h"
 #include "ui/quasimod/main_window.h"
 #include "ui/quasimod/progress_window.h"
@@ -74,26 +74,26 @@ private slots:
                                 "(c) 2012  autorzy programu"));
 
         // A message box captioned with the application title, before and after the first run.
-        QString before_run;
+        QString beforeRun;
         qt_tests::AnswerWhenShown([&](QWidget* box) {
-            before_run = ShownTitle(box);
+            beforeRun = ShownTitle(box);
             static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
         });
         Click(program.Control("BitBtn1"));  // no frame chosen: only a message
-        QCOMPARE(before_run, QStringLiteral("Ravora"));
+        QCOMPARE(beforeRun, QStringLiteral("Ravora"));
 
         Click(program.Control("RadioButton3"));
         Click(program.Control("BitBtn1"));
         QWidget* progress = qtui::WidgetOf(program.main.ProgressWindowAt(0).View());
         QVERIFY(QTest::qWaitForWindowExposed(progress));
         QCOMPARE(ShownTitle(progress), QStringLiteral("Czytanie geoidy"));
-        QString missing_model;
+        QString missingModel;
         qt_tests::AnswerWhenShown([&](QWidget* box) {
-            missing_model = ShownTitle(box);
+            missingModel = ShownTitle(box);
             static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
         });
         Click(progress->findChild<QPushButton*>("Button1"));  // no model in the folder
-        QCOMPARE(missing_model, QStringLiteral("RAVORA"));
+        QCOMPARE(missingModel, QStringLiteral("RAVORA"));
 
         Click(program.Control("StaticText8"));
         QWidget* help = program.ShownHelpWindows().at(0);

@@ -1,9 +1,9 @@
 // Shows an editor window on a list and the help window of each program, as the programs
 // show them, and saves a picture of the screen under each into the folder given as the
 // argument. Run under a virtual X server (tools/screenshots-editor.sh).
+#include "qt/front_end.h"
 #include "qt/look.h"
 #include "qt/native_window.h"
-#include "qt/qt_front_end.h"
 #include "ui/editor/list_editor.h"
 #include "ui/help/help_window.h"
 #include "ui/program_windows.h"
@@ -66,9 +66,9 @@ int main(int argc, char** argv) {
     if (!list.open(QIODevice::WriteOnly) || list.write(SampleList()) < 0) return 1;
     list.close();
 
-    qtui::QtFrontEnd front_end;
-    ui::ProgramWindows quasimod(front_end, "Ravora", ui::help::HelpProgram::Quasimod);
-    ui::ProgramWindows koordex(front_end, "KOORDEX", ui::help::HelpProgram::Koordex);
+    qtui::FrontEnd frontEnd;
+    ui::ProgramWindows quasimod(frontEnd, "Ravora", ui::help::HelpProgram::Quasimod);
+    ui::ProgramWindows koordex(frontEnd, "KOORDEX", ui::help::HelpProgram::Koordex);
 
     bool ok = true;
     ui::ListEditor* editor = quasimod.Editors().OpenListInEditor(qtui::PathFromQString(path));
@@ -76,17 +76,17 @@ int main(int argc, char** argv) {
     // Positions count characters (a line break as two), not the bytes of the UTF-8 text.
     const QString text = qtui::ToQString(editor->View().Text().Text());
     editor->View().Text().Select({static_cast<int>(text.indexOf(QStringLiteral("A102"))), 4});
-    QWidget* editor_window = qtui::WidgetOf(editor->View());
-    ok &= Shoot(editor_window, out.filePath(QStringLiteral("editor-window.png")));
+    QWidget* editorWindow = qtui::WidgetOf(editor->View());
+    ok &= Shoot(editorWindow, out.filePath(QStringLiteral("editor-window.png")));
     editor->View().Hide();
 
-    QWidget* quasimod_help = NewHelpWindow(quasimod);
-    ok &= Shoot(quasimod_help, out.filePath(QStringLiteral("help-window-quasimod.png")));
-    quasimod_help->hide();
+    QWidget* quasimodHelp = NewHelpWindow(quasimod);
+    ok &= Shoot(quasimodHelp, out.filePath(QStringLiteral("help-window-quasimod.png")));
+    quasimodHelp->hide();
 
-    QWidget* koordex_help = NewHelpWindow(koordex);
-    ok &= Shoot(koordex_help, out.filePath(QStringLiteral("help-window-koordex.png")));
-    koordex_help->hide();
+    QWidget* koordexHelp = NewHelpWindow(koordex);
+    ok &= Shoot(koordexHelp, out.filePath(QStringLiteral("help-window-koordex.png")));
+    koordexHelp->hide();
 
     editor->View().Show();
     QTest::qWait(100);

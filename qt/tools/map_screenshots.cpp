@@ -5,8 +5,8 @@
 // quasimod_2008R-map.png and KOORDEX-map.png into the output folder. Run under a virtual X
 // server (tools/screenshots-programs.sh).
 //   map_screenshots SAMPLES_DIR MODEL_FILE OUTPUT_DIR
+#include "qt/front_end.h"
 #include "qt/native_window.h"
-#include "qt/qt_front_end.h"
 #include "ui/koordex/main_window.h"
 #include "ui/map/map_window.h"
 #include "ui/quasimod/main_window.h"
@@ -89,9 +89,9 @@ int main(int argc, char** argv) {
     }
     ok &= Copy(model, work.path() + QStringLiteral("/quasimod/quasimod_2008R.bin"));
     OkDialogs dialogs;
-    qtui::QtFrontEnd front_end(qtui::QtFrontEnd::Options{&dialogs, [] {}});
+    qtui::FrontEnd frontEnd(qtui::FrontEnd::Options{&dialogs, [] {}});
     {
-        ui::quasimod::MainWindow main(front_end, (work.path() + "/quasimod").toStdString());
+        ui::quasimod::MainWindow main(frontEnd, (work.path() + "/quasimod").toStdString());
         main.View().Show();
         ClickControl(main.View(), "RadioButton3");
         ClickControl(main.View(), "BitBtn1");
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         ok &= Shoot(main.Map(), out.filePath(QStringLiteral("quasimod_2008R-map.png")));
     }
     {
-        ui::koordex::MainWindow main(front_end, (work.path() + "/koordex").toStdString());
+        ui::koordex::MainWindow main(frontEnd, (work.path() + "/koordex").toStdString());
         main.View().Show();
         // From ETRF2005 (RadioButton2) to ETRF2000 (RadioButton6).
         ClickControl(main.View(), "RadioButton2");

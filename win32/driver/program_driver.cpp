@@ -53,16 +53,16 @@ std::string ClassOf(HWND window) {
     return win32::Narrow(name);
 }
 
-// The shown top-level windows of the process of class `window_class` (and caption, if
+// The shown top-level windows of the process of class `windowClass` (and caption, if
 // given).
-std::vector<HWND> ProcessWindows(DWORD process, const std::string& window_class,
+std::vector<HWND> ProcessWindows(DWORD process, const std::string& windowClass,
                                  const std::optional<std::string>& caption = std::nullopt) {
     struct Search {
         DWORD process;
         std::string windowClass;
         std::optional<std::string> caption;
         std::vector<HWND> found;
-    } search{process, window_class, caption, {}};
+    } search{process, windowClass, caption, {}};
     EnumWindows(
         [](HWND window, LPARAM data) -> BOOL {
             auto* search = reinterpret_cast<Search*>(data);
@@ -180,16 +180,16 @@ public:
         return texts;
     }
 
-    void CloseAndWait(HWND main_window) {
-        PostMessageW(main_window, WM_CLOSE, 0, 0);
+    void CloseAndWait(HWND mainWindow) {
+        PostMessageW(mainWindow, WM_CLOSE, 0, 0);
         if (WaitForSingleObject(process_.hProcess,
                                 static_cast<DWORD>(kWindowTimeout.count() * 1000)) !=
             WAIT_OBJECT_0) {
             throw Failure("the program did not end on its window's close");
         }
-        DWORD exit_code = 1;
-        GetExitCodeProcess(process_.hProcess, &exit_code);
-        if (exit_code != 0) throw Failure("the program ended with " + std::to_string(exit_code));
+        DWORD exitCode = 1;
+        GetExitCodeProcess(process_.hProcess, &exitCode);
+        if (exitCode != 0) throw Failure("the program ended with " + std::to_string(exitCode));
         std::printf("the program ended\n");
     }
 

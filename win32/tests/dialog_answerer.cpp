@@ -115,9 +115,9 @@ void DialogAnswerer::AnswerPending() {
             answers_.pop_front();
             seen_.push_back(seen);
             action(dialog);
-        } else if (default_button_ != 0) {
+        } else if (defaultButton_ != 0) {
             seen_.push_back(seen);
-            PressButton(dialog, default_button_);
+            PressButton(dialog, defaultButton_);
         } else {
             seen.unexpected = true;
             seen_.push_back(seen);

@@ -39,7 +39,7 @@ public:
     // The next dialog is handed to `action`, which must answer it.
     void Then(Action action);
     // Dialogs beyond the scripted answers are answered with `id`, and count as expected.
-    void PressForAllOthers(int id) { default_button_ = id; }
+    void PressForAllOthers(int id) { defaultButton_ = id; }
 
     const std::vector<SeenDialog>& Seen() const { return seen_; }
     std::vector<std::string> Texts() const;
@@ -57,7 +57,7 @@ private:
     std::vector<HWND> pending_;
     std::set<HWND> handled_;
     std::vector<SeenDialog> seen_;
-    int default_button_ = 0;
+    int defaultButton_ = 0;
 };
 
 // The text of a dialog's control (0xFFFF: a message box's text).

@@ -30,13 +30,13 @@ protected:
     EditorTest() : work_("editor") {
         work_.CopyIn(platform::JoinPath(Settings().samples, "geoid\\bl"));
         work_.CopyIn(platform::JoinPath(Settings().samples, "geoid\\blh_e"));
-        main_ = std::make_unique<ui::quasimod::MainWindow>(front_end_, work_.Path());
+        main_ = std::make_unique<ui::quasimod::MainWindow>(frontEnd_, work_.Path());
         main_->View().Show();
         Pump();
     }
 
     // Clicks a list's panel; the editor window it opened.
-    EditorWindow& Open(MainControl panel) {
+    EditorView& Open(MainControl panel) {
         const std::size_t before = main_->Program().Editors().Count();
         SendMessageW(FormOf(main_->View()).ControlHandle(RoleNumber(panel)), BM_CLICK, 0, 0);
         Pump();
@@ -44,17 +44,17 @@ protected:
         return EditorOf(main_->Program().Editors().At(before).View());
     }
 
-    void Command(EditorWindow& editor, EditorCommand command) {
+    void Command(EditorView& editor, EditorCommand command) {
         SendMessageW(editor.Handle(), WM_COMMAND, MAKEWPARAM(CommandId(command), 0), 0);
         Pump();
     }
 
-    void Type(EditorWindow& editor, const std::wstring& text) {
+    void Type(EditorView& editor, const std::wstring& text) {
         for (const wchar_t c : text) SendMessageW(editor.TextHandle(), WM_CHAR, c, 1);
         Pump();
     }
 
-    static std::pair<DWORD, DWORD> SelectionOf(EditorWindow& editor) {
+    static std::pair<DWORD, DWORD> SelectionOf(EditorView& editor) {
         DWORD start = 0;
         DWORD end = 0;
         SendMessageW(editor.TextHandle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
@@ -62,11 +62,11 @@ protected:
         return {start, end};
     }
 
-    static bool Modified(EditorWindow& editor) {
+    static bool Modified(EditorView& editor) {
         return SendMessageW(editor.TextHandle(), EM_GETMODIFY, 0, 0) != 0;
     }
 
-    static LOGFONTW TextFont(EditorWindow& editor) {
+    static LOGFONTW TextFont(EditorView& editor) {
         LOGFONTW font{};
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(editor.TextHandle(), WM_GETFONT, 0, 0)),
                    sizeof(font), &font);
@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(EditorTest, OpensTheListUnderItsPathAsItsTableSays) {
-    EditorWindow& editor = Open(MainControl::ListBl);
+    EditorView& editor = Open(MainControl::ListBl);
     EXPECT_TRUE(IsWindowVisible(editor.Handle()));
     EXPECT_EQ(TextOf(editor.Handle()), work_.File("bl"));
     EXPECT_EQ(TextOf(editor.TextHandle()), Shown(ReadBytes(work_.File("bl"))));
@@ -138,7 +138,7 @@ TEST_F(EditorTest, OpensTheListUnderItsPathAsItsTableSays) {
 
 TEST_F(EditorTest, TypesFindsWithTheFindDialogAndSaves) {
     const std::string original = ReadBytes(work_.File("bl"));
-    EditorWindow& editor = Open(MainControl::ListBl);
+    EditorView& editor = Open(MainControl::ListBl);
     Type(editor, L"gęślą ");
     EXPECT_TRUE(Modified(editor));
 
@@ -188,7 +188,7 @@ bool IsAbove(HWND upper, HWND lower) {
 }
 
 TEST_F(EditorTest, FindNextKeepsTheFindDialogAboveTheEditor) {
-    EditorWindow& editor = Open(MainControl::ListBl);
+    EditorView& editor = Open(MainControl::ListBl);
     SendMessageW(editor.TextHandle(), EM_SETSEL, 0, 0);
     Type(editor, L"ab ab ab ");
     dialogs_.Leave();
@@ -208,7 +208,7 @@ TEST_F(EditorTest, FindNextKeepsTheFindDialogAboveTheEditor) {
 }
 
 TEST_F(EditorTest, CountsACharacterBeyondTheBasicPlaneAsOne) {
-    EditorWindow& editor = Open(MainControl::ListBlhN);  // a text of one space
+    EditorView& editor = Open(MainControl::ListBlhN);  // a text of one space
     SendMessageW(editor.TextHandle(), EM_SETSEL, 0, 1);
     // Two units in the control, one character in the list: put there as text, since typed
     // it would become "?" at once.
@@ -230,7 +230,7 @@ TEST_F(EditorTest, CountsACharacterBeyondTheBasicPlaneAsOne) {
 
 TEST_F(EditorTest, FailedSaveLeavesTheOldListByteForByte) {
     const std::string original = ReadBytes(work_.File("bl"));
-    EditorWindow& editor = Open(MainControl::ListBl);
+    EditorView& editor = Open(MainControl::ListBl);
     Type(editor, L"zmiana ");
     // Another program holds the list open and lets nobody replace it.
     const HANDLE held = CreateFileW(Widen(work_.File("bl")).c_str(), GENERIC_READ, 0, nullptr,
@@ -252,7 +252,7 @@ TEST_F(EditorTest, FailedSaveLeavesTheOldListByteForByte) {
 
 TEST_F(EditorTest, CloseWithUnsavedTextAsksAndCancelKeepsTheWindow) {
     const std::string original = ReadBytes(work_.File("bl"));
-    EditorWindow& editor = Open(MainControl::ListBl);
+    EditorView& editor = Open(MainControl::ListBl);
     Type(editor, L"zmiana ");
     dialogs_.Press(IDCANCEL);
     SendMessageW(editor.Handle(), WM_CLOSE, 0, 0);  // the title bar's close button
@@ -268,7 +268,7 @@ TEST_F(EditorTest, CloseWithUnsavedTextAsksAndCancelKeepsTheWindow) {
     dialogs_.Press(IDCANCEL);
     SendMessageW(FormOf(main_->View()).Handle(), WM_CLOSE, 0, 0);
     Pump();
-    EXPECT_FALSE(front_end_.Ended());
+    EXPECT_FALSE(frontEnd_.Ended());
     EXPECT_TRUE(IsWindowVisible(editor.Handle()));
 
     // ZAMKNIJ, No: the window goes, the list stays as it was.
@@ -278,7 +278,7 @@ TEST_F(EditorTest, CloseWithUnsavedTextAsksAndCancelKeepsTheWindow) {
     EXPECT_EQ(ReadBytes(work_.File("bl")), original);
     SendMessageW(FormOf(main_->View()).Handle(), WM_CLOSE, 0, 0);
     Pump();
-    EXPECT_TRUE(front_end_.Ended());
+    EXPECT_TRUE(frontEnd_.Ended());
 }
 
 // The installed face that `family` shows in: itself when the system has it.
@@ -319,7 +319,7 @@ void PutOnClipboard(HWND owner, const std::wstring& text) {
 }
 
 TEST_F(EditorTest, PasteTakesTheListsRepertoireAndUndoTakesItBack) {
-    EditorWindow& editor = Open(MainControl::ListBlhN);  // no such list: a text of one space
+    EditorView& editor = Open(MainControl::ListBlhN);  // no such list: a text of one space
     const HWND text = editor.TextHandle();
     EXPECT_EQ(TextOf(text), " ");
     EXPECT_EQ(TextOf(editor.Handle()), work_.File("blh_n"));
@@ -350,11 +350,11 @@ TEST_F(EditorTest, PasteTakesTheListsRepertoireAndUndoTakesItBack) {
 }
 
 TEST_F(EditorTest, TrackBarAndSizeBoxSetTheCharacterSize) {
-    EditorWindow& editor = Open(MainControl::ListBl);
-    const HWND size_box = editor.SizeBoxHandle();
+    EditorView& editor = Open(MainControl::ListBl);
+    const HWND sizeBox = editor.SizeBoxHandle();
     auto enter = [&](const wchar_t* typed) {
-        SetWindowTextW(size_box, typed);
-        SendMessageW(size_box, WM_KEYDOWN, VK_RETURN, 0);
+        SetWindowTextW(sizeBox, typed);
+        SendMessageW(sizeBox, WM_KEYDOWN, VK_RETURN, 0);
         Pump();
     };
     auto position = [&] { return SendMessageW(editor.TrackBarHandle(), TBM_GETPOS, 0, 0); };
@@ -362,17 +362,17 @@ TEST_F(EditorTest, TrackBarAndSizeBoxSetTheCharacterSize) {
     SendMessageW(editor.TrackBarHandle(), WM_KEYDOWN, VK_RIGHT, 0);  // the user moves it
     Pump();
     EXPECT_EQ(position(), 9);
-    EXPECT_EQ(TextOf(size_box), "9");
+    EXPECT_EQ(TextOf(sizeBox), "9");
     EXPECT_EQ(TextFont(editor).lfHeight, -MulDiv(9, editor.Dpi(), 72));
 
     enter(L"12");
     EXPECT_EQ(position(), 12);
     EXPECT_EQ(TextFont(editor).lfHeight, -MulDiv(12, editor.Dpi(), 72));
     enter(L"25");  // beyond 3..20: the box shows the track bar again
-    EXPECT_EQ(TextOf(size_box), "12");
+    EXPECT_EQ(TextOf(sizeBox), "12");
     enter(L"4");   // the track bar keeps to 5..20
     EXPECT_EQ(position(), 5);
-    EXPECT_EQ(TextOf(size_box), "5");
+    EXPECT_EQ(TextOf(sizeBox), "5");
     EXPECT_EQ(TextFont(editor).lfHeight, -MulDiv(5, editor.Dpi(), 72));
 
     dialogs_.Press(IDOK);
@@ -384,7 +384,7 @@ TEST_F(EditorTest, TrackBarAndSizeBoxSetTheCharacterSize) {
 }
 
 TEST_F(EditorTest, BoldToggleAndTheFontDialogChangeTheTextsFont) {
-    EditorWindow& editor = Open(MainControl::ListBl);
+    EditorView& editor = Open(MainControl::ListBl);
     Command(editor, EditorCommand::BoldToggle);
     EXPECT_GE(TextFont(editor).lfWeight, FW_BOLD);
     Command(editor, EditorCommand::BoldToggle);
@@ -392,9 +392,9 @@ TEST_F(EditorTest, BoldToggleAndTheFontDialogChangeTheTextsFont) {
 
     // The dialog starts from its own font, MS Sans Serif 8; a colour is chosen in it.
     COLORREF chosen = CLR_INVALID;
-    std::string face_shown;
+    std::string faceShown;
     dialogs_.Then([&](HWND dialog) {
-        face_shown = DialogItemText(dialog, cmb1);
+        faceShown = DialogItemText(dialog, cmb1);
         const HWND colours = GetDlgItem(dialog, cmb4);
         const LRESULT count = SendMessageW(colours, CB_GETCOUNT, 0, 0);
         if (count > 4) {
@@ -408,18 +408,18 @@ TEST_F(EditorTest, BoldToggleAndTheFontDialogChangeTheTextsFont) {
     Command(editor, EditorCommand::FontDialog);
     Pump(200);
     // The face the system shows for MS Sans Serif (Wine may lack the font itself).
-    EXPECT_EQ(face_shown, ShownFace(L"MS Sans Serif"));
+    EXPECT_EQ(faceShown, ShownFace(L"MS Sans Serif"));
     ASSERT_NE(chosen, CLR_INVALID) << "the font dialog offers no colours";
     EXPECT_NE(chosen, RGB(0, 0, 0));
     EXPECT_EQ(static_cast<COLORREF>(SendMessageW(editor.Handle(), kEditorGetTextColour, 0, 0)),
               chosen);
     const LOGFONTW font = TextFont(editor);
-    EXPECT_EQ(Narrow(font.lfFaceName), face_shown);
+    EXPECT_EQ(Narrow(font.lfFaceName), faceShown);
     EXPECT_EQ(font.lfHeight, -MulDiv(8, editor.Dpi(), 72));
 }
 
 TEST_F(EditorTest, OpensAndSavesThroughTheFileDialogs) {
-    EditorWindow& editor = Open(MainControl::ListBl);
+    EditorView& editor = Open(MainControl::ListBl);
     dialogs_.TypeFileName(work_.File("blh_e"));
     Command(editor, EditorCommand::Open);
     Pump(200);
@@ -449,7 +449,7 @@ TEST_F(EditorTest, OpensAListOf200000LinesInAFewSeconds) {
     WriteBytes(work_.File("bl"), list);
     // Wall time, and the processor time of this thread (what a machine busy with other work
     // does not stretch).
-    auto thread_seconds = [] {
+    auto threadSeconds = [] {
         FILETIME created{}, ended{}, kernel{}, user{};
         GetThreadTimes(GetCurrentThread(), &created, &ended, &kernel, &user);
         auto seconds = [](FILETIME time) {
@@ -458,28 +458,30 @@ TEST_F(EditorTest, OpensAListOf200000LinesInAFewSeconds) {
         };
         return seconds(kernel) + seconds(user);
     };
-    const double thread_start = thread_seconds();
+    const double threadStart = threadSeconds();
     const auto start = std::chrono::steady_clock::now();
-    EditorWindow& editor = Open(MainControl::ListBl);
+    EditorView& editor = Open(MainControl::ListBl);
     const std::chrono::duration<double> opened = std::chrono::steady_clock::now() - start;
-    const double thread_time = thread_seconds() - thread_start;
+    const double threadTime = threadSeconds() - threadStart;
     EXPECT_EQ(GetWindowTextLengthW(editor.TextHandle()), static_cast<int>(list.size()));
     EXPECT_EQ(SendMessageW(editor.TextHandle(), EM_GETLINECOUNT, 0, 0), 200001);
-    std::printf("[ figure   ] a list of 200000 lines (%zu bytes) opened in the editor in %.2f s "
-                "(%.2f s of processor time)\n",
-                list.size(), opened.count(), thread_time);
+    std::printf(
+        "[ figure   ] a list of 200000 lines (%zu bytes) opened in the editor in %.2f s "
+        "(%.2f s of processor time)\n",
+        list.size(), opened.count(), threadTime);
     RecordProperty("open_seconds", std::to_string(opened.count()));
     // What bounds it: the same text handed to the edit control alone, which lays out every
     // line as it takes the text.
     {
         const std::wstring wide = Widen(list);
-        const double control_start = thread_seconds();
-        const auto control_wall = std::chrono::steady_clock::now();
+        const double controlStart = threadSeconds();
+        const auto controlWall = std::chrono::steady_clock::now();
         SetWindowTextW(editor.TextHandle(), wide.c_str());
-        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - control_wall;
-        std::printf("[ figure   ] of that, the edit control taking the same text alone: %.2f s "
-                    "(%.2f s of processor time)\n",
-                    taken.count(), thread_seconds() - control_start);
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - controlWall;
+        std::printf(
+            "[ figure   ] of that, the edit control taking the same text alone: %.2f s "
+            "(%.2f s of processor time)\n",
+            taken.count(), threadSeconds() - controlStart);
     }
 
     // The whole text comes back as the file was, and is saved so.

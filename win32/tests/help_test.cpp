@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(HelpTest, EachClickOnInfoOpensAnotherHelpWindow) {
-    ui::quasimod::MainWindow main(front_end_, work_.Path());
+    ui::quasimod::MainWindow main(frontEnd_, work_.Path());
     main.View().Show();
     const HWND info = FormOf(main.View()).ControlHandle(RoleNumber(ui::quasimod::MainControl::Info));
     Click(info);
@@ -52,7 +52,7 @@ TEST_F(HelpTest, EachClickOnInfoOpensAnotherHelpWindow) {
 }
 
 TEST_F(HelpTest, KoordexShowsItsOwnText) {
-    ui::koordex::MainWindow main(front_end_, work_.Path());
+    ui::koordex::MainWindow main(frontEnd_, work_.Path());
     main.View().Show();
     Click(FormOf(main.View()).ControlHandle(RoleNumber(ui::koordex::MainControl::Info)));
     const std::vector<HWND> shown = ShownWindowsCaptioned("Pomoc");

@@ -30,7 +30,7 @@ protected:
         for (const char* list : {"XYZ_1989", "XYZ_2005", "XYZ_2000"}) {
             work_.CopyIn(platform::JoinPath(Settings().samples, std::string("etrf\\") + list));
         }
-        main_ = std::make_unique<ui::koordex::MainWindow>(front_end_, work_.Path());
+        main_ = std::make_unique<ui::koordex::MainWindow>(frontEnd_, work_.Path());
         main_->View().Show();
         Pump();
     }
@@ -105,8 +105,8 @@ TEST_F(KoordexWindowTest, ShowsTheWindowAsItsTableSays) {
     RECT button{};
     GetWindowRect(Control(MainControl::InputGroup), &group);
     GetWindowRect(Control(MainControl::Input2005), &button);
-    const int dpi_offset = MulDiv(56, dpi, 96);
-    EXPECT_EQ(button.left - group.left, dpi_offset);
+    const int dpiOffset = MulDiv(56, dpi, 96);
+    EXPECT_EQ(button.left - group.left, dpiOffset);
 }
 
 TEST_F(KoordexWindowTest, ExtraListPanelsFollowEveryPickAndTyping) {
@@ -180,12 +180,12 @@ TEST_F(KoordexWindowTest, ScalesItsLayoutWhenTheDpiChanges) {
 
     RECT outer{};
     GetWindowRect(Window(), &outer);
-    auto run_button_size = [this] {
+    auto runButtonSize = [this] {
         RECT rect{};
         GetWindowRect(Control(MainControl::Run), &rect);
         return SIZE{rect.right - rect.left, rect.bottom - rect.top};
     };
-    auto label_font_height = [this] {
+    auto labelFontHeight = [this] {
         LOGFONTW font{};
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control(MainControl::Purpose), WM_GETFONT, 0, 0)),
                    sizeof(font), &font);
@@ -197,10 +197,10 @@ TEST_F(KoordexWindowTest, ScalesItsLayoutWhenTheDpiChanges) {
         SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                      reinterpret_cast<LPARAM>(&suggested));
         Pump();
-        const SIZE size = run_button_size();
+        const SIZE size = runButtonSize();
         EXPECT_EQ(size.cx, MulDiv(193, dpi, 96)) << dpi;
         EXPECT_EQ(size.cy, MulDiv(41, dpi, 96)) << dpi;
-        EXPECT_EQ(label_font_height(), -MulDiv(13, dpi, 96)) << dpi;
+        EXPECT_EQ(labelFontHeight(), -MulDiv(13, dpi, 96)) << dpi;
     }
 }
 

@@ -39,7 +39,7 @@ std::vector<std::uint8_t> DrawnByGdi(ui::map::MapWindow& map, int width, int hei
     const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     const HGDIOBJ before = SelectObject(dc, bitmap);
     {
-        GdiCanvas canvas(dc, width, height);
+        MapCanvas canvas(dc, width, height);
         map.OnPaint(canvas);
     }
     GdiFlush();
@@ -67,7 +67,7 @@ protected:
         Pump(100);
         const auto shown = ShownWindowsCaptioned("MAPA PUNKTÓW");
         ASSERT_EQ(shown.size(), 1u);
-        auto& window = dynamic_cast<MapWindow&>(map->View());
+        auto& window = dynamic_cast<MapView&>(map->View());
         EXPECT_EQ(window.Handle(), shown.front());
         ASSERT_EQ(map->Content().points.size(), expectedPoints);
         RECT area{};
@@ -151,7 +151,7 @@ TEST_F(MapWindowTest, QuasimodRunByClicksThenTheMapOfItsLists) {
         work_.CopyIn(platform::JoinPath(Settings().samples, std::string("geoid\\") + list));
     }
     work_.CopyIn(Settings().model);
-    ui::quasimod::MainWindow main(front_end_, work_.Path());
+    ui::quasimod::MainWindow main(frontEnd_, work_.Path());
     main.View().Show();
     Pump();
     auto control = [&](ui::quasimod::MainControl role) {
@@ -178,7 +178,7 @@ TEST_F(MapWindowTest, QuasimodRunByClicksThenTheMapOfItsLists) {
 
 TEST_F(MapWindowTest, KoordexRunByClicksThenTheMapOfItsInputList) {
     work_.CopyIn(platform::JoinPath(Settings().samples, "etrf\\XYZ_1989"));
-    ui::koordex::MainWindow main(front_end_, work_.Path());
+    ui::koordex::MainWindow main(frontEnd_, work_.Path());
     main.View().Show();
     Pump();
     auto control = [&](ui::koordex::MainControl role) {

@@ -16,8 +16,10 @@ struct WrapCase {
 class WrapLineTest : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(WrapLineTest, CutsWhereTheCaseSays) {
-    const auto per_character = [](std::wstring_view piece) { return static_cast<int>(piece.size()); };
-    EXPECT_EQ(WrapLine(GetParam().line, GetParam().width, per_character), GetParam().parts);
+    const auto perCharacter = [](std::wstring_view piece) {
+        return static_cast<int>(piece.size());
+    };
+    EXPECT_EQ(WrapLine(GetParam().line, GetParam().width, perCharacter), GetParam().parts);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -29,10 +29,10 @@ class PrintTest : public WindowTest {
 protected:
     PrintTest() : work_("print") {
         WriteBytes(work_.File("wydruk_probny"), PrintedList());
-        main_ = std::make_unique<ui::quasimod::MainWindow>(front_end_, work_.Path());
+        main_ = std::make_unique<ui::quasimod::MainWindow>(frontEnd_, work_.Path());
     }
 
-    EditorWindow& OpenList() {
+    EditorView& OpenList() {
         ui::ListEditor* editor =
             main_->Program().Editors().OpenListInEditor(work_.File("wydruk_probny"));
         EXPECT_NE(editor, nullptr);
@@ -40,7 +40,7 @@ protected:
         return EditorOf(editor->View());
     }
 
-    void Print(EditorWindow& editor) {
+    void Print(EditorView& editor) {
         SendMessageW(editor.Handle(), WM_COMMAND,
                      MAKEWPARAM(CommandId(ui::EditorCommand::Print), 0), 0);
         Pump(300);
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(PrintTest, PrintsTheListOnThePrinterChosenInTheDialog) {
     if (Settings().printerCheck != "printer") GTEST_SKIP() << "no print server given (--printer=printer)";
-    EditorWindow& editor = OpenList();
+    EditorView& editor = OpenList();
     dialogs_.Press(IDOK);  // the print dialog, with the default printer
     Print(editor);
     ASSERT_EQ(dialogs_.Seen().size(), 1u) << "an error came after the print dialog";
@@ -68,7 +68,7 @@ TEST_F(PrintTest, PrintsTheListOnThePrinterChosenInTheDialog) {
 
 TEST_F(PrintTest, SaysSoWhenThereIsNoPrinter) {
     if (Settings().printerCheck != "none") GTEST_SKIP() << "not run without printers (--printer=none)";
-    EditorWindow& editor = OpenList();
+    EditorView& editor = OpenList();
     dialogs_.Press(IDOK);
     Print(editor);
     ASSERT_EQ(dialogs_.Seen().size(), 1u);

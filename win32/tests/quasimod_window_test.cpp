@@ -29,7 +29,7 @@ protected:
     }
 
     void StartProgram() {
-        main_ = std::make_unique<ui::quasimod::MainWindow>(front_end_, work_.Path());
+        main_ = std::make_unique<ui::quasimod::MainWindow>(frontEnd_, work_.Path());
         main_->View().Show();
         Pump();
     }
@@ -150,15 +150,15 @@ TEST_P(QuasimodRunTest, WritesTheListsTheBatchToolWrites) {
     ASSERT_NE(progress, nullptr);
     const HWND gauge = GetDlgItem(progress, ControlId(RoleNumber(ProgressControl::Gauge)));
     // The first message comes once the model is read: the gauge shows it full.
-    LRESULT gauge_at_first_message = -1;
+    LRESULT gaugeAtFirstMessage = -1;
     dialogs_.Then([&](HWND box) {
-        gauge_at_first_message = SendMessageW(gauge, kGaugeGetPosition, 0, 0);
+        gaugeAtFirstMessage = SendMessageW(gauge, kGaugeGetPosition, 0, 0);
         PressButton(box, IDOK);
     });
     dialogs_.PressForAllOthers(IDOK);
     Click(GetDlgItem(progress, ControlId(RoleNumber(ProgressControl::Ok))));
 
-    EXPECT_EQ(gauge_at_first_message, geoid::ModelLoadProgress::kMaximum);
+    EXPECT_EQ(gaugeAtFirstMessage, geoid::ModelLoadProgress::kMaximum);
     EXPECT_FALSE(IsWindowVisible(progress));
     const std::vector<std::string> expected = {
         work_.File("bl") + "->" + work_.File("bln"),

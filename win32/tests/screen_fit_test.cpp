@@ -4,6 +4,7 @@
 // there was no room, as wide as it may be and named), and no two controls overlapping that
 // did not at 96 DPI. Also Tab reaching each radio group, and a typed character the list
 // cannot hold.
+#include "ui/screen_fit.h"
 #include "tests/case_name.h"
 #include "ui/editor/editor_form.h"
 #include "ui/help/help_form.h"
@@ -11,11 +12,10 @@
 #include "ui/koordex/main_window.h"
 #include "ui/quasimod/main_form.h"
 #include "ui/quasimod/main_window.h"
-#include "ui/screen_fit.h"
 #include "win32/control_ids.h"
 #include "win32/dpi.h"
-#include "win32/editor_window.h"
-#include "win32/form_window.h"
+#include "win32/editor_view.h"
+#include "win32/form_view.h"
 #include "win32/tests/test_support.h"
 #include "win32/wide_text.h"
 
@@ -65,10 +65,10 @@ void ExpectInsideWorkArea(HWND window, const std::string& what) {
 
 // What Windows does when a window reaches a monitor of `dpi`: a suggested rectangle of the
 // new size at the window's scaled place, and WM_DPICHANGED.
-void MoveToDpi(HWND window, int dpi, POINT at96, SIZE outer_size) {
+void MoveToDpi(HWND window, int dpi, POINT at96, SIZE outerSize) {
     RECT suggested{MulDiv(at96.x, dpi, 96), MulDiv(at96.y, dpi, 96), 0, 0};
-    suggested.right = suggested.left + outer_size.cx;
-    suggested.bottom = suggested.top + outer_size.cy;
+    suggested.right = suggested.left + outerSize.cx;
+    suggested.bottom = suggested.top + outerSize.cy;
     SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
 }
 
@@ -87,17 +87,17 @@ class FormAtEveryDpi : public WindowTest, public ::testing::WithParamInterface<F
 TEST_P(FormAtEveryDpi, StaysInTheWorkAreaWithItsTextsWholeAndNoNewOverlaps) {
     const ui::FormSpec& form = GetParam().form();
     NoFormEvents events;
-    std::unique_ptr<ui::FormView> view = front_end_.CreateForm(form, events, nullptr);
-    FormWindow& window = FormOf(*view);
+    std::unique_ptr<ui::FormView> view = frontEnd_.CreateForm(form, events, nullptr);
+    FormView& window = FormOf(*view);
     view->Show();
     Pump();
     for (const int dpi : {96, 120, 144, 192}) {
         const std::string at = std::string(GetParam().name) + " at " + std::to_string(dpi);
         const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window.Handle(), GWL_STYLE));
-        const DWORD ex_style = static_cast<DWORD>(GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE));
+        const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE));
         const RECT outer = OuterRectForClient(
             {MulDiv(form.clientSize.width, dpi, 96), MulDiv(form.clientSize.height, dpi, 96)},
-            style, ex_style, false, dpi);
+            style, exStyle, false, dpi);
         MoveToDpi(window.Handle(), dpi, {form.position.left, form.position.top},
                   {outer.right - outer.left, outer.bottom - outer.top});
         Pump(20);
@@ -157,7 +157,7 @@ class EditorOnScreen : public WindowTest {};
 
 TEST_F(EditorOnScreen, StaysInTheWorkAreaAtEveryDpi) {
     NoEditorEvents events;
-    std::unique_ptr<ui::EditorView> view = front_end_.CreateEditor(ui::ListEditorForm(), events);
+    std::unique_ptr<ui::EditorView> view = frontEnd_.CreateEditor(ui::ListEditorForm(), events);
     view->Show();
     Pump();
     const HWND window = EditorOf(*view).Handle();
@@ -176,7 +176,7 @@ TEST_F(EditorOnScreen, StaysInTheWorkAreaAtEveryDpi) {
 
 TEST_F(EditorOnScreen, ATypedCharacterTheListCannotHoldShowsAsAQuestionMark) {
     NoEditorEvents events;
-    std::unique_ptr<ui::EditorView> view = front_end_.CreateEditor(ui::ListEditorForm(), events);
+    std::unique_ptr<ui::EditorView> view = frontEnd_.CreateEditor(ui::ListEditorForm(), events);
     view->Show();
     Pump();
     const HWND edit = GetDlgItem(EditorOf(*view).Handle(), kEditorTextId);
@@ -199,8 +199,8 @@ TEST_F(MainWindowKeys, TabFromTheFirstControlReachesEachRadioGroup) {
     for (const Program& program : {Program{"quasimod", ui::quasimod::MainForm()},
                                    Program{"KOORDEX", ui::koordex::MainForm()}}) {
         NoFormEvents events;
-        std::unique_ptr<ui::FormView> view = front_end_.CreateForm(program.form, events, nullptr);
-        FormWindow& window = FormOf(*view);
+        std::unique_ptr<ui::FormView> view = frontEnd_.CreateForm(program.form, events, nullptr);
+        FormView& window = FormOf(*view);
         view->Show();
         SetForegroundWindow(window.Handle());
         Pump();
@@ -220,9 +220,9 @@ TEST_F(MainWindowKeys, TabFromTheFirstControlReachesEachRadioGroup) {
         for (const HWND first : firsts) {
             checkedAtStart.push_back(SendMessageW(first, BM_GETCHECK, 0, 0));
         }
-        HWND first_stop = GetNextDlgTabItem(window.Handle(), nullptr, FALSE);
-        ASSERT_NE(first_stop, nullptr);
-        SetFocus(first_stop);
+        HWND firstStop = GetNextDlgTabItem(window.Handle(), nullptr, FALSE);
+        ASSERT_NE(firstStop, nullptr);
+        SetFocus(firstStop);
         std::vector<HWND> reached;
         for (int press = 0; press < 20; ++press) {
             const HWND focus = GetFocus();

@@ -61,22 +61,22 @@ std::vector<std::string> FileNames(const std::string& folder) {
 }
 
 ::testing::AssertionResult SameFiles(const std::string& expected, const std::string& actual) {
-    const std::vector<std::string> expected_names = FileNames(expected);
-    const std::vector<std::string> actual_names = FileNames(actual);
-    if (expected_names != actual_names) {
+    const std::vector<std::string> expectedNames = FileNames(expected);
+    const std::vector<std::string> actualNames = FileNames(actual);
+    if (expectedNames != actualNames) {
         std::string message = "the folders hold different files:";
-        for (const auto& name : expected_names) message += " " + name;
+        for (const auto& name : expectedNames) message += " " + name;
         message += " | ";
-        for (const auto& name : actual_names) message += " " + name;
+        for (const auto& name : actualNames) message += " " + name;
         return ::testing::AssertionFailure() << message;
     }
-    for (const std::string& name : expected_names) {
+    for (const std::string& name : expectedNames) {
         if (ReadBytes(platform::JoinPath(expected, name)) !=
             ReadBytes(platform::JoinPath(actual, name))) {
             return ::testing::AssertionFailure() << name << " differs";
         }
     }
-    return ::testing::AssertionSuccess() << expected_names.size() << " files alike";
+    return ::testing::AssertionSuccess() << expectedNames.size() << " files alike";
 }
 
 int RunTool(const std::string& tool, const std::string& arguments, const std::string& folder) {
@@ -90,20 +90,20 @@ int RunTool(const std::string& tool, const std::string& arguments, const std::st
                         nullptr, directory.c_str(), &startup, &process)) {
         return -1;
     }
-    DWORD exit_code = static_cast<DWORD>(-1);
+    DWORD exitCode = static_cast<DWORD>(-1);
     if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) {
-        GetExitCodeProcess(process.hProcess, &exit_code);
+        GetExitCodeProcess(process.hProcess, &exitCode);
     } else {
         TerminateProcess(process.hProcess, 1);
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return static_cast<int>(exit_code);
+    return static_cast<int>(exitCode);
 }
 
-FormWindow& FormOf(ui::FormView& view) { return dynamic_cast<FormWindow&>(view); }
+FormView& FormOf(ui::FormView& view) { return dynamic_cast<FormView&>(view); }
 
-EditorWindow& EditorOf(ui::EditorView& view) { return dynamic_cast<EditorWindow&>(view); }
+EditorView& EditorOf(ui::EditorView& view) { return dynamic_cast<EditorView&>(view); }
 
 std::string TextOf(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -146,7 +146,7 @@ void WindowTest::TearDown() {
 void WindowTest::Pump(int milliseconds) {
     const ULONGLONG until = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
     do {
-        front_end_.HandlePendingMessages();
+        frontEnd_.HandlePendingMessages();
         Sleep(5);
     } while (GetTickCount64() < until);
 }

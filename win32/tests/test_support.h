@@ -3,8 +3,8 @@
 // scratch work folders, files as bytes, the batch tools as processes, the windows behind
 // the views, and a fixture that owns a front-end and answers its dialogs.
 #include "ui/views.h"
-#include "win32/editor_window.h"
-#include "win32/form_window.h"
+#include "win32/editor_view.h"
+#include "win32/form_view.h"
 #include "win32/front_end.h"
 #include "win32/tests/dialog_answerer.h"
 
@@ -54,8 +54,8 @@ std::vector<std::string> FileNames(const std::string& folder);
 // -1 when it did not start or did not end within a minute.
 int RunTool(const std::string& tool, const std::string& arguments, const std::string& folder);
 
-FormWindow& FormOf(ui::FormView& view);
-EditorWindow& EditorOf(ui::EditorView& view);
+FormView& FormOf(ui::FormView& view);
+EditorView& EditorOf(ui::EditorView& view);
 std::string TextOf(HWND window);
 // The shown top-level windows of this thread with the caption `caption`.
 std::vector<HWND> ShownWindowsCaptioned(const std::string& caption);
@@ -69,7 +69,7 @@ protected:
     void Pump(int milliseconds = 50);
     void Click(HWND control);
 
-    FrontEnd front_end_;
+    FrontEnd frontEnd_;
     DialogAnswerer dialogs_;
 };
 

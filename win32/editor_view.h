@@ -10,6 +10,7 @@
 #include "win32/native_window.h"
 #include "win32/pictures.h"
 #include "win32/text_view.h"
+#include "win32/top_level_window.h"
 
 #include <memory>
 #include <string>
@@ -17,13 +18,12 @@
 
 namespace win32 {
 
-class EditorWindow final : public ui::EditorView, public NativeWindow {
+class EditorView final : public ui::EditorView, public NativeWindow {
 public:
-    EditorWindow(const Pictures& pictures, const ui::EditorFormSpec& form,
-                 ui::EditorEvents& events);
-    ~EditorWindow() override;
-    EditorWindow(const EditorWindow&) = delete;
-    EditorWindow& operator=(const EditorWindow&) = delete;
+    EditorView(const Pictures& pictures, const ui::EditorFormSpec& form, ui::EditorEvents& events);
+    ~EditorView() override;
+    EditorView(const EditorView&) = delete;
+    EditorView& operator=(const EditorView&) = delete;
 
     void Show() override;
     void Hide() override;
@@ -37,11 +37,11 @@ public:
 
     HWND Handle() const override { return window_; }
     HWND TextHandle() const { return edit_; }
-    HWND ToolBarHandle() const { return tool_bar_; }
-    HWND TrackBarHandle() const { return track_bar_; }
-    HWND SizeBoxHandle() const { return size_box_; }
+    HWND ToolBarHandle() const { return toolBar_; }
+    HWND TrackBarHandle() const { return trackBar_; }
+    HWND SizeBoxHandle() const { return sizeBox_; }
     HWND FindDialogHandle() const { return find_->Handle(); }
-    HMENU PopupMenu() const { return popup_menu_; }
+    HMENU PopupMenu() const { return popupMenu_; }
     int Dpi() const { return dpi_; }
 
 private:
@@ -59,7 +59,7 @@ private:
     void PlaceToolControls();
     void LayoutClient();
     void ApplyDpi();
-    void SetIcons();
+    void RestoreFocus();  // the control that had it, else the text
     void ShowPopupMenu(LPARAM at);
     bool OnNotify(NMHDR* header);
 
@@ -67,23 +67,21 @@ private:
     const ui::EditorFormSpec& form_;
     ui::EditorEvents& events_;
     HWND window_ = nullptr;
-    HWND tool_bar_ = nullptr;
-    HWND track_bar_ = nullptr;
-    HWND size_box_ = nullptr;
-    HWND close_button_ = nullptr;
+    HWND toolBar_ = nullptr;
+    HWND trackBar_ = nullptr;
+    HWND sizeBox_ = nullptr;
+    HWND closeButton_ = nullptr;
     HWND edit_ = nullptr;
-    HMENU popup_menu_ = nullptr;
+    HMENU popupMenu_ = nullptr;
     HIMAGELIST images_ = nullptr;
-    HICON big_icon_ = nullptr;
-    HICON small_icon_ = nullptr;
-    HWND focus_ = nullptr;
+    TopLevelWindow topLevel_;  // icons, the control that had the focus when it was left
     int dpi_ = 96;
-    int track_bar_position_ = 0;
+    int trackBarPosition_ = 0;
     FontSet fonts_;
     std::vector<std::wstring> hints_;  // by toolbar item, for the tooltips
-    std::vector<int> tool_items_;      // the toolbar item of each tool of the table
-    std::unique_ptr<EditTextView> text_;
-    std::unique_ptr<FindTextDialog> find_;
+    std::vector<int> toolItems_;       // the toolbar item of each tool of the table
+    std::unique_ptr<TextView> text_;
+    std::unique_ptr<win32::FindDialog> find_;
 };
 
 }  // namespace win32

@@ -15,15 +15,15 @@ class QWidget;
 
 namespace qtui {
 
-class QtDialogs final : public ui::Dialogs {
+class SystemDialogs final : public ui::Dialogs {
 public:
     // Runs the print dialog for `printer` over `owner`; true when the user confirmed it.
     using PrintDialogStep = std::function<bool(QPrinter& printer, QWidget* owner)>;
 
-    QtDialogs();  // with Qt's print dialog
+    SystemDialogs();  // with Qt's print dialog
     // With another print dialog step (tests print into PDF files without a person).
-    explicit QtDialogs(PrintDialogStep print_dialog);
-    ~QtDialogs() override;
+    explicit SystemDialogs(PrintDialogStep printDialog);
+    ~SystemDialogs() override;
 
     ui::MessageAnswer ShowMessage(const ui::Window* owner, const ui::Message& message) override;
     std::optional<std::string> AskOpenFileName(const ui::Window* owner,
@@ -41,7 +41,7 @@ public:
 private:
     QPrinter& PrinterFor(QWidget* owner);
 
-    PrintDialogStep print_dialog_;
+    PrintDialogStep printDialog_;
     std::map<const QObject*, std::unique_ptr<QPrinter>> printers_;  // by owner widget
     QObject lifetime_;  // ends the watch on owners when this goes
 };

@@ -1,4 +1,4 @@
-#include "qt/list_text_edit.h"
+#include "qt/text_view.h"
 
 #include "qt/look.h"
 #include "ui/editor/list_document.h"
@@ -14,7 +14,7 @@
 
 namespace qtui {
 
-ListTextEdit::ListTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
+TextView::TextView(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -26,7 +26,7 @@ ListTextEdit::ListTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setPalette(selection);
 }
 
-std::string ListTextEdit::Text() const {
+std::string TextView::Text() const {
     std::string text;
     for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
         if (block != document()->firstBlock()) text += "\r\n";
@@ -35,37 +35,36 @@ std::string ListTextEdit::Text() const {
     return text;
 }
 
-void ListTextEdit::SetText(const std::string& text) {
+void TextView::SetText(const std::string& text) {
     QString lines = ToQString(text);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setPlainText(lines);  // also clears the undo history and the modified mark
 }
 
-int ListTextEdit::ToCrLfPosition(int document_position) const {
-    return document_position + document()->findBlock(document_position).blockNumber();
+int TextView::ToCrLfPosition(int documentPosition) const {
+    return documentPosition + document()->findBlock(documentPosition).blockNumber();
 }
 
-int ListTextEdit::ToDocumentPosition(int crlf_position) const {
-    int crlf_block_start = 0;
+int TextView::ToDocumentPosition(int crlfPosition) const {
+    int crlfBlockStart = 0;
     for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
         const int length = block.length() - 1;  // without the block's separator
-        if (crlf_position <= crlf_block_start + length || !block.next().isValid()) {
-            return block.position() +
-                   std::min(std::max(crlf_position - crlf_block_start, 0), length);
+        if (crlfPosition <= crlfBlockStart + length || !block.next().isValid()) {
+            return block.position() + std::min(std::max(crlfPosition - crlfBlockStart, 0), length);
         }
-        crlf_block_start += length + 2;
-        if (crlf_position < crlf_block_start) return block.next().position();  // between CR and LF
+        crlfBlockStart += length + 2;
+        if (crlfPosition < crlfBlockStart) return block.next().position();  // between CR and LF
     }
     return 0;
 }
 
-ui::TextSelection ListTextEdit::Selection() const {
+ui::TextSelection TextView::Selection() const {
     const QTextCursor cursor = textCursor();
     const int start = ToCrLfPosition(cursor.selectionStart());
     return {start, ToCrLfPosition(cursor.selectionEnd()) - start};
 }
 
-void ListTextEdit::Select(ui::TextSelection selection) {
+void TextView::Select(ui::TextSelection selection) {
     QTextCursor cursor = textCursor();
     cursor.setPosition(ToDocumentPosition(selection.start));
     cursor.setPosition(ToDocumentPosition(selection.start + std::max(selection.length, 0)),
@@ -74,17 +73,17 @@ void ListTextEdit::Select(ui::TextSelection selection) {
     ensureCursorVisible();
 }
 
-bool ListTextEdit::Modified() const { return document()->isModified(); }
+bool TextView::Modified() const { return document()->isModified(); }
 
-void ListTextEdit::SetModified(bool modified) { document()->setModified(modified); }
+void TextView::SetModified(bool modified) { document()->setModified(modified); }
 
-void ListTextEdit::Undo() { undo(); }
-void ListTextEdit::Cut() { cut(); }
-void ListTextEdit::Copy() { copy(); }
-void ListTextEdit::Paste() { paste(); }
+void TextView::Undo() { undo(); }
+void TextView::Cut() { cut(); }
+void TextView::Copy() { copy(); }
+void TextView::Paste() { paste(); }
 
-void ListTextEdit::SetDisplayFont(const ui::FontChoice& font) {
-    display_font_ = font;
+void TextView::SetDisplayFont(const ui::FontChoice& font) {
+    displayFont_ = font;
     setFont(ToQFont(font.font));
     QPalette colours = palette();
     const QColor text = ToQColor(font.colour);
@@ -95,9 +94,9 @@ void ListTextEdit::SetDisplayFont(const ui::FontChoice& font) {
     setPalette(colours);
 }
 
-void ListTextEdit::Focus() { setFocus(); }
+void TextView::Focus() { setFocus(); }
 
-void ListTextEdit::insertFromMimeData(const QMimeData* source) {
+void TextView::insertFromMimeData(const QMimeData* source) {
     if (!source->hasText()) return;
     QMimeData plain;
     plain.setText(ToQString(ui::ToWindows1250Repertoire(ToUtf8(source->text()))));
@@ -113,20 +112,20 @@ QString InListRepertoire(const QString& text) {
 
 }  // namespace
 
-void ListTextEdit::keyPressEvent(QKeyEvent* event) {
+void TextView::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const QString held = InListRepertoire(typed);
     if (typed.isEmpty() || held == typed) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), held,
-                       event->isAutoRepeat(), static_cast<ushort>(event->count()));
+    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), held, event->isAutoRepeat(),
+                       static_cast<ushort>(event->count()));
     QPlainTextEdit::keyPressEvent(&replaced);
     event->setAccepted(replaced.isAccepted());
 }
 
-void ListTextEdit::inputMethodEvent(QInputMethodEvent* event) {
+void TextView::inputMethodEvent(QInputMethodEvent* event) {
     const QString held = InListRepertoire(event->commitString());
     if (held == event->commitString()) {
         QPlainTextEdit::inputMethodEvent(event);

@@ -1,7 +1,8 @@
-#include "win32/form_window.h"
+#include "win32/form_view.h"
 
 #include "win32/custom_controls.h"
 #include "win32/dpi.h"
+#include "win32/top_level_window.h"
 #include "win32/wide_text.h"
 
 #include <algorithm>
@@ -88,36 +89,26 @@ LRESULT CALLBACK GroupBoxProcedure(HWND window, UINT message, WPARAM w, LPARAM l
 
 }  // namespace
 
-FormWindow::FormWindow(const Pictures& pictures, const ui::FormSpec& form,
-                       ui::FormEvents& events, HWND owner)
+FormView::FormView(const Pictures& pictures, const ui::FormSpec& form, ui::FormEvents& events,
+                   HWND owner)
     : pictures_(pictures), form_(form), events_(events) {
     RegisterCustomControls();
-    static const bool registered = [] {
-        WNDCLASSEXW window_class{};
-        window_class.cbSize = sizeof(window_class);
-        window_class.lpfnWndProc = &OwnedWindowProcedure<FormWindow>;
-        window_class.hInstance = GetModuleHandleW(nullptr);
-        window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        window_class.lpszClassName = kFormClass;
-        return RegisterClassExW(&window_class) != 0;
-    }();
-    (void)registered;
+    RegisterTopLevelClass(kFormClass, &OwnedWindowProcedure<FormView>, nullptr);
 
     dpi_ = WindowDpi(nullptr);
     const std::wstring caption = Widen(form.caption);
     CreateWindowExW(FrameExStyle(form), kFormClass, caption.c_str(), FrameStyle(form.frame),
                     CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, owner, nullptr,
                     GetModuleHandleW(nullptr), this);
-    if (!window_) throw std::runtime_error("the window " + std::string(form.name) +
-                                           " cannot be made");
+    if (!window_)
+        throw std::runtime_error("the window " + std::string(form.name) + " cannot be made");
     dpi_ = WindowDpi(window_);
-    const bool has_memo = std::any_of(form.controls.begin(), form.controls.end(),
-                                      [](const ui::ControlSpec& spec) {
-                                          return spec.kind == ControlKind::Memo;
-                                      });
+    const bool hasMemo =
+        std::any_of(form.controls.begin(), form.controls.end(),
+                    [](const ui::ControlSpec& spec) { return spec.kind == ControlKind::Memo; });
     // A multi-line EDIT that knows it is in a dialog closes the window on Escape: a window
     // with a memo goes without the dialog keys.
-    if (!has_memo) SetPropW(window_, kDialogKeysProperty, reinterpret_cast<HANDLE>(1));
+    if (!hasMemo) SetPropW(window_, kDialogKeysProperty, reinterpret_cast<HANDLE>(1));
     CreateControls();
     Layout();
     PlaceWindow();
@@ -127,25 +118,21 @@ FormWindow::FormWindow(const Pictures& pictures, const ui::FormSpec& form,
         Layout();
         PlaceWindow();
     }
-    SetIcons();
+    topLevel_.SetIcons(window_, form_.icon, dpi_);
 }
 
-FormWindow::~FormWindow() {
+FormView::~FormView() {
     if (window_) {
         RemovePropW(window_, kDialogKeysProperty);
         // No events reach the controller from here on.
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
-    if (big_icon_) DestroyIcon(big_icon_);
-    if (small_icon_) DestroyIcon(small_icon_);
 }
 
-LRESULT FormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
+LRESULT FormView::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
-        case WM_COMMAND:
-            OnCommand(LOWORD(w), HIWORD(w), reinterpret_cast<HWND>(l));
-            return 0;
+        case WM_COMMAND: OnCommand(LOWORD(w), HIWORD(w), reinterpret_cast<HWND>(l)); return 0;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
@@ -153,7 +140,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
         case WM_ERASEBKGND: {
             RECT rect;
             GetClientRect(window_, &rect);
-            FillRect(reinterpret_cast<HDC>(w), &rect, background_brush_.get());
+            FillRect(reinterpret_cast<HDC>(w), &rect, backgroundBrush_.get());
             return 1;
         }
         case WM_PAINT: Paint(); return 0;
@@ -161,9 +148,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
         case WM_DPICHANGED: {
             dpi_ = HIWORD(w);
             Layout();
-            const RECT* suggested = reinterpret_cast<const RECT*>(l);
-            KeepInWorkArea(*suggested);
-            SetIcons();
+            MoveIntoWorkArea(window_, *reinterpret_cast<const RECT*>(l));
+            topLevel_.SetIcons(window_, form_.icon, dpi_);
             InvalidateRect(window_, nullptr, TRUE);
             return 0;
         }
@@ -181,12 +167,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
             return 0;
         }
         case WM_ACTIVATE:
-            if (LOWORD(w) == WA_INACTIVE) {
-                const HWND focus = GetFocus();
-                if (focus && IsChild(window_, focus)) focus_ = focus;
-            } else {
-                RestoreFocus();
-            }
+            if (topLevel_.OnActivate(window_, w)) RestoreFocus();
             return 0;
         case WM_SETFOCUS: RestoreFocus(); return 0;
         case kFormGetControlBackground:
@@ -196,29 +177,29 @@ LRESULT FormWindow::Handle(UINT message, WPARAM w, LPARAM l) {
                 if (ControlId(candidate.spec->role) == static_cast<int>(w)) control = &candidate;
             }
             if (!control) return static_cast<LRESULT>(CLR_INVALID);
-            return static_cast<LRESULT>(message == kFormGetControlBackground
-                                            ? Background(*control)
-                                            : Foreground(*control));
+            return static_cast<LRESULT>(
+                message == kFormGetControlBackground ? Background(*control) : Foreground(*control));
         }
         default: break;
     }
     return DefWindowProcW(window_, message, w, l);
 }
 
-void FormWindow::CreateControls() {
-    background_brush_.reset(CreateSolidBrush(ColourRef(form_.background, GetSysColor(COLOR_BTNFACE))));
+void FormView::CreateControls() {
+    backgroundBrush_.reset(
+        CreateSolidBrush(ColourRef(form_.background, GetSysColor(COLOR_BTNFACE))));
     controls_.reserve(form_.controls.size());
     const ui::ControlSpec* previous = nullptr;
     for (const ui::ControlSpec& spec : form_.controls) {
         // A radio group: the run of consecutive radio buttons of one parent.
-        const bool continues_group = previous && previous->kind == ControlKind::RadioButton &&
-                                     spec.kind == ControlKind::RadioButton &&
-                                     previous->parent == spec.parent;
+        const bool continuesGroup = previous && previous->kind == ControlKind::RadioButton &&
+                                    spec.kind == ControlKind::RadioButton &&
+                                    previous->parent == spec.parent;
         Control control;
         control.spec = &spec;
         control.background = spec.background;
         control.visible = spec.visible;
-        control.window = CreateControl(spec, !continues_group);
+        control.window = CreateControl(spec, !continuesGroup);
         controls_.push_back(std::move(control));
         previous = &spec;
     }
@@ -239,7 +220,7 @@ void FormWindow::CreateControls() {
 // An auto radio button takes the Tab stop of its group when it is checked and gives it up
 // when it is not; a group with no checked button would have none and Tab would pass it by.
 // Its first button keeps one then (focus alone checks nothing: OnCommand reports choices).
-void FormWindow::KeepRadioGroupsReachable() {
+void FormView::KeepRadioGroupsReachable() {
     for (std::size_t first = 0; first < controls_.size();) {
         std::size_t end = first + 1;
         if (controls_[first].spec->kind != ControlKind::RadioButton) {
@@ -250,86 +231,85 @@ void FormWindow::KeepRadioGroupsReachable() {
                controls_[end].spec->parent == controls_[first].spec->parent) {
             ++end;
         }
-        bool any_stop = false;
+        bool anyStop = false;
         for (std::size_t index = first; index < end; ++index) {
             const HWND button = controls_[index].window;
-            any_stop |= button && (GetWindowLongPtrW(button, GWL_STYLE) & WS_TABSTOP) != 0 &&
-                        SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+            anyStop |= button && (GetWindowLongPtrW(button, GWL_STYLE) & WS_TABSTOP) != 0 &&
+                       SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
         }
-        if (!any_stop && controls_[first].window) {
+        if (!anyStop && controls_[first].window) {
             const HWND button = controls_[first].window;
-            SetWindowLongPtrW(button, GWL_STYLE,
-                              GetWindowLongPtrW(button, GWL_STYLE) | WS_TABSTOP);
+            SetWindowLongPtrW(button, GWL_STYLE, GetWindowLongPtrW(button, GWL_STYLE) | WS_TABSTOP);
         }
         first = end;
     }
 }
 
-HWND FormWindow::CreateControl(const ui::ControlSpec& spec, bool starts_radio_group) {
-    const wchar_t* window_class = nullptr;
+HWND FormView::CreateControl(const ui::ControlSpec& spec, bool startsRadioGroup) {
+    const wchar_t* windowClass = nullptr;
     DWORD style = WS_CHILD | (spec.visible ? WS_VISIBLE : 0);
-    DWORD ex_style = 0;
+    DWORD exStyle = 0;
     std::wstring caption = Widen(spec.caption);
     switch (spec.kind) {
         case ControlKind::Label:
-            window_class = L"STATIC";
+            windowClass = L"STATIC";
             style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_GROUP;
             break;
         case ControlKind::ClickLabel:
-            window_class = kPanelClass;
+            windowClass = kPanelClass;
             style |= WS_GROUP;
             break;
         case ControlKind::Panel:
-            window_class = kPanelClass;
+            windowClass = kPanelClass;
             style |= kPanelRaised | kPanelCentred | WS_GROUP;
             break;
         case ControlKind::Picture:
-            window_class = kPictureClass;
+            windowClass = kPictureClass;
             style |= WS_GROUP;
             break;
         case ControlKind::RadioButton:
-            window_class = L"BUTTON";
+            windowClass = L"BUTTON";
             style |= BS_AUTORADIOBUTTON;
-            if (starts_radio_group) style |= WS_GROUP | WS_TABSTOP;
+            if (startsRadioGroup) style |= WS_GROUP | WS_TABSTOP;
             break;
         case ControlKind::CheckBox:
-            window_class = L"BUTTON";
+            windowClass = L"BUTTON";
             style |= BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP;
             break;
         case ControlKind::ComboBox:
-            window_class = L"COMBOBOX";
+            windowClass = L"COMBOBOX";
             style |= CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_GROUP | WS_TABSTOP;
             break;
         case ControlKind::GroupBox:
-            window_class = L"BUTTON";
+            windowClass = L"BUTTON";
             style |= BS_GROUPBOX | WS_GROUP | WS_CLIPSIBLINGS;
             break;
         case ControlKind::Bevel: return nullptr;  // drawn by the window
         case ControlKind::Button:
-            window_class = L"BUTTON";
-            style |= (spec.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_GROUP |
-                     WS_TABSTOP;
+            windowClass = L"BUTTON";
+            style |=
+                (spec.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_GROUP | WS_TABSTOP;
             break;
         case ControlKind::StatusBar:
-            window_class = STATUSCLASSNAMEW;
+            windowClass = STATUSCLASSNAMEW;
             style |= CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER | WS_GROUP;
             caption.clear();
             break;
         case ControlKind::Gauge:
-            window_class = kGaugeClass;
+            windowClass = kGaugeClass;
             style |= WS_GROUP;
             break;
         case ControlKind::Memo:
-            window_class = L"EDIT";
-            style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_GROUP |
-                     WS_TABSTOP;
-            ex_style |= WS_EX_CLIENTEDGE;
+            windowClass = L"EDIT";
+            style |=
+                ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_GROUP | WS_TABSTOP;
+            exStyle |= WS_EX_CLIENTEDGE;
             break;
     }
-    const HWND control = CreateWindowExW(
-        ex_style, window_class, caption.c_str(), style, 0, 0, 0, 0, window_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(spec.role))),
-        GetModuleHandleW(nullptr), nullptr);
+    const HWND control =
+        CreateWindowExW(exStyle, windowClass, caption.c_str(), style, 0, 0, 0, 0, window_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(spec.role))),
+                        GetModuleHandleW(nullptr), nullptr);
     if (!control) {
         throw std::runtime_error("the control " + std::string(spec.name) + " cannot be made");
     }
@@ -355,21 +335,19 @@ HWND FormWindow::CreateControl(const ui::ControlSpec& spec, bool starts_radio_gr
             }
             break;
         case ControlKind::StatusBar: {
-            int right_edges[1] = {-1};
-            SendMessageW(control, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(right_edges));
+            int rightEdges[1] = {-1};
+            SendMessageW(control, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(rightEdges));
             const std::wstring text = Widen(spec.caption);
             SendMessageW(control, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(text.c_str()));
             break;
         }
-        case ControlKind::Memo:
-            SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
-            break;
+        case ControlKind::Memo: SendMessageW(control, EM_SETLIMITTEXT, 0, 0); break;
         default: break;
     }
     return control;
 }
 
-RECT FormWindow::ControlRect(const ui::ControlSpec& spec) const {
+RECT FormView::ControlRect(const ui::ControlSpec& spec) const {
     RECT rect{spec.rect.left, spec.rect.top, spec.rect.left + spec.rect.width,
               spec.rect.top + spec.rect.height};
     // A group box's controls lie at its place plus their own.
@@ -381,26 +359,26 @@ RECT FormWindow::ControlRect(const ui::ControlSpec& spec) const {
     return rect;
 }
 
-HFONT FormWindow::FontOf(const ui::ControlSpec& spec) {
+HFONT FormView::FontOf(const ui::ControlSpec& spec) {
     return fonts_.Get(spec.font ? *spec.font : form_.font, dpi_);
 }
 
-void FormWindow::Layout() {
+void FormView::Layout() {
     // Fonts first: the texts are measured in them.
-    std::vector<int> text_widths;
-    text_widths.reserve(controls_.size());
+    std::vector<int> textWidths;
+    textWidths.reserve(controls_.size());
     for (Control& control : controls_) {
         if (control.window) {
             SendMessageW(control.window, WM_SETFONT,
                          reinterpret_cast<WPARAM>(FontOf(*control.spec)), FALSE);
         }
-        text_widths.push_back(TextWidth(control));
+        textWidths.push_back(TextWidth(control));
     }
     ui::FittedControls fitted = ui::FitControls(
-        form_, dpi_, text_widths,
+        form_, dpi_, textWidths,
         {Scaled(form_.clientSize.width, dpi_), Scaled(form_.clientSize.height, dpi_)});
     rects_ = std::move(fitted.rects);
-    short_rooms_ = std::move(fitted.shortRooms);
+    shortRooms_ = std::move(fitted.shortRooms);
     for (std::size_t index = 0; index < controls_.size(); ++index) {
         Control& control = controls_[index];
         const ui::ControlSpec& spec = *control.spec;
@@ -424,8 +402,8 @@ void FormWindow::Layout() {
                 height += Scaled(kComboListHeight, dpi_);
                 break;
             case ControlKind::Picture:
-                control.picture = pictures_.MakeBitmap(spec.picture, SIZE{width, height},
-                                                       Background(control));
+                control.picture =
+                    pictures_.MakeBitmap(spec.picture, SIZE{width, height}, Background(control));
                 SendMessageW(control.window, kPictureSetBitmap,
                              reinterpret_cast<WPARAM>(control.picture.get()), 0);
                 break;
@@ -448,11 +426,11 @@ void FormWindow::Layout() {
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-void FormWindow::PlaceWindow() {
+void FormView::PlaceWindow() {
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
-    const DWORD ex_style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
     const SIZE client{Scaled(form_.clientSize.width, dpi_), Scaled(form_.clientSize.height, dpi_)};
-    const RECT outer = OuterRectForClient(client, style, ex_style, false, dpi_);
+    const RECT outer = OuterRectForClient(client, style, exStyle, false, dpi_);
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
     int left = 0;
@@ -465,18 +443,12 @@ void FormWindow::PlaceWindow() {
         left = Scaled(form_.position.left, dpi_);
         top = Scaled(form_.position.top, dpi_);
     }
-    KeepInWorkArea(RECT{left, top, left + width, top + height});
+    MoveIntoWorkArea(window_, RECT{left, top, left + width, top + height});
 }
 
-void FormWindow::KeepInWorkArea(RECT outer) {
-    const RECT placed = InWorkArea(outer);
-    SetWindowPos(window_, nullptr, placed.left, placed.top, placed.right - placed.left,
-                 placed.bottom - placed.top, SWP_NOZORDER | SWP_NOACTIVATE);
-}
+int FormView::TextWidth(int role) const { return TextWidth(ControlOf(role)); }
 
-int FormWindow::TextWidth(int role) const { return TextWidth(ControlOf(role)); }
-
-int FormWindow::TextWidth(const Control& control) const {
+int FormView::TextWidth(const Control& control) const {
     const ui::ControlSpec& spec = *control.spec;
     if (!control.window || !ui::ShowsOneLineText(spec.kind)) return 0;
     const std::wstring text = WindowText(control.window);
@@ -490,19 +462,7 @@ int FormWindow::TextWidth(const Control& control) const {
     return width;
 }
 
-void FormWindow::SetIcons() {
-    if (form_.icon == ui::Picture::None) return;
-    const HICON big = Pictures::LoadIconPicture(form_.icon, SM_CXICON, dpi_);
-    const HICON small = Pictures::LoadIconPicture(form_.icon, SM_CXSMICON, dpi_);
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
-    if (big_icon_) DestroyIcon(big_icon_);
-    if (small_icon_) DestroyIcon(small_icon_);
-    big_icon_ = big;
-    small_icon_ = small;
-}
-
-COLORREF FormWindow::Background(const Control& control) const {
+COLORREF FormView::Background(const Control& control) const {
     const COLORREF window = ColourRef(form_.background, GetSysColor(COLOR_BTNFACE));
     if (control.spec->kind == ControlKind::Memo) {
         return ColourRef(control.background, GetSysColor(COLOR_WINDOW));
@@ -510,12 +470,13 @@ COLORREF FormWindow::Background(const Control& control) const {
     return ColourRef(control.background, window);
 }
 
-COLORREF FormWindow::Foreground(const Control& control) const {
-    const int fallback = control.spec->kind == ControlKind::Panel ? COLOR_BTNTEXT : COLOR_WINDOWTEXT;
+COLORREF FormView::Foreground(const Control& control) const {
+    const int fallback =
+        control.spec->kind == ControlKind::Panel ? COLOR_BTNTEXT : COLOR_WINDOWTEXT;
     return ColourRef(control.spec->foreground, GetSysColor(fallback));
 }
 
-void FormWindow::ApplyBackground(Control& control) {
+void FormView::ApplyBackground(Control& control) {
     control.brush.reset(CreateSolidBrush(Background(control)));
     if (!control.window) return;
     switch (control.spec->kind) {
@@ -528,39 +489,39 @@ void FormWindow::ApplyBackground(Control& control) {
     }
 }
 
-FormWindow::Control* FormWindow::FindControl(int role) {
+FormView::Control* FormView::FindControl(int role) {
     for (Control& control : controls_) {
         if (control.spec->role == role) return &control;
     }
     return nullptr;
 }
 
-const FormWindow::Control* FormWindow::FindControl(int role) const {
+const FormView::Control* FormView::FindControl(int role) const {
     for (const Control& control : controls_) {
         if (control.spec->role == role) return &control;
     }
     return nullptr;
 }
 
-FormWindow::Control* FormWindow::ControlById(int id) {
+FormView::Control* FormView::ControlById(int id) {
     return id >= kControlIdBase ? FindControl(id - kControlIdBase) : nullptr;
 }
 
-FormWindow::Control& FormWindow::ControlOf(int role) {
+FormView::Control& FormView::ControlOf(int role) {
     if (Control* control = FindControl(role)) return *control;
     throw std::out_of_range("form " + std::string(form_.name) + " has no control of role " +
                             std::to_string(role));
 }
 
-const FormWindow::Control& FormWindow::ControlOf(int role) const {
+const FormView::Control& FormView::ControlOf(int role) const {
     if (const Control* control = FindControl(role)) return *control;
     throw std::out_of_range("form " + std::string(form_.name) + " has no control of role " +
                             std::to_string(role));
 }
 
-HWND FormWindow::ControlHandle(int role) const { return ControlOf(role).window; }
+HWND FormView::ControlHandle(int role) const { return ControlOf(role).window; }
 
-void FormWindow::OnCommand(int id, int code, HWND) {
+void FormView::OnCommand(int id, int code, HWND) {
     Control* control = ControlById(id);
     if (!control) return;  // IDOK or IDCANCEL from the dialog keys: nothing to do
     const int role = control->spec->role;
@@ -593,7 +554,7 @@ void FormWindow::OnCommand(int id, int code, HWND) {
                     control->pickReported = true;
                     break;
                 case CBN_EDITCHANGE:
-                    if (!setting_text_) events_.OnChange(role);
+                    if (!settingText_) events_.OnChange(role);
                     break;
                 default: break;
             }
@@ -602,7 +563,7 @@ void FormWindow::OnCommand(int id, int code, HWND) {
     }
 }
 
-void FormWindow::OnComboPick(Control& control) {
+void FormView::OnComboPick(Control& control) {
     // The box shows the picked item's text before the controller reads it (the control
     // itself puts it there only after this notification).
     const LRESULT index = SendMessageW(control.window, CB_GETCURSEL, 0, 0);
@@ -610,16 +571,16 @@ void FormWindow::OnComboPick(Control& control) {
         COMBOBOXINFO info{};
         info.cbSize = sizeof(info);
         const std::wstring text = ComboItemText(control.window, static_cast<int>(index));
-        setting_text_ = true;
+        settingText_ = true;
         if (GetComboBoxInfo(control.window, &info) && info.hwndItem) {
             SetWindowTextW(info.hwndItem, text.c_str());
         }
-        setting_text_ = false;
+        settingText_ = false;
     }
     events_.OnChange(control.spec->role);
 }
 
-LRESULT FormWindow::OnControlColour(HDC dc, HWND window) {
+LRESULT FormView::OnControlColour(HDC dc, HWND window) {
     for (Control& control : controls_) {
         if (control.window != window) continue;
         SetTextColor(dc, Foreground(control));
@@ -627,10 +588,10 @@ LRESULT FormWindow::OnControlColour(HDC dc, HWND window) {
         return reinterpret_cast<LRESULT>(control.brush.get());
     }
     SetBkColor(dc, ColourRef(form_.background, GetSysColor(COLOR_BTNFACE)));
-    return reinterpret_cast<LRESULT>(background_brush_.get());
+    return reinterpret_cast<LRESULT>(backgroundBrush_.get());
 }
 
-void FormWindow::Paint() {
+void FormView::Paint() {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(window_, &paint);
     for (const Control& control : controls_) {
@@ -643,9 +604,9 @@ void FormWindow::Paint() {
     EndPaint(window_, &paint);
 }
 
-void FormWindow::RestoreFocus() {
-    if (focus_ && IsWindow(focus_) && IsWindowVisible(focus_)) {
-        SetFocus(focus_);
+void FormView::RestoreFocus() {
+    if (const HWND focus = topLevel_.RememberedFocus(); focus && IsWindowVisible(focus)) {
+        SetFocus(focus);
         return;
     }
     // First the default button, then the first control the Tab key reaches.
@@ -664,15 +625,15 @@ void FormWindow::RestoreFocus() {
     }
 }
 
-void FormWindow::Show() { ShowTopLevel(window_); }
+void FormView::Show() { ShowTopLevel(window_); }
 
-void FormWindow::Hide() { HideTopLevel(window_); }
+void FormView::Hide() { HideTopLevel(window_); }
 
-bool FormWindow::IsShown() const { return IsTopLevelShown(window_); }
+bool FormView::IsShown() const { return IsTopLevelShown(window_); }
 
-void FormWindow::SetCaption(const std::string& caption) { SetTopLevelCaption(window_, caption); }
+void FormView::SetCaption(const std::string& caption) { SetTopLevelCaption(window_, caption); }
 
-void FormWindow::SetControlText(int role, const std::string& text) {
+void FormView::SetControlText(int role, const std::string& text) {
     Control& control = ControlOf(role);
     if (!control.window) return;
     const std::wstring wide = Widen(text);
@@ -681,9 +642,9 @@ void FormWindow::SetControlText(int role, const std::string& text) {
             SendMessageW(control.window, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(wide.c_str()));
             return;
         case ControlKind::ComboBox:
-            setting_text_ = true;
+            settingText_ = true;
             SetWindowTextW(control.window, wide.c_str());
-            setting_text_ = false;
+            settingText_ = false;
             return;
         default: break;
     }
@@ -712,14 +673,14 @@ void FormWindow::SetControlText(int role, const std::string& text) {
     InvalidateRect(control.window, nullptr, TRUE);
 }
 
-void FormWindow::SetControlBackground(int role, ui::Colour colour) {
+void FormView::SetControlBackground(int role, ui::Colour colour) {
     Control& control = ControlOf(role);
     control.background = colour;
     ApplyBackground(control);
     if (control.spec->kind == ControlKind::Picture) Layout();
 }
 
-void FormWindow::SetControlVisible(int role, bool visible) {
+void FormView::SetControlVisible(int role, bool visible) {
     Control& control = ControlOf(role);
     control.visible = visible;
     if (control.window) {
@@ -729,12 +690,12 @@ void FormWindow::SetControlVisible(int role, bool visible) {
     }
 }
 
-bool FormWindow::IsChecked(int role) const {
+bool FormView::IsChecked(int role) const {
     const Control& control = ControlOf(role);
     return control.window && SendMessageW(control.window, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-ui::ComboBoxState FormWindow::ComboBox(int role) const {
+ui::ComboBoxState FormView::ComboBox(int role) const {
     const Control& control = ControlOf(role);
     ui::ComboBoxState state;
     if (!control.window) return state;
@@ -747,7 +708,7 @@ ui::ComboBoxState FormWindow::ComboBox(int role) const {
     return state;
 }
 
-void FormWindow::SetGauge(int role, int position, int maximum) {
+void FormView::SetGauge(int role, int position, int maximum) {
     const Control& control = ControlOf(role);
     if (control.window) {
         SendMessageW(control.window, kGaugeSetPosition, static_cast<WPARAM>(position), maximum);

@@ -9,10 +9,10 @@
 
 namespace qtui {
 
-class ListTextEdit final : public QPlainTextEdit, public ui::TextView {
+class TextView final : public QPlainTextEdit, public ui::TextView {
     Q_OBJECT
 public:
-    explicit ListTextEdit(QWidget* parent = nullptr);
+    explicit TextView(QWidget* parent = nullptr);
 
     std::string Text() const override;
     void SetText(const std::string& text) override;
@@ -28,7 +28,7 @@ public:
     void Focus() override;
 
     // The font and colour the text is shown in now.
-    ui::FontChoice DisplayFont() const { return display_font_; }
+    ui::FontChoice DisplayFont() const { return displayFont_; }
 
 protected:
     // Pasted text takes the form it will have in the file: characters Windows-1250 cannot
@@ -39,9 +39,9 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
-    int ToCrLfPosition(int document_position) const;
-    int ToDocumentPosition(int crlf_position) const;
-    ui::FontChoice display_font_;
+    int ToCrLfPosition(int documentPosition) const;
+    int ToDocumentPosition(int crlfPosition) const;
+    ui::FontChoice displayFont_;
 };
 
 }  // namespace qtui

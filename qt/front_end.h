@@ -11,9 +11,9 @@
 
 namespace qtui {
 
-class QtDialogs;
+class SystemDialogs;
 
-class QtFrontEnd final : public ui::FrontEnd {
+class FrontEnd final : public ui::FrontEnd {
 public:
     struct Options {
         // The dialogs to use instead of the Qt ones (not owned); null: the Qt ones.
@@ -22,11 +22,11 @@ public:
         std::function<void()> endProgram;
     };
 
-    QtFrontEnd();
-    explicit QtFrontEnd(Options options);
-    ~QtFrontEnd() override;
-    QtFrontEnd(const QtFrontEnd&) = delete;
-    QtFrontEnd& operator=(const QtFrontEnd&) = delete;
+    FrontEnd();
+    explicit FrontEnd(Options options);
+    ~FrontEnd() override;
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
 
     std::unique_ptr<ui::FormView> CreateForm(const ui::FormSpec& form, ui::FormEvents& events,
                                              const ui::Window* owner) override;
@@ -40,13 +40,13 @@ public:
     void EndProgram() override;
 
     // Times the program was ended.
-    int EndProgramCalls() const { return end_program_calls_; }
+    int EndProgramCalls() const { return endProgramCalls_; }
 
 private:
-    std::unique_ptr<QtDialogs> own_dialogs_;
+    std::unique_ptr<qtui::SystemDialogs> ownDialogs_;
     ui::Dialogs* dialogs_;
-    std::function<void()> end_program_;
-    int end_program_calls_ = 0;
+    std::function<void()> endProgram_;
+    int endProgramCalls_ = 0;
     QObject lifetime_;  // deferred calls not yet run go with the front-end
 };
 

@@ -2,14 +2,14 @@
 // (their Polish buttons, Enter and Escape), the open and save dialogs (the filter, the
 // folder and name they start from, the path confirmed), the font dialog with its colour,
 // the print dialog, and the Polish of Qt's own dialogs and context menus.
-#include "qt/font_dialog.h"
-#include "qt/look.h"
-#include "qt/qt_dialogs.h"
-#include "qt/qt_front_end.h"
-#include "test_support.h"
+#include "qt/system_dialogs.h"
 #include "qt/editor_view.h"
-#include "qt/list_text_edit.h"
+#include "qt/font_dialog.h"
+#include "qt/front_end.h"
+#include "qt/look.h"
 #include "qt/native_window.h"
+#include "qt/text_view.h"
+#include "test_support.h"
 #include "ui/editor/editor_form.h"
 #include "ui/editor/list_editor.h"
 #include "ui/program_windows.h"
@@ -23,11 +23,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -76,7 +76,7 @@ ui::FileDialogRequest Request(const std::string& folder = {}, const std::string&
 
 }  // namespace
 
-class QtDialogsTest : public QObject {
+class SystemDialogsTest : public QObject {
     Q_OBJECT
     // The front-end loads Qt's Polish translations, as the programs do.
     std::unique_ptr<qt_tests::RealFrontEnd> front_;
@@ -113,9 +113,9 @@ private slots:
         QFETCH(MessageAnswer, answer);
         QString caption, text;
         QStringList buttons;
-        bool plain_buttons = false;
+        bool plainButtons = false;
         AnswerWhenShown([&](QWidget* dialog) {
-            plain_buttons = ButtonsWithoutIcons(dialog);
+            plainButtons = ButtonsWithoutIcons(dialog);
             caption = dialog->windowTitle();
             text = static_cast<QMessageBox*>(dialog)->text();
             buttons = ButtonTexts(dialog);
@@ -127,15 +127,15 @@ private slots:
                 if (target->text() == button) target->click();
             }
         });
-        const MessageAnswer given = dialogs_->ShowMessage(
-            nullptr, Message{"Miralon", "Czy zapisać zmiany ?", MessageButtons::YesNoCancel,
-                             MessageIcon::None});
+        const MessageAnswer given =
+            dialogs_->ShowMessage(nullptr, Message{"Miralon", "Czy zapisać zmiany ?",
+                                                   MessageButtons::YesNoCancel, MessageIcon::None});
         QCOMPARE(given, answer);
         QCOMPARE(caption, QString("Miralon"));
         QCOMPARE(text, QString::fromUtf8("Czy zapisać zmiany ?"));
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"&Nie", "&Tak", "Anuluj"}));
-        QVERIFY(plain_buttons);
+        QVERIFY(plainButtons);
     }
 
     void okMessageShowsItsTextAsItIs_data() {
@@ -149,13 +149,13 @@ private slots:
     void okMessageShowsItsTextAsItIs() {
         QFETCH(MessageIcon, icon);
         QFETCH(int, shown);
-        int seen_icon = -1;
+        int seenIcon = -1;
         QStringList buttons;
         QWidget* parent = nullptr;
         Qt::TextFormat format = Qt::AutoText;
         AnswerWhenShown([&](QWidget* dialog) {
             auto* box = static_cast<QMessageBox*>(dialog);
-            seen_icon = box->icon();
+            seenIcon = box->icon();
             buttons = ButtonTexts(box);
             parent = box->parentWidget();
             format = box->textFormat();
@@ -164,9 +164,9 @@ private slots:
         // A text that looks like markup is shown as it is, a path with "<b>" for one.
         const Message message{"RAVORA", "/dane/<b>bl</b>->/dane/<b>bln</b>", MessageButtons::Ok,
                               icon};
-        qtui::QtDialogs dialogs;
+        qtui::SystemDialogs dialogs;
         QCOMPARE(dialogs.ShowMessage(nullptr, message), MessageAnswer::Ok);
-        QCOMPARE(seen_icon, shown);
+        QCOMPARE(seenIcon, shown);
         QCOMPARE(buttons, QStringList{"OK"});
         QCOMPARE(format, Qt::PlainText);
         QVERIFY(parent == nullptr);  // no owner given: modal to no window
@@ -213,8 +213,7 @@ private slots:
             labels = LabelTexts(files);
             QTest::keyClick(files->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
         });
-        const ui::FileDialogRequest request =
-            Request(qtui::PathFromQString(start + "/"), "bl");
+        const ui::FileDialogRequest request = Request(qtui::PathFromQString(start + "/"), "bl");
         const auto chosen = save ? dialogs_->AskSaveFileName(nullptr, request)
                                  : dialogs_->AskOpenFileName(nullptr, request);
         QCOMPARE(directory, start);
@@ -231,14 +230,14 @@ private slots:
     void fontDialogStartsFromItsFontAndGivesTheColour() {
         const ui::FontChoice start{ui::PointFont("MS Sans Serif", 8), ui::colours::clWindowText};
         QFont seen;
-        QString title, colour_shown;
+        QString title, colourShown;
         QStringList buttons;
         AnswerWhenShown([&](QWidget* dialog) {
             auto* fonts = qobject_cast<qtui::FontDialog*>(dialog);
             QVERIFY(fonts);
             title = fonts->windowTitle();
             seen = fonts->Fonts()->currentFont();
-            colour_shown = fonts->Colour()->currentText();
+            colourShown = fonts->Colour()->currentText();
             buttons = ButtonTexts(fonts->findChild<QDialogButtonBox*>());
             QFont chosen("Liberation Mono", 12);
             chosen.setBold(true);
@@ -252,7 +251,7 @@ private slots:
         QCOMPARE(title, QString::fromUtf8("Wybierz czcionkę"));
         QCOMPARE(seen.family(), QString("Liberation Sans"));
         QCOMPARE(seen.pointSize(), 8);
-        QCOMPARE(colour_shown, QString("Czarny"));  // the window-text colour of the desktop
+        QCOMPARE(colourShown, QString("Czarny"));  // the window-text colour of the desktop
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"Anuluj", "OK"}));
         ui::Font expected = ui::PointFont("Courier New", 12, true);
@@ -262,17 +261,17 @@ private slots:
 
     void fontDialogKeepsAnUntouchedColourAndCancels() {
         const ui::FontChoice start{ui::PointFont("Courier New", 10), ui::Colour::Rgb(1, 2, 3)};
-        QString colour_shown;
+        QString colourShown;
         AnswerWhenShown([&](QWidget* dialog) {
             auto* fonts = qobject_cast<qtui::FontDialog*>(dialog);
-            colour_shown = fonts->Colour()->currentText();
+            colourShown = fonts->Colour()->currentText();
             fonts->accept();
         });
         const auto kept = dialogs_->ChooseFont(nullptr, start);
         QVERIFY(kept);
         QCOMPARE(kept->colour, start.colour);  // a colour of the user's own stays as it was
         QCOMPARE(kept->font, start.font);
-        QCOMPARE(colour_shown, QString::fromUtf8("Bieżący"));
+        QCOMPARE(colourShown, QString::fromUtf8("Bieżący"));
 
         AnswerWhenShown([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
         QCOMPARE(dialogs_->ChooseFont(nullptr, start), std::optional<ui::FontChoice>());
@@ -288,7 +287,7 @@ private slots:
             buttons = ButtonTexts(dialog);
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        qtui::QtDialogs dialogs;
+        qtui::SystemDialogs dialogs;
         ui::PrintJob job;
         job.title = "bl";
         job.lines = {"1 2 3"};
@@ -320,13 +319,12 @@ private slots:
         folder.Write("obiekt/blh_e", "1\r\n");
         folder.Write("bl", "2\r\n");
         ui::ProgramWindows program(front_->frontEnd, "Ravora", ui::help::HelpProgram::Quasimod);
-        ui::ListEditor* editor =
-            program.Editors().OpenListInEditor(folder.PathOf("bl"));
+        ui::ListEditor* editor = program.Editors().OpenListInEditor(folder.PathOf("bl"));
         auto* window = static_cast<qtui::EditorWindow*>(qtui::WidgetOf(editor->View()));
-        QString first_start, second_start, second_name;
+        QString firstStart, secondStart, secondName;
         AnswerWhenShown([&](QWidget* dialog) {
             auto* files = qobject_cast<QFileDialog*>(dialog);
-            first_start = files->directory().absolutePath();
+            firstStart = files->directory().absolutePath();
             files->setDirectory(folder.FilePath("obiekt"));
             TypeFileName(files, QStringLiteral("blh_e"));
             static_cast<QDialog*>(files)->accept();
@@ -335,14 +333,14 @@ private slots:
         QCOMPARE(window->windowTitle(), folder.FilePath("obiekt/blh_e"));
         AnswerWhenShown([&](QWidget* dialog) {
             auto* files = qobject_cast<QFileDialog*>(dialog);
-            second_start = files->directory().absolutePath();
-            second_name = files->findChild<QLineEdit*>("fileNameEdit")->text();
+            secondStart = files->directory().absolutePath();
+            secondName = files->findChild<QLineEdit*>("fileNameEdit")->text();
             files->reject();
         });
         QTest::mouseClick(window->findChild<QAbstractButton*>("SpeedButton3"), Qt::LeftButton);
-        QVERIFY(first_start != folder.FilePath("obiekt"));
-        QCOMPARE(second_start, folder.FilePath("obiekt"));
-        QCOMPARE(second_name, QString("blh_e"));
+        QVERIFY(firstStart != folder.FilePath("obiekt"));
+        QCOMPARE(secondStart, folder.FilePath("obiekt"));
+        QCOMPARE(secondName, QString("blh_e"));
     }
 
     void chosenColourReachesTheEditorsText() {
@@ -369,5 +367,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(QtDialogsTest)
-#include "qt_dialogs_test.moc"
+QTEST_MAIN(SystemDialogsTest)
+#include "system_dialogs_test.moc"

@@ -12,20 +12,21 @@
 #include "win32/font_set.h"
 #include "win32/native_window.h"
 #include "win32/pictures.h"
+#include "win32/top_level_window.h"
 
 #include <memory>
 #include <vector>
 
 namespace win32 {
 
-class FormWindow final : public ui::FormView, public NativeWindow {
+class FormView final : public ui::FormView, public NativeWindow {
 public:
     // Made hidden. `owner`: the window this one stays above, or null.
-    FormWindow(const Pictures& pictures, const ui::FormSpec& form, ui::FormEvents& events,
-               HWND owner);
-    ~FormWindow() override;
-    FormWindow(const FormWindow&) = delete;
-    FormWindow& operator=(const FormWindow&) = delete;
+    FormView(const Pictures& pictures, const ui::FormSpec& form, ui::FormEvents& events,
+             HWND owner);
+    ~FormView() override;
+    FormView(const FormView&) = delete;
+    FormView& operator=(const FormView&) = delete;
 
     void Show() override;
     void Hide() override;
@@ -43,7 +44,7 @@ public:
     HWND ControlHandle(int role) const;
     int Dpi() const { return dpi_; }
     // The text controls that could not be as wide as their text at the present DPI.
-    const std::vector<ui::ShortRoom>& ShortRooms() const { return short_rooms_; }
+    const std::vector<ui::ShortRoom>& ShortRooms() const { return shortRooms_; }
     // Pixels at the present DPI that the text of the control of `role` needs (0: none).
     int TextWidth(int role) const;
 
@@ -52,8 +53,8 @@ private:
         const ui::ControlSpec* spec = nullptr;
         HWND window = nullptr;
         ui::Colour background;
-        BrushHandle brush;      // with a background of its own
-        BitmapHandle picture;   // a picture's bitmap, a button's glyph
+        BrushHandle brush;     // with a background of its own
+        BitmapHandle picture;  // a picture's bitmap, a button's glyph
         bool visible = true;
         bool pickReported = false;  // a combo box's pick since its list dropped down
     };
@@ -63,13 +64,11 @@ private:
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
 
     void CreateControls();
-    HWND CreateControl(const ui::ControlSpec& spec, bool starts_radio_group);
+    HWND CreateControl(const ui::ControlSpec& spec, bool startsRadioGroup);
     void Layout();
     void PlaceWindow();
-    void KeepInWorkArea(RECT outer);
     int TextWidth(const Control& control) const;
     void KeepRadioGroupsReachable();
-    void SetIcons();
     RECT ControlRect(const ui::ControlSpec& spec) const;  // on the window, at 96 DPI
     HFONT FontOf(const ui::ControlSpec& spec);
     void ApplyBackground(Control& control);
@@ -94,14 +93,12 @@ private:
     HWND window_ = nullptr;
     int dpi_ = 96;
     FontSet fonts_;
-    BrushHandle background_brush_;
-    HICON big_icon_ = nullptr;
-    HICON small_icon_ = nullptr;
-    HWND focus_ = nullptr;        // the control that had the focus when the window lost it
-    bool setting_text_ = false;   // the window itself is changing a combo box's text
+    BrushHandle backgroundBrush_;
+    TopLevelWindow topLevel_;   // icons, the control that had the focus when it was left
+    bool settingText_ = false;  // the window itself is changing a combo box's text
     std::vector<Control> controls_;
-    std::vector<ui::Rect> rects_;              // each control's on the window, at dpi_
-    std::vector<ui::ShortRoom> short_rooms_;
+    std::vector<ui::Rect> rects_;  // each control's on the window, at dpi_
+    std::vector<ui::ShortRoom> shortRooms_;
 };
 
 }  // namespace win32

@@ -1,4 +1,4 @@
-#include "win32/editor_window.h"
+#include "win32/editor_view.h"
 
 #include "ui/editor/list_document.h"
 #include "ui/screen_fit.h"
@@ -23,39 +23,30 @@ bool IsWindows1250Character(wchar_t unit) {
 }
 
 bool IsCommandId(int id) {
-    return id >= kCommandIdBase &&
-           id <= CommandId(ui::EditorCommand::FontDialog);
+    return id >= kCommandIdBase && id <= CommandId(ui::EditorCommand::FontDialog);
 }
 
 HMENU MenuFrom(const ui::MenuSpec& menu) {
     const HMENU popup = CreatePopupMenu();
     for (const ui::MenuItemSpec& item : menu.items) {
         const std::wstring text = Widen(item.text);
-        AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(CommandId(item.command)),
-                    text.c_str());
+        AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(CommandId(item.command)), text.c_str());
     }
     return popup;
 }
 
 }  // namespace
 
-EditorWindow::EditorWindow(const Pictures& pictures, const ui::EditorFormSpec& form,
-                           ui::EditorEvents& events)
-    : pictures_(pictures), form_(form), events_(events),
-      track_bar_position_(form.trackBar.position) {
+EditorView::EditorView(const Pictures& pictures, const ui::EditorFormSpec& form,
+                       ui::EditorEvents& events)
+    : pictures_(pictures), form_(form), events_(events), trackBarPosition_(form.trackBar.position) {
     static const bool registered = [] {
         INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&controls);
-        WNDCLASSEXW window_class{};
-        window_class.cbSize = sizeof(window_class);
-        window_class.lpfnWndProc = &OwnedWindowProcedure<EditorWindow>;
-        window_class.hInstance = GetModuleHandleW(nullptr);
-        window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        window_class.lpszClassName = kEditorClass;
-        return RegisterClassExW(&window_class) != 0;
+        return InitCommonControlsEx(&controls) != FALSE;
     }();
     (void)registered;
+    RegisterTopLevelClass(kEditorClass, &OwnedWindowProcedure<EditorView>,
+                          GetSysColorBrush(COLOR_BTNFACE));
 
     const std::wstring caption = Widen(form.caption);
     CreateWindowExW(form.stayOnTop ? WS_EX_TOPMOST : 0, kEditorClass, caption.c_str(),
@@ -71,11 +62,11 @@ EditorWindow::EditorWindow(const Pictures& pictures, const ui::EditorFormSpec& f
                             0, 0, 0, 0, window_,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditorTextId)),
                             GetModuleHandleW(nullptr), nullptr);
-    SetWindowSubclass(edit_, &EditorWindow::TextProcedure, kSubclassId,
+    SetWindowSubclass(edit_, &EditorView::TextProcedure, kSubclassId,
                       reinterpret_cast<DWORD_PTR>(this));
-    text_ = std::make_unique<EditTextView>(edit_, dpi_);
+    text_ = std::make_unique<TextView>(edit_, dpi_);
     text_->SetDisplayFont(form.displayFont);
-    find_ = std::make_unique<FindTextDialog>(window_);
+    find_ = std::make_unique<win32::FindDialog>(window_);
 
     CreateToolBar();
     CreateToolControls();
@@ -85,10 +76,10 @@ EditorWindow::EditorWindow(const Pictures& pictures, const ui::EditorFormSpec& f
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const int width = Scaled(form.outerSize.width, dpi_);
     const int height = Scaled(form.outerSize.height, dpi_);
-    const ui::Rect placed = ui::PlaceInWorkArea(
-        {work.left + (work.right - work.left - width) / 2,
-         work.top + (work.bottom - work.top - height) / 2, width, height},
-        {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    const ui::Rect placed =
+        ui::PlaceInWorkArea({work.left + (work.right - work.left - width) / 2,
+                             work.top + (work.bottom - work.top - height) / 2, width, height},
+                            {work.left, work.top, work.right - work.left, work.bottom - work.top});
     SetWindowPos(window_, nullptr, placed.left, placed.top, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     if (const int dpi = WindowDpi(window_); dpi != dpi_) {
@@ -96,25 +87,23 @@ EditorWindow::EditorWindow(const Pictures& pictures, const ui::EditorFormSpec& f
         ApplyDpi();
     }
     LayoutClient();
-    SetIcons();
+    topLevel_.SetIcons(window_, form_.icon, dpi_);
 }
 
-EditorWindow::~EditorWindow() {
+EditorView::~EditorView() {
     find_.reset();  // its window first, while the text it points to still exists
     if (window_) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-        RemoveWindowSubclass(edit_, &EditorWindow::TextProcedure, kSubclassId);
-        RemoveWindowSubclass(size_box_, &EditorWindow::SizeBoxProcedure, kSubclassId);
+        RemoveWindowSubclass(edit_, &EditorView::TextProcedure, kSubclassId);
+        RemoveWindowSubclass(sizeBox_, &EditorView::SizeBoxProcedure, kSubclassId);
         DestroyWindow(window_);
     }
-    if (popup_menu_) DestroyMenu(popup_menu_);
+    if (popupMenu_) DestroyMenu(popupMenu_);
     if (images_) ImageList_Destroy(images_);
-    if (big_icon_) DestroyIcon(big_icon_);
-    if (small_icon_) DestroyIcon(small_icon_);
 }
 
-LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
-    if (message == FindTextDialog::Message()) {
+LRESULT EditorView::Handle(UINT message, WPARAM w, LPARAM l) {
+    if (message == win32::FindDialog::Message()) {
         if (find_ && find_->OnFindMessage(*reinterpret_cast<const FINDREPLACEW*>(l))) {
             events_.OnFindNext();
             find_->KeepAbove();
@@ -130,11 +119,11 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
             return 0;
         }
         case WM_HSCROLL:
-            if (reinterpret_cast<HWND>(l) == track_bar_ && track_bar_) {
+            if (reinterpret_cast<HWND>(l) == trackBar_ && trackBar_) {
                 // Reported once per real change of position, whatever moved it.
-                const int position = static_cast<int>(SendMessageW(track_bar_, TBM_GETPOS, 0, 0));
-                if (position != track_bar_position_) {
-                    track_bar_position_ = position;
+                const int position = static_cast<int>(SendMessageW(trackBar_, TBM_GETPOS, 0, 0));
+                if (position != trackBarPosition_) {
+                    trackBarPosition_ = position;
                     events_.OnTrackBarChange(position);
                 }
             }
@@ -153,20 +142,13 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
         case WM_SIZE: LayoutClient(); return 0;
         case WM_CLOSE: events_.OnCloseRequest(); return 0;
         case WM_ACTIVATE:
-            if (LOWORD(w) == WA_INACTIVE) {
-                const HWND focus = GetFocus();
-                if (focus && IsChild(window_, focus)) focus_ = focus;
-            } else {
-                SetFocus(focus_ && IsWindow(focus_) ? focus_ : edit_);
-            }
+            if (topLevel_.OnActivate(window_, w)) RestoreFocus();
             return 0;
-        case WM_SETFOCUS: SetFocus(focus_ && IsWindow(focus_) ? focus_ : edit_); return 0;
+        case WM_SETFOCUS: RestoreFocus(); return 0;
         case WM_DPICHANGED: {
             dpi_ = HIWORD(w);
             ApplyDpi();
-            const RECT placed = InWorkArea(*reinterpret_cast<const RECT*>(l));
-            SetWindowPos(window_, nullptr, placed.left, placed.top, placed.right - placed.left,
-                         placed.bottom - placed.top, SWP_NOZORDER | SWP_NOACTIVATE);
+            MoveIntoWorkArea(window_, *reinterpret_cast<const RECT*>(l));
             LayoutClient();
             return 0;
         }
@@ -177,9 +159,9 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     return DefWindowProcW(window_, message, w, l);
 }
 
-LRESULT CALLBACK EditorWindow::TextProcedure(HWND window, UINT message, WPARAM w, LPARAM l,
-                                             UINT_PTR, DWORD_PTR self_data) {
-    auto* self = reinterpret_cast<EditorWindow*>(self_data);
+LRESULT CALLBACK EditorView::TextProcedure(HWND window, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                           DWORD_PTR selfData) {
+    auto* self = reinterpret_cast<EditorView*>(selfData);
     switch (message) {
         case WM_PASTE:
             // Ctrl+V and Shift+Insert come here too: the text takes the list's repertoire.
@@ -204,9 +186,9 @@ LRESULT CALLBACK EditorWindow::TextProcedure(HWND window, UINT message, WPARAM w
     return DefSubclassProc(window, message, w, l);
 }
 
-LRESULT CALLBACK EditorWindow::SizeBoxProcedure(HWND window, UINT message, WPARAM w, LPARAM l,
-                                                UINT_PTR, DWORD_PTR self_data) {
-    auto* self = reinterpret_cast<EditorWindow*>(self_data);
+LRESULT CALLBACK EditorView::SizeBoxProcedure(HWND window, UINT message, WPARAM w, LPARAM l,
+                                              UINT_PTR, DWORD_PTR selfData) {
+    auto* self = reinterpret_cast<EditorView*>(selfData);
     if (message == WM_KEYDOWN && w == VK_RETURN) {
         self->events_.OnSizeBoxEnter();
         return 0;
@@ -215,7 +197,7 @@ LRESULT CALLBACK EditorWindow::SizeBoxProcedure(HWND window, UINT message, WPARA
     return DefSubclassProc(window, message, w, l);
 }
 
-void EditorWindow::CreateMenus() {
+void EditorView::CreateMenus() {
     const HMENU bar = CreateMenu();
     for (const ui::MenuSpec& menu : form_.menus) {
         const std::wstring title = Widen(menu.title);
@@ -223,33 +205,32 @@ void EditorWindow::CreateMenus() {
                     title.c_str());
     }
     SetMenu(window_, bar);  // destroyed with the window
-    popup_menu_ = MenuFrom(form_.popup);
+    popupMenu_ = MenuFrom(form_.popup);
 }
 
-void EditorWindow::CreateToolBar() {
-    tool_bar_ = CreateWindowExW(
+void EditorView::CreateToolBar() {
+    toolBar_ = CreateWindowExW(
         0, TOOLBARCLASSNAMEW, nullptr,
         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NORESIZE |
             CCS_NOPARENTALIGN | CCS_NODIVIDER,
         0, 0, 0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditorToolBarId)),
         GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(tool_bar_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    SendMessageW(toolBar_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
 
     const int side = Scaled(kPictureSide, dpi_);
     if (images_) ImageList_Destroy(images_);
     images_ = ImageList_Create(side, side, ILC_COLOR32, 16, 4);
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    SendMessageW(tool_bar_, TB_SETBITMAPSIZE, 0, MAKELPARAM(side, side));
-    SendMessageW(tool_bar_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_));
-    SendMessageW(tool_bar_, TB_SETBUTTONSIZE, 0,
-                 MAKELPARAM(Scaled(23, dpi_), Scaled(23, dpi_)));
+    SendMessageW(toolBar_, TB_SETBITMAPSIZE, 0, MAKELPARAM(side, side));
+    SendMessageW(toolBar_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_));
+    SendMessageW(toolBar_, TB_SETBUTTONSIZE, 0, MAKELPARAM(Scaled(23, dpi_), Scaled(23, dpi_)));
 
     hints_.clear();
-    tool_items_.clear();
+    toolItems_.clear();
     std::vector<TBBUTTON> buttons;
     for (const ui::ToolSpec& tool : form_.tools) {
         TBBUTTON button{};
-        tool_items_.push_back(static_cast<int>(buttons.size()));
+        toolItems_.push_back(static_cast<int>(buttons.size()));
         if (tool.kind == ToolKind::PictureButton) {
             BitmapHandle picture = pictures_.MakeBitmap(tool.picture, SIZE{side, side}, face);
             button.iBitmap = picture ? ImageList_Add(images_, picture.get(), nullptr) : I_IMAGENONE;
@@ -265,7 +246,7 @@ void EditorWindow::CreateToolBar() {
         }
         buttons.push_back(button);
     }
-    SendMessageW(tool_bar_, TB_ADDBUTTONSW, buttons.size(),
+    SendMessageW(toolBar_, TB_ADDBUTTONSW, buttons.size(),
                  reinterpret_cast<LPARAM>(buttons.data()));
     // A picture button of another width than the toolbar's (the font dialog's, 25).
     for (std::size_t i = 0; i < form_.tools.size(); ++i) {
@@ -275,45 +256,45 @@ void EditorWindow::CreateToolBar() {
         info.cbSize = sizeof(info);
         info.dwMask = TBIF_SIZE;
         info.cx = static_cast<WORD>(Scaled(tool.width, dpi_));
-        SendMessageW(tool_bar_, TB_SETBUTTONINFOW, static_cast<WPARAM>(CommandId(tool.command)),
+        SendMessageW(toolBar_, TB_SETBUTTONINFOW, static_cast<WPARAM>(CommandId(tool.command)),
                      reinterpret_cast<LPARAM>(&info));
     }
 }
 
-void EditorWindow::CreateToolControls() {
+void EditorView::CreateToolControls() {
     for (const ui::ToolSpec& tool : form_.tools) {
         switch (tool.kind) {
             case ToolKind::TrackBar: {
-                track_bar_ = CreateWindowExW(
+                trackBar_ = CreateWindowExW(
                     0, TRACKBAR_CLASSW, nullptr,
-                    WS_CHILD | WS_VISIBLE | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS |
-                        TBS_FIXEDLENGTH,
+                    WS_CHILD | WS_VISIBLE | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS | TBS_FIXEDLENGTH,
                     0, 0, 0, 0, window_,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditorTrackBarId)),
                     GetModuleHandleW(nullptr), nullptr);
                 const ui::TrackBarSpec& bar = form_.trackBar;
-                SendMessageW(track_bar_, TBM_SETRANGE, FALSE, MAKELPARAM(bar.minimum, bar.maximum));
-                SendMessageW(track_bar_, TBM_SETTICFREQ, static_cast<WPARAM>(bar.tickFrequency), 0);
-                SendMessageW(track_bar_, TBM_SETPAGESIZE, 0, bar.tickFrequency);
-                SendMessageW(track_bar_, TBM_SETPOS, TRUE, bar.position);
+                SendMessageW(trackBar_, TBM_SETRANGE, FALSE, MAKELPARAM(bar.minimum, bar.maximum));
+                SendMessageW(trackBar_, TBM_SETTICFREQ, static_cast<WPARAM>(bar.tickFrequency), 0);
+                SendMessageW(trackBar_, TBM_SETPAGESIZE, 0, bar.tickFrequency);
+                SendMessageW(trackBar_, TBM_SETPOS, TRUE, bar.position);
                 break;
             }
             case ToolKind::SizeBox: {
                 const std::wstring text = Widen(form_.sizeBoxText);
-                size_box_ = CreateWindowExW(
-                    WS_EX_CLIENTEDGE, L"EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
-                    0, 0, 0, 0, window_,
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditorSizeBoxId)),
-                    GetModuleHandleW(nullptr), nullptr);
-                SetWindowSubclass(size_box_, &EditorWindow::SizeBoxProcedure, kSubclassId,
+                sizeBox_ =
+                    CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
+                                    WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 0, 0, window_,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditorSizeBoxId)),
+                                    GetModuleHandleW(nullptr), nullptr);
+                SetWindowSubclass(sizeBox_, &EditorView::SizeBoxProcedure, kSubclassId,
                                   reinterpret_cast<DWORD_PTR>(this));
                 break;
             }
             case ToolKind::TextButton: {
                 const std::wstring caption = Widen(tool.caption);
-                close_button_ = CreateWindowExW(
+                closeButton_ = CreateWindowExW(
                     0, L"BUTTON", caption.c_str(), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 0,
-                    0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(CommandId(tool.command))),
+                    0, window_,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(CommandId(tool.command))),
                     GetModuleHandleW(nullptr), nullptr);
                 break;
             }
@@ -323,73 +304,66 @@ void EditorWindow::CreateToolControls() {
     PlaceToolControls();
 }
 
-void EditorWindow::PlaceToolControls() {
-    const int bar_height = Scaled(form_.toolBarHeight, dpi_);
+void EditorView::PlaceToolControls() {
+    const int barHeight = Scaled(form_.toolBarHeight, dpi_);
     for (std::size_t i = 0; i < form_.tools.size(); ++i) {
         const ui::ToolSpec& tool = form_.tools[i];
         HWND control = nullptr;
         switch (tool.kind) {
-            case ToolKind::TrackBar: control = track_bar_; break;
-            case ToolKind::SizeBox: control = size_box_; break;
-            case ToolKind::TextButton: control = close_button_; break;
+            case ToolKind::TrackBar: control = trackBar_; break;
+            case ToolKind::SizeBox: control = sizeBox_; break;
+            case ToolKind::TextButton: control = closeButton_; break;
             default: continue;
         }
         RECT item{};
-        SendMessageW(tool_bar_, TB_GETITEMRECT, static_cast<WPARAM>(tool_items_[i]),
+        SendMessageW(toolBar_, TB_GETITEMRECT, static_cast<WPARAM>(toolItems_[i]),
                      reinterpret_cast<LPARAM>(&item));
         const int height = Scaled(tool.height, dpi_);
         const HFONT font = fonts_.Get(tool.font ? *tool.font : form_.font, dpi_);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
         // Over its room on the toolbar, centred in the toolbar's height.
-        SetWindowPos(control, HWND_TOP, item.left, (bar_height - height) / 2,
+        SetWindowPos(control, HWND_TOP, item.left, (barHeight - height) / 2,
                      Scaled(tool.width, dpi_), height, SWP_NOACTIVATE);
     }
-    SendMessageW(track_bar_, TBM_SETTHUMBLENGTH, static_cast<WPARAM>(Scaled(form_.trackBar.thumbLength, dpi_)), 0);
+    SendMessageW(trackBar_, TBM_SETTHUMBLENGTH,
+                 static_cast<WPARAM>(Scaled(form_.trackBar.thumbLength, dpi_)), 0);
 }
 
-void EditorWindow::LayoutClient() {
-    if (!tool_bar_ || !edit_) return;
+void EditorView::LayoutClient() {
+    if (!toolBar_ || !edit_) return;
     RECT client{};
     GetClientRect(window_, &client);
-    const int bar_height = Scaled(form_.toolBarHeight, dpi_);
-    SetWindowPos(tool_bar_, nullptr, 0, 0, client.right, bar_height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowPos(edit_, nullptr, 0, bar_height, client.right,
-                 std::max<int>(client.bottom - bar_height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
+    const int barHeight = Scaled(form_.toolBarHeight, dpi_);
+    SetWindowPos(toolBar_, nullptr, 0, 0, client.right, barHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(edit_, nullptr, 0, barHeight, client.right,
+                 std::max<int>(client.bottom - barHeight, 0), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void EditorWindow::ApplyDpi() {
-    DestroyWindow(tool_bar_);
+void EditorView::ApplyDpi() {
+    DestroyWindow(toolBar_);
     CreateToolBar();
     PlaceToolControls();
     fonts_.KeepOnly(dpi_);
     text_->SetDpi(dpi_);
-    SetIcons();
+    topLevel_.SetIcons(window_, form_.icon, dpi_);
 }
 
-void EditorWindow::SetIcons() {
-    if (form_.icon == ui::Picture::None) return;
-    const HICON big = Pictures::LoadIconPicture(form_.icon, SM_CXICON, dpi_);
-    const HICON small = Pictures::LoadIconPicture(form_.icon, SM_CXSMICON, dpi_);
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
-    if (big_icon_) DestroyIcon(big_icon_);
-    if (small_icon_) DestroyIcon(small_icon_);
-    big_icon_ = big;
-    small_icon_ = small;
+void EditorView::RestoreFocus() {
+    const HWND focus = topLevel_.RememberedFocus();
+    SetFocus(focus ? focus : edit_);
 }
 
-void EditorWindow::ShowPopupMenu(LPARAM at) {
+void EditorView::ShowPopupMenu(LPARAM at) {
     POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
     if (at == -1) {  // from the keyboard: at the caret
         GetCaretPos(&point);
         ClientToScreen(edit_, &point);
     }
-    TrackPopupMenu(popup_menu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, point.x, point.y,
-                   0, window_, nullptr);
+    TrackPopupMenu(popupMenu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, point.x, point.y, 0,
+                   window_, nullptr);
 }
 
-bool EditorWindow::OnNotify(NMHDR* header) {
+bool EditorView::OnNotify(NMHDR* header) {
     if (header->code != TTN_GETDISPINFOW) return false;
     auto* info = reinterpret_cast<NMTTDISPINFOW*>(header);
     const int id = static_cast<int>(header->idFrom);
@@ -403,26 +377,26 @@ bool EditorWindow::OnNotify(NMHDR* header) {
     return false;
 }
 
-void EditorWindow::Show() { ShowTopLevel(window_); }
+void EditorView::Show() { ShowTopLevel(window_); }
 
-void EditorWindow::Hide() { HideTopLevel(window_); }
+void EditorView::Hide() { HideTopLevel(window_); }
 
-bool EditorWindow::IsShown() const { return IsTopLevelShown(window_); }
+bool EditorView::IsShown() const { return IsTopLevelShown(window_); }
 
-void EditorWindow::SetCaption(const std::string& caption) { SetTopLevelCaption(window_, caption); }
+void EditorView::SetCaption(const std::string& caption) { SetTopLevelCaption(window_, caption); }
 
-void EditorWindow::SetTrackBarPosition(int position) {
-    track_bar_position_ = position;
-    SendMessageW(track_bar_, TBM_SETPOS, TRUE, position);
+void EditorView::SetTrackBarPosition(int position) {
+    trackBarPosition_ = position;
+    SendMessageW(trackBar_, TBM_SETPOS, TRUE, position);
 }
 
-void EditorWindow::SetSizeBoxText(const std::string& text) {
-    SetWindowTextW(size_box_, Widen(text).c_str());
+void EditorView::SetSizeBoxText(const std::string& text) {
+    SetWindowTextW(sizeBox_, Widen(text).c_str());
 }
 
-std::string EditorWindow::SizeBoxText() const {
+std::string EditorView::SizeBoxText() const {
     wchar_t text[64] = {};
-    GetWindowTextW(size_box_, text, 64);
+    GetWindowTextW(sizeBox_, text, 64);
     return Narrow(text);
 }
 

@@ -1,4 +1,4 @@
-#include "qt/qt_dialogs.h"
+#include "qt/system_dialogs.h"
 
 #include "qt/font_dialog.h"
 #include "qt/look.h"
@@ -53,13 +53,13 @@ QString NameFilter(const ui::FileDialogRequest& request) {
            QStringLiteral(")");
 }
 
-QtDialogs::QtDialogs() : QtDialogs(RunPrintDialog) {}
+SystemDialogs::SystemDialogs() : SystemDialogs(RunPrintDialog) {}
 
-QtDialogs::QtDialogs(PrintDialogStep print_dialog) : print_dialog_(std::move(print_dialog)) {}
+SystemDialogs::SystemDialogs(PrintDialogStep printDialog) : printDialog_(std::move(printDialog)) {}
 
-QtDialogs::~QtDialogs() = default;
+SystemDialogs::~SystemDialogs() = default;
 
-ui::MessageAnswer QtDialogs::ShowMessage(const ui::Window* owner, const ui::Message& message) {
+ui::MessageAnswer SystemDialogs::ShowMessage(const ui::Window* owner, const ui::Message& message) {
     QMessageBox box(BoxIcon(message.icon), ToQString(message.caption), ToQString(message.text),
                     QMessageBox::NoButton, WidgetOf(owner));
     box.setTextFormat(Qt::PlainText);  // a path is never taken for markup
@@ -82,22 +82,22 @@ ui::MessageAnswer QtDialogs::ShowMessage(const ui::Window* owner, const ui::Mess
     }
 }
 
-std::optional<std::string> QtDialogs::AskOpenFileName(const ui::Window* owner,
-                                                      const ui::FileDialogRequest& request) {
+std::optional<std::string> SystemDialogs::AskOpenFileName(const ui::Window* owner,
+                                                          const ui::FileDialogRequest& request) {
     return RunFileDialog(WidgetOf(owner), request, QFileDialog::AcceptOpen);
 }
 
-std::optional<std::string> QtDialogs::AskSaveFileName(const ui::Window* owner,
-                                                      const ui::FileDialogRequest& request) {
+std::optional<std::string> SystemDialogs::AskSaveFileName(const ui::Window* owner,
+                                                          const ui::FileDialogRequest& request) {
     return RunFileDialog(WidgetOf(owner), request, QFileDialog::AcceptSave);
 }
 
-std::optional<ui::FontChoice> QtDialogs::ChooseFont(const ui::Window* owner,
-                                                    const ui::FontChoice& start) {
+std::optional<ui::FontChoice> SystemDialogs::ChooseFont(const ui::Window* owner,
+                                                        const ui::FontChoice& start) {
     return FontDialog::Ask(WidgetOf(owner), start);
 }
 
-QPrinter& QtDialogs::PrinterFor(QWidget* owner) {
+QPrinter& SystemDialogs::PrinterFor(QWidget* owner) {
     std::unique_ptr<QPrinter>& printer = printers_[owner];
     if (!printer) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -109,15 +109,15 @@ QPrinter& QtDialogs::PrinterFor(QWidget* owner) {
     return *printer;
 }
 
-QPrinter* QtDialogs::PrinterOf(const ui::Window* owner) const {
+QPrinter* SystemDialogs::PrinterOf(const ui::Window* owner) const {
     const auto found = printers_.find(WidgetOf(owner));
     return found == printers_.end() ? nullptr : found->second.get();
 }
 
-ui::PrintResult QtDialogs::Print(const ui::Window* owner, const ui::PrintJob& job) {
+ui::PrintResult SystemDialogs::Print(const ui::Window* owner, const ui::PrintJob& job) {
     QWidget* widget = WidgetOf(owner);
     QPrinter& printer = PrinterFor(widget);
-    if (!print_dialog_(printer, widget)) return {ui::PrintResult::Outcome::Cancelled, {}};
+    if (!printDialog_(printer, widget)) return {ui::PrintResult::Outcome::Cancelled, {}};
     return PrintPaged(job, printer);
 }
 

@@ -2,6 +2,8 @@
 // What a transformation run is given and what it gives back. The window, the command-line
 // tool and the tests all drive the run through these types only.
 #include <array>
+#include <cstddef>
+#include <stdexcept>
 #include <optional>
 #include <string>
 
@@ -39,9 +41,19 @@ enum class Status {
 // Which of the six lists existed as files when the run began, before it created anything.
 // Index order: XYZ_1989, XYZ_2005, XYZ_2000, XYZ_1989.1, XYZ_2005.1, XYZ_2000.1.
 struct ListPresence {
-    std::array<bool, 6> present{};
-    bool InputList(ReferenceFrame frame) const { return present.at(static_cast<int>(frame) - 1); }
-    bool ResultList(ReferenceFrame frame) const { return present.at(static_cast<int>(frame) + 2); }
+    static constexpr std::size_t kFrameCount = 3;
+    std::array<bool, 2 * kFrameCount> present{};
+
+    // A frame's place among the three (ETRF89 first); out_of_range for None.
+    static std::size_t FramePlace(ReferenceFrame frame) {
+        if (frame == ReferenceFrame::None) throw std::out_of_range("no frame");
+        return static_cast<std::size_t>(frame) - static_cast<std::size_t>(ReferenceFrame::Etrf89);
+    }
+    static std::size_t InputIndex(ReferenceFrame frame) { return FramePlace(frame); }
+    static std::size_t ResultIndex(ReferenceFrame frame) { return kFrameCount + FramePlace(frame); }
+
+    bool InputList(ReferenceFrame frame) const { return present.at(InputIndex(frame)); }
+    bool ResultList(ReferenceFrame frame) const { return present.at(ResultIndex(frame)); }
 };
 
 struct RunOutcome {

@@ -24,11 +24,11 @@ constexpr std::array<ReferenceFrame, 3> kFrames = {
 
 ListPresence LookUpLists(const std::string& folder) {
     ListPresence presence;
-    for (std::size_t i = 0; i < kFrames.size(); ++i) {
-        const FrameLists& lists = ListsOfFrame(kFrames[i]);
-        presence.present[i] =
+    for (const ReferenceFrame frame : kFrames) {
+        const FrameLists& lists = ListsOfFrame(frame);
+        presence.present[ListPresence::InputIndex(frame)] =
             platform::FileExists(platform::ResolveListPath(folder, lists.inputList));
-        presence.present[i + 3] =
+        presence.present[ListPresence::ResultIndex(frame)] =
             platform::FileExists(platform::ResolveListPath(folder, lists.resultList));
     }
     return presence;

@@ -30,14 +30,14 @@ constexpr etrf::ExtraLists kExtraListsOfItem[kFirstPl2000Item] = {
 
 MainWindow::MainWindow(FrontEnd& frontEnd, std::string workFolder)
     : program_(frontEnd, std::string(kTitle), help::HelpProgram::Koordex),
-      work_folder_(std::move(workFolder)),
+      workFolder_(std::move(workFolder)),
       view_(frontEnd.CreateForm(MainForm(), *this, nullptr)) {
-    view_->SetControlText(RoleNumber(C::Status), WorkFolderStatusText(work_folder_));
-    extra_lists_ = etrf::ExtraLists::None;
-    output_decimals_ = 4;
+    view_->SetControlText(RoleNumber(C::Status), WorkFolderStatusText(workFolder_));
+    extraLists_ = etrf::ExtraLists::None;
+    outputDecimals_ = 4;
     etrf::ListPresence presence;
     for (std::size_t i = 0; i < presence.present.size(); ++i) {
-        presence.present[i] = WorkFolderListExists(work_folder_, kShownLists[i].name);
+        presence.present[i] = WorkFolderListExists(workFolder_, kShownLists[i].name);
     }
     ShowListsPresent(presence);
 }
@@ -64,7 +64,7 @@ void MainWindow::OnClick(int role) {
         case C::Input2000: RefreshMap(); break;
         default:
             if (const ShownList* list = ListOfPanel(kShownLists, role)) {
-                program_.OpenWorkFolderList(work_folder_, list->name);
+                program_.OpenWorkFolderList(workFolder_, list->name);
             }
             break;
     }
@@ -82,7 +82,7 @@ void MainWindow::ChooseExtraLists() {
     for (C panel : kXy2000Panels) view_->SetControlVisible(RoleNumber(panel), false);
     int item = view_->ComboBox(RoleNumber(C::ExtraLists)).chosenItem;
     // Items from kFirstPl2000Item on are the first four with the PL-2000 list.
-    if (item >= 0) pl2000_list_ = item >= kFirstPl2000Item;
+    if (item >= 0) pl2000List_ = item >= kFirstPl2000Item;
     if (item >= kFirstPl2000Item) {
         item -= kFirstPl2000Item;
         for (C panel : kXy2000Panels) view_->SetControlVisible(RoleNumber(panel), true);
@@ -90,7 +90,7 @@ void MainWindow::ChooseExtraLists() {
     if (item < 0 || item >= kFirstPl2000Item) return;
     using Lists = etrf::ExtraLists;
     const Lists lists = kExtraListsOfItem[item];
-    extra_lists_ = lists;
+    extraLists_ = lists;
     const bool blh = lists == Lists::Blh || lists == Lists::Both;
     const bool puw = lists == Lists::Puw || lists == Lists::Both;
     if (blh) for (C panel : kBlhPanels) view_->SetControlVisible(RoleNumber(panel), true);
@@ -100,22 +100,22 @@ void MainWindow::ChooseExtraLists() {
 void MainWindow::Run() {
     const int precision = view_->ComboBox(RoleNumber(C::Precision)).chosenItem;
     if (precision >= 0 && precision < static_cast<int>(std::size(kPrecisionDecimals))) {
-        output_decimals_ = kPrecisionDecimals[precision];
+        outputDecimals_ = kPrecisionDecimals[precision];
     }
 
-    auto checked_frame = [this](C etrf89, C etrf2005, C etrf2000) {
+    auto checkedFrame = [this](C etrf89, C etrf2005, C etrf2000) {
         if (view_->IsChecked(RoleNumber(etrf89))) return geodesy::ReferenceFrame::Etrf89;
         if (view_->IsChecked(RoleNumber(etrf2005))) return geodesy::ReferenceFrame::Etrf2005;
         if (view_->IsChecked(RoleNumber(etrf2000))) return geodesy::ReferenceFrame::Etrf2000;
         return geodesy::ReferenceFrame::None;
     };
     etrf::RunSettings settings;
-    settings.WorkFolder = work_folder_;
-    settings.InputFrame = checked_frame(C::Input1989, C::Input2005, C::Input2000);
-    settings.OutputFrame = checked_frame(C::Output1989, C::Output2005, C::Output2000);
-    settings.OutputDecimals = output_decimals_;
-    settings.Extra = extra_lists_;
-    settings.Pl2000List = pl2000_list_;
+    settings.WorkFolder = workFolder_;
+    settings.InputFrame = checkedFrame(C::Input1989, C::Input2005, C::Input2000);
+    settings.OutputFrame = checkedFrame(C::Output1989, C::Output2005, C::Output2000);
+    settings.OutputDecimals = outputDecimals_;
+    settings.Extra = extraLists_;
+    settings.Pl2000List = pl2000List_;
 
     etrf::RunOutcome outcome;
     try {
@@ -132,7 +132,7 @@ void MainWindow::Run() {
                         outcome.status == etrf::Status::ListFailure;
     if (worked && outcome.presence) ShowListsPresent(*outcome.presence);
     if (outcome.status == etrf::Status::Completed) {
-        run_input_ = settings.InputFrame;
+        runInput_ = settings.InputFrame;
         RefreshMap();
     }
     const MessageIcon icon =
@@ -153,7 +153,7 @@ void MainWindow::OpenMap() {
     if (!map_) {
         map_ = std::make_unique<map::MapWindow>(program_, view_.get(), [this] {
             const geodesy::ReferenceFrame input = ChosenInputFrame();
-            return map::ReadKoordexMap(work_folder_, input, input == run_input_);
+            return map::ReadKoordexMap(workFolder_, input, input == runInput_);
         });
     }
     if (map_->IsAvailable()) map_->Open();

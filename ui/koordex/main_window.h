@@ -24,10 +24,10 @@ public:
 
     ProgramWindows& Program() { return program_; }
     FormView& View() { return *view_; }
-    const std::string& WorkFolder() const { return work_folder_; }
-    int OutputDecimals() const { return output_decimals_; }
-    etrf::ExtraLists ExtraListsChosen() const { return extra_lists_; }
-    bool Pl2000ListChosen() const { return pl2000_list_; }
+    const std::string& WorkFolder() const { return workFolder_; }
+    int OutputDecimals() const { return outputDecimals_; }
+    etrf::ExtraLists ExtraListsChosen() const { return extraLists_; }
+    bool Pl2000ListChosen() const { return pl2000List_; }
     // The presence flags last found (at start, or by the last run that looked).
     const etrf::ListPresence& Presence() const { return presence_; }
 
@@ -49,14 +49,14 @@ private:
     void RefreshMap();
 
     ProgramWindows program_;
-    std::string work_folder_;
+    std::string workFolder_;
     std::unique_ptr<FormView> view_;
-    int output_decimals_ = 4;
-    etrf::ExtraLists extra_lists_ = etrf::ExtraLists::None;
-    bool pl2000_list_ = false;
+    int outputDecimals_ = 4;
+    etrf::ExtraLists extraLists_ = etrf::ExtraLists::None;
+    bool pl2000List_ = false;
     etrf::ListPresence presence_;
     // The input frame of the latest completed run: its list's points are coloured.
-    geodesy::ReferenceFrame run_input_ = geodesy::ReferenceFrame::None;
+    geodesy::ReferenceFrame runInput_ = geodesy::ReferenceFrame::None;
     std::unique_ptr<map::MapWindow> map_;
 };
 

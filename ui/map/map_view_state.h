@@ -29,7 +29,8 @@ public:
     PixelPoint DegreesToPixel(long double latitudeDegrees, long double longitudeDegrees) const;
 
     // The wheel: the scale times 1/`factor` (factor > 1 zooms in), with the plane point under
-    // `pointer` staying under it. The scale stays within 1 m .. 20 km per pixel.
+    // `pointer` staying under it. The scale stays within 1 m .. 10^8 km per pixel (enough
+    // for any point the projection places, however far from Poland).
     void ZoomAt(PixelPoint pointer, long double factor);
     // A drag by (dxPx, dyPx): what was under the pointer follows it.
     void Pan(double dxPx, double dyPx);

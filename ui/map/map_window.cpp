@@ -37,6 +37,15 @@ std::vector<PlanePoint> PlanePoints(const MapContent& content) {
 
 }  // namespace
 
+std::string WithPngExtension(const std::string& path) {
+    const std::string name = FileNamePart(path);
+    return name.find('.') == std::string::npos ? path + ".png" : path;
+}
+
+std::string ReplaceQuestion(const std::string& path) {
+    return "Plik \"" + path + "\" już istnieje.\nCzy zastąpić go obrazem mapy?";
+}
+
 MapWindow::MapWindow(ProgramWindows& program, const Window* owner, std::function<MapContent()> read)
     : program_(program),
       read_(std::move(read)),
@@ -140,11 +149,19 @@ std::string MapWindow::PictureAsPng() const {
 }
 
 void MapWindow::SavePicture() {
-    const std::optional<std::string> path =
-        program_.dialogs().AskSaveFileName(view_.get(), saveDialog_);
+    std::optional<std::string> path = program_.dialogs().AskSaveFileName(view_.get(), saveDialog_);
     if (!path) return;
+    *path = WithPngExtension(*path);
     saveDialog_.folder = FolderPart(*path);
     saveDialog_.fileName = FileNamePart(*path);
+    // Whatever is there (a list of the work folder, an earlier picture) is replaced only
+    // when the user says so.
+    if (platform::ProbePath(*path).kind != platform::PathKind::Missing) {
+        const MessageAnswer answer = program_.dialogs().ShowMessage(
+            view_.get(), Message{std::string(kMapCaption), ReplaceQuestion(*path),
+                                 MessageButtons::YesNoCancel, MessageIcon::None});
+        if (answer != MessageAnswer::Yes) return;
+    }
     if (const std::optional<platform::FileError> failure =
             platform::ReplaceWholeFile(*path, PictureAsPng())) {
         program_.ShowProgramMessage(

@@ -63,6 +63,9 @@ ui::MessageAnswer SystemDialogs::ShowMessage(const ui::Window* owner, const ui::
     QMessageBox box(BoxIcon(message.icon), ToQString(message.caption), ToQString(message.text),
                     QMessageBox::NoButton, WidgetOf(owner));
     box.setTextFormat(Qt::PlainText);  // a path is never taken for markup
+    // Above the editors kept on top: a run's message (owned by the main window) must not
+    // hide its OK under one.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     // Qt's standard buttons, whose texts Qt's translations give in Polish.
     if (message.buttons == ui::MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);

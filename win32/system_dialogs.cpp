@@ -131,6 +131,9 @@ ui::MessageAnswer SystemDialogs::ShowMessage(const ui::Window* owner, const ui::
     }
     // Without an owner, modal to every window of the program.
     if (!ownerWindow) type |= MB_TASKMODAL;
+    // Above the editors kept on top: a run's message (owned by the main window) must not
+    // hide its OK under one.
+    type |= MB_TOPMOST;
     const std::wstring text = Widen(message.text);
     const std::wstring caption = Widen(message.caption);
     switch (MessageBoxW(ownerWindow, text.c_str(), caption.c_str(), type)) {

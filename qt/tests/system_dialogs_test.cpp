@@ -172,6 +172,19 @@ private slots:
         QVERIFY(parent == nullptr);  // no owner given: modal to no window
     }
 
+    // A message box comes above the editors kept on top.
+    void messageBoxStaysOnTop() {
+        bool onTop = false;
+        AnswerWhenShown([&](QWidget* dialog) {
+            onTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        qtui::SystemDialogs dialogs;
+        dialogs.ShowMessage(nullptr, Message{"RAVORA", " koniec obliczeń ", MessageButtons::Ok,
+                                             MessageIcon::Information});
+        QVERIFY(onTop);
+    }
+
     void saveDialogTakesANewNameAndCancelGivesNothing() {
         WorkFolder folder;
         const QString path = folder.FilePath("Nowy dokument");

@@ -26,7 +26,8 @@ std::string Metres(long double value) {
 std::optional<std::size_t> FindPointAt(const MapContent& content, const MapViewState& view,
                                        PixelPoint pointer) {
     std::optional<std::size_t> found;
-    double best = kHitRadiusPx * kHitRadiusPx;
+    const double radius = view.Scaled(kHitRadiusPx);
+    double best = radius * radius;
     for (std::size_t i = 0; i < content.points.size(); ++i) {
         const PixelPoint p = view.PlaneToPixel(content.points[i].plane);
         const double dx = p.xPx - pointer.xPx, dy = p.yPx - pointer.yPx;

@@ -34,6 +34,10 @@ void MapViewState::Resize(int widthPx, int heightPx) {
     heightPx_ = std::max(heightPx, 1);
 }
 
+void MapViewState::SetScreenScale(double pixelsPer96DpiPixel) {
+    screenScale_ = std::clamp(pixelsPer96DpiPixel, 1.0, 4.0);
+}
+
 void MapViewState::Show(PlanePoint centre, long double metresPerPixel) {
     centre_ = centre;
     metresPerPixel_ = std::clamp(metresPerPixel, kFinestMetresPerPixel, kCoarsestMetresPerPixel);

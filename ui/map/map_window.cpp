@@ -24,7 +24,7 @@ std::unique_ptr<map::MapView> FrontEnd::CreateMap(map::MapEvents& events, const 
 namespace ui::map {
 namespace {
 
-// A press and release no farther apart than this are a click, pixels.
+// A press and release no farther apart than this are a click, pixels at 96 DPI.
 constexpr double kClickSlackPx = 3.0;
 constexpr int kExtentMarginPx = 40;
 
@@ -54,7 +54,10 @@ MapWindow::MapWindow(ProgramWindows& program, const Window* owner, std::function
     saveDialog_.filterName = "Obrazy PNG";
     saveDialog_.filterPattern = "*.png";
     saveDialog_.fileName = "mapa.png";
-    if (view_) view_->SetCaption(std::string(kMapCaption));
+    if (view_) {
+        view_->SetCaption(std::string(kMapCaption));
+        state_.SetScreenScale(view_->ScreenScale());
+    }
 }
 
 MapWindow::~MapWindow() = default;
@@ -76,7 +79,10 @@ void MapWindow::Open() {
 
 void MapWindow::OnPaint(Canvas& canvas) { DrawMap(content_, state_, canvas); }
 
-void MapWindow::OnResize(int widthPx, int heightPx) { state_.Resize(widthPx, heightPx); }
+void MapWindow::OnResize(int widthPx, int heightPx) {
+    state_.Resize(widthPx, heightPx);
+    state_.SetScreenScale(view_->ScreenScale());  // the window may have moved to another screen
+}
 
 void MapWindow::OnWheel(PixelPoint pointer, double notches) {
     state_.ZoomAt(pointer, std::pow(kWheelZoomFactor, static_cast<long double>(notches)));
@@ -102,7 +108,8 @@ void MapWindow::OnPointerMove(PixelPoint pointer) {
 void MapWindow::OnPointerRelease(PixelPoint pointer) {
     if (!pressedAt_) return;
     const double dx = pointer.xPx - pressedAt_->xPx, dy = pointer.yPx - pressedAt_->yPx;
-    const bool click = dx * dx + dy * dy <= kClickSlackPx * kClickSlackPx;
+    const double slack = state_.Scaled(kClickSlackPx);
+    const bool click = dx * dx + dy * dy <= slack * slack;
     if (dragFrom_) {
         state_.Pan(pointer.xPx - dragFrom_->xPx, pointer.yPx - dragFrom_->yPx);
         view_->Repaint();
@@ -136,14 +143,17 @@ void MapWindow::OnCommand(MapCommand command) {
 
 void MapWindow::ZoomToPoints() {
     if (content_.points.empty()) {
+        const double scale = state_.ScreenScale();
         state_ = MapViewState(state_.WidthPx(), state_.HeightPx());
+        state_.SetScreenScale(scale);
         return;
     }
-    state_.ZoomToExtent(PlanePoints(content_), kExtentMarginPx);
+    state_.ZoomToExtent(PlanePoints(content_),
+                        static_cast<int>(std::lround(state_.Scaled(kExtentMarginPx))));
 }
 
 std::string MapWindow::PictureAsPng() const {
-    SoftwareCanvas canvas(state_.WidthPx(), state_.HeightPx());
+    SoftwareCanvas canvas(state_.WidthPx(), state_.HeightPx(), state_.ScreenScale());
     DrawMap(content_, state_, canvas);
     return EncodePng(canvas.WidthPx(), canvas.HeightPx(), canvas.Bytes());
 }

@@ -1,6 +1,7 @@
 // quasimod_2008R's windows driven by messages: the main window's look, a run by clicks whose
 // lists are byte for byte those of quasimod-batch (in each frame, and with the datum
 // EVRF2007), the run button without a frame, the progress window's keys and its missing model.
+#include "ui/editor/list_editor.h"
 #include "ui/quasimod/main_window.h"
 #include "ui/quasimod/progress_window.h"
 #include "win32/custom_controls.h"

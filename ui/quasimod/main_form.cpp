@@ -59,7 +59,7 @@ FormSpec MakeMainForm() {
     run.picture = Picture::RunGlyph;
 
     ControlSpec datumKronstadt86 = Control(C::DatumKronstadt86, "RadioButton4",
-                                           ControlKind::RadioButton, {562, 135, 102, 17},
+                                           ControlKind::RadioButton, {580, 135, 102, 17},
                                            "Kronstadt'86");
     datumKronstadt86.checked = true;
 
@@ -77,11 +77,13 @@ FormSpec MakeMainForm() {
              "licencja CC BY 4.0  -  Derived from work by GUGiK",
              MainWindowRegularFont(), clNavy),
         info,
-        Text(C::NormalHeightDatum, "Label3", {136, 136, 424, 16},
+        // As wide as Label4 below it: its text (bold, whole pixels) needs 657 pixels at 144 DPI.
+        Text(C::NormalHeightDatum, "Label3", {136, 136, 440, 16},
              kKronstadt86Texts.normalHeightDatum, MainWindowFont(), clBlack, clInfoBk),
-        // The datum's choice in the free room right of Label3; a radio group of its own.
+        // The datum's choice in the free room right of Label3 and Label4, one above the other;
+        // a radio group of its own.
         datumKronstadt86,
-        Control(C::DatumEvrf2007, "RadioButton5", ControlKind::RadioButton, {666, 135, 89, 17},
+        Control(C::DatumEvrf2007, "RadioButton5", ControlKind::RadioButton, {580, 159, 89, 17},
                 "EVRF2007"),
         Text(C::FrameQuestion, "Label4", {136, 160, 440, 16},
              "  OKREŚL UKŁAD ODNIESIENIA DLA WYSOKOŚCI ELIPSOIDALNYCH:  ", MainWindowFont(),

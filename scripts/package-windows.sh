@@ -123,6 +123,8 @@ Pasek stanu okna pokazuje folder roboczy. Pliki quasimod_2008R.bin i quasimod_EV
 muszą leżeć obok quasimod_2008R.exe. Aby wypróbować programy, skopiuj wykazy z folderów
 przyklady\\quasimod_2008R i przyklady\\KOORDEX obok programów i naciśnij OBLICZAJ.
 Kliknięcie pola wykazu otwiera go w edytorze, INFO otwiera pomoc.
+Kliknięcie obrazka w lewym górnym rogu okna (kursor zmienia się w dłoń) otwiera
+MAPĘ PUNKTÓW wykazów: punkt błędny (zamienione B i L, zły znak Z) widać na niej od razu.
 
 WYKAZ PL-2000
 KOORDEX zapisuje na życzenie (pozycje od "PL-2000" do "wszystkie trzy" listy

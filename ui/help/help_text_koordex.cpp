@@ -2,9 +2,9 @@
 
 #include "ui/help/split_lines.h"
 
-// Help text of KOORDEX: the frames, the XYZ lists, the additional BLH and PUW 1992 lists,
-// the editor.
-// 118 lines; most begin with one space, as on a printed page.
+// Help text of KOORDEX: the frames, the XYZ lists, the additional BLH, PUW 1992 and PL-2000
+// lists, the map of the points, the editor.
+// 156 lines; most begin with one space, as on a printed page.
 
 namespace ui::help {
 
@@ -112,6 +112,24 @@ std::vector<std::string> KoordexHelpLines() {
  "Punkt poza zakresem PL-2000".
 
 
+
+
+ MAPA PUNKTÓW
+ ============
+ Kliknięcie osi w lewym górnym rogu okna głównego (kursor zmienia się
+ nad nimi w dłoń, podpowiedź "Mapa punktów") otwiera okno MAPA PUNKTÓW:
+ zarys Polski, siatkę współrzędnych, zakres układu PUW 1992 i punkty
+ wybranego zbioru wejściowego (B, L na elipsoidzie GRS80 obliczone
+ z X, Y, Z), tak aby od razu było widać punkt błędny (zamienione X i Y,
+ zły znak Z); gdy w folderze roboczym jest zbiór xy2000, także granice
+ stref PL-2000. Po obliczeniach punkty obliczone są zielone. Kółko
+ myszy powiększa mapę wokół kursora, przeciągnięcie ją przesuwa,
+ przycisk "Wszystkie punkty" pokazuje wszystkie punkty, nawet po
+ drugiej stronie globu. Pasek stanu podaje zbiór, wiersz, nazwę
+ i współrzędne punktu pod kursorem; kliknięcie punktu otwiera jego zbiór
+ w edytorze na jego wierszu. "Zapisz PNG..." zapisuje obraz mapy; do
+ nazwy bez rozszerzenia dodaje ".png", a przed zastąpieniem
+ istniejącego pliku pyta.
 
 
  EDYTORY ZBIORÓW

@@ -1,6 +1,7 @@
 #include "ui/koordex/main_form.h"
 
 #include "ui/form_parts.h"
+#include "ui/map/map_view.h"
 
 namespace ui::koordex {
 namespace {
@@ -79,6 +80,9 @@ FormSpec MakeMainForm() {
 
     ControlSpec triads = Control(C::AxisTriads, "Image2", ControlKind::Picture, {8, 8, 113, 97});
     triads.picture = Picture::KoordexAxisTriads;
+    // Nothing else says that the picture opens the map.
+    triads.cursor = Cursor::HandPoint;
+    triads.hint = map::kMapPictureHint;
     ControlSpec run = Control(C::Run, "BitBtn1", ControlKind::Button, {304, 480, 193, 41},
                               "OBLICZAJ");
     run.picture = Picture::RunGlyph;

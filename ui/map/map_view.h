@@ -24,6 +24,8 @@ inline constexpr MapCommandButton kMapCommandButtons[] = {
 };
 
 inline constexpr std::string_view kMapCaption = "MAPA PUNKTÓW";
+// The tooltip of the picture that opens the map in both main windows.
+inline constexpr std::string_view kMapPictureHint = "Mapa punktów";
 // The map's area when the window opens, pixels at 96 DPI (scaled with the screen).
 inline constexpr int kMapStartWidthPx = 760;
 inline constexpr int kMapStartHeightPx = 560;

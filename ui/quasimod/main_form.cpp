@@ -1,6 +1,7 @@
 #include "ui/quasimod/main_form.h"
 
 #include "ui/form_parts.h"
+#include "ui/map/map_view.h"
 
 namespace ui::quasimod {
 namespace {
@@ -51,6 +52,9 @@ FormSpec MakeMainForm() {
 
     ControlSpec map = Control(C::ModelMap, "Image2", ControlKind::Picture, {8, 8, 113, 113});
     map.picture = Picture::QuasimodModelMap;
+    // Nothing else says that the picture opens the map.
+    map.cursor = Cursor::HandPoint;
+    map.hint = map::kMapPictureHint;
 
     ControlSpec info = InfoText(RoleNumber(C::Info), "StaticText8", {8, 128, 114, 26});
 

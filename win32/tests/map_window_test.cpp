@@ -11,6 +11,7 @@
 #include "ui/quasimod/main_window.h"
 #include "ui/quasimod/progress_window.h"
 #include "win32/control_ids.h"
+#include "win32/form_view.h"
 #include "win32/map_view.h"
 #include "win32/tests/test_support.h"
 
@@ -144,6 +145,27 @@ protected:
     ScratchFolder work_;
     std::function<std::size_t()> editorsOpened_;
 };
+
+// Over the picture that opens the map: the hand and the tool tip "Mapa punktów", in both
+// programs.
+TEST_F(MapWindowTest, ThePictureShowsAHandAndATipThatItOpensTheMap) {
+    ui::quasimod::MainWindow quasimod(frontEnd_, work_.Path());
+    ui::koordex::MainWindow koordex(frontEnd_, work_.Path());
+    const std::pair<FormView*, int> pictures[] = {
+        {&FormOf(quasimod.View()), RoleNumber(ui::quasimod::MainControl::ModelMap)},
+        {&FormOf(koordex.View()), RoleNumber(ui::koordex::MainControl::AxisTriads)},
+    };
+    for (const auto& [form, role] : pictures) {
+        form->Show();
+        Pump();
+        EXPECT_EQ(form->HintOf(role), "Mapa punktów");
+        const HWND picture = form->ControlHandle(role);
+        SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+        SendMessageW(picture, WM_SETCURSOR, reinterpret_cast<WPARAM>(picture),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+    }
+}
 
 TEST_F(MapWindowTest, QuasimodRunByClicksThenTheMapOfItsLists) {
     if (Settings().model.empty()) GTEST_SKIP() << "no model file given (--model=)";

@@ -63,7 +63,7 @@ FormSpec MakeMainForm() {
     run.picture = Picture::RunGlyph;
 
     ControlSpec datumKronstadt86 = Control(C::DatumKronstadt86, "RadioButton4",
-                                           ControlKind::RadioButton, {580, 135, 102, 17},
+                                           ControlKind::RadioButton, {590, 135, 102, 17},
                                            "Kronstadt'86");
     datumKronstadt86.checked = true;
 
@@ -81,13 +81,13 @@ FormSpec MakeMainForm() {
              "licencja CC BY 4.0  -  Derived from work by GUGiK",
              MainWindowRegularFont(), clNavy),
         info,
-        // As wide as Label4 below it: its text (bold, whole pixels) needs 657 pixels at 144 DPI.
-        Text(C::NormalHeightDatum, "Label3", {136, 136, 440, 16},
+        Text(C::NormalHeightDatum, "Label3", {136, 136, 424, 16},
              kKronstadt86Texts.normalHeightDatum, MainWindowFont(), clBlack, clInfoBk),
-        // The datum's choice in the free room right of Label3 and Label4, one above the other;
-        // a radio group of its own.
+        // The datum's choice right of Label3 and Label4, one above the other and clear of the
+        // room both texts take at 144 DPI (bold, whole pixels: 657 and 678 pixels there, to
+        // 588 of these pixels); a radio group of its own.
         datumKronstadt86,
-        Control(C::DatumEvrf2007, "RadioButton5", ControlKind::RadioButton, {580, 159, 89, 17},
+        Control(C::DatumEvrf2007, "RadioButton5", ControlKind::RadioButton, {590, 159, 89, 17},
                 "EVRF2007"),
         Text(C::FrameQuestion, "Label4", {136, 160, 440, 16},
              "  OKREŚL UKŁAD ODNIESIENIA DLA WYSOKOŚCI ELIPSOIDALNYCH:  ", MainWindowFont(),

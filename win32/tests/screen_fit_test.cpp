@@ -159,7 +159,8 @@ TEST_P(FormAtEveryDpi, StaysInTheWorkAreaWithItsTextsWholeAndNoNewOverlaps) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, FormAtEveryDpi,
                          ::testing::Values(FormCase{"QuasimodMain", &QuasimodMain,
-                                                    {"Label3", "RadioButton4", "RadioButton5"}},
+                                                    {"Label3", "Label4", "RadioButton4",
+                                                     "RadioButton5"}},
                                            FormCase{"KoordexMain", &KoordexMain},
                                            FormCase{"QuasimodHelp", &QuasimodHelp},
                                            FormCase{"KoordexHelp", &KoordexHelp}),

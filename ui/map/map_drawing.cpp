@@ -1,6 +1,7 @@
 #include "ui/map/map_drawing.h"
 
 #include "geodesy/arithmetic_error.h"
+#include "ui/map/map_inset.h"
 #include "ui/map/poland_outline.h"
 
 #include <algorithm>
@@ -228,8 +229,10 @@ void DrawProgramLines(const MapContent& content, const MapViewState& view, Canva
                           long double east, const char* name) {
         canvas.DrawPolyline(QuadranglePixels(view, south, north, west, east), kAreaLine,
                             lineWidth);
-        PixelPoint corner;
-        if (TryPixel(view, north, west, corner)) {
+        // Labelled inside its frame, when the frame is wide enough for the name.
+        PixelPoint corner, otherCorner;
+        if (TryPixel(view, north, west, corner) && TryPixel(view, north, east, otherCorner) &&
+            otherCorner.xPx - corner.xPx >= canvas.TextWidthPx(name) + 2 * inset) {
             labels.push_back({LabelRank::ProgramLine, {corner.xPx + inset, corner.yPx + drop},
                               TextAnchor::TopLeft, name, kAreaLine});
         }
@@ -330,6 +333,23 @@ std::optional<Box> LegendBox(const std::vector<LegendRow>& rows, const MapViewSt
     return Box{right - width, top, right, top + height};
 }
 
+// Poland's points at their own scale in a framed box (ui/map/map_inset.h).
+void DrawInset(const MapContent& content, const Inset& inset, Canvas& canvas) {
+    const int width = inset.view.WidthPx(), height = inset.view.HeightPx();
+    BoxCanvas box(canvas, inset.leftPx, inset.topPx, width, height);
+    box.Clear(kSea);
+    DrawLand(inset.view, box);
+    std::vector<Label> unused;  // the inset is too small for the lines' labels
+    DrawProgramLines(content, inset.view, box, unused);
+    DrawPoints(content, inset.view, box);
+    const int line = ScaledWidth(inset.view, 1);
+    canvas.FillRectangle(inset.leftPx - line, inset.topPx - line, width + 2 * line, line, kBorder);
+    canvas.FillRectangle(inset.leftPx - line, inset.topPx + height, width + 2 * line, line,
+                         kBorder);
+    canvas.FillRectangle(inset.leftPx - line, inset.topPx, line, height, kBorder);
+    canvas.FillRectangle(inset.leftPx + width, inset.topPx, line, height, kBorder);
+}
+
 void DrawLegend(const std::vector<LegendRow>& rows, const Box& box, const MapViewState& view,
                 Canvas& canvas) {
     const int left = static_cast<int>(box.left), top = static_cast<int>(box.top);
@@ -375,10 +395,17 @@ void DrawMap(const MapContent& content, const MapViewState& view, Canvas& canvas
             DrawProgramLines(content, view, canvas, labels);
             const std::vector<LegendRow> rows = LegendRows(content);
             const std::optional<Box> legend = LegendBox(rows, view, canvas);
+            const std::optional<Inset> inset = InsetOf(content, view);
             std::vector<Box> taken;
             if (legend) taken.push_back(*legend);
+            if (inset) {
+                taken.push_back({double(inset->leftPx), double(inset->topPx),
+                                 double(inset->leftPx + inset->view.WidthPx()),
+                                 double(inset->topPx + inset->view.HeightPx())});
+            }
             PlaceLabels(std::move(labels), std::move(taken), view, canvas);
             DrawPoints(content, view, canvas);
+            if (inset) DrawInset(content, *inset, canvas);
             if (legend) DrawLegend(rows, *legend, view, canvas);
         },
         [] {});

@@ -6,6 +6,7 @@
 #include "ui/editor/list_editor.h"
 #include "ui/map/map_drawing.h"
 #include "ui/map/map_hit_test.h"
+#include "ui/map/map_inset.h"
 #include "ui/map/png_writer.h"
 #include "ui/map/software_canvas.h"
 
@@ -101,8 +102,14 @@ void MapWindow::OnPointerMove(PixelPoint pointer) {
         view_->Repaint();
     }
     const std::optional<std::size_t> hit = FindPointAt(content_, state_, pointer);
-    view_->SetStatusText(hit ? PointStatusText(content_, content_.points[*hit])
-                             : PointerStatusText(state_, pointer));
+    if (hit) {
+        view_->SetStatusText(PointStatusText(content_, content_.points[*hit]));
+    } else if (const std::optional<Inset> inset = InsetOf(content_, state_);
+               inset && inset->Contains(pointer)) {
+        view_->SetStatusText(PointerStatusText(inset->view, inset->ToInset(pointer)));
+    } else {
+        view_->SetStatusText(PointerStatusText(state_, pointer));
+    }
 }
 
 void MapWindow::OnPointerRelease(PixelPoint pointer) {

@@ -1,6 +1,6 @@
 // The map's labels: none covers another (zoomed out, the PL-2000 zones' labels give way to
-// one another and to the PUW 1992 range's; the legend covers none), every label drawn after
-// every line (no meridian through a parallel's degrees), and the drawing scaled with the
+// one another and to the PUW 1992 range's; the legend covers none), no line drawn over a
+// label (no meridian through a parallel's degrees), and the drawing scaled with the
 // screen (marks, lines, legend and texts 1.5 times larger at 144 DPI).
 #include "tests/case_name.h"
 #include "ui/map/map_drawing.h"
@@ -28,7 +28,16 @@ public:
     int HeightPx() const override { return height_; }
     void Clear(Rgb) override { ++drawn_; }
     void DrawPolyline(const std::vector<PixelPoint>& points, Rgb, int widthPx) override {
-        if (points.size() >= 2) lastLine = drawn_;
+        if (points.size() >= 2) {
+            Text box{"", 1e9, 1e9, -1e9, -1e9, drawn_};
+            for (const PixelPoint& p : points) {
+                box.left = std::min(box.left, p.xPx);
+                box.right = std::max(box.right, p.xPx);
+                box.top = std::min(box.top, p.yPx);
+                box.bottom = std::max(box.bottom, p.yPx);
+            }
+            lines.push_back(box);
+        }
         lineWidths.push_back(widthPx);
         ++drawn_;
     }
@@ -61,9 +70,9 @@ public:
 
     std::vector<Text> texts;
     std::vector<Text> rectangles;
+    std::vector<Text> lines;  // each polyline's bounding box
     std::vector<int> lineWidths;
     std::vector<int> markSizes;
-    std::size_t lastLine = 0;
 
 private:
     int width_, height_;
@@ -94,18 +103,19 @@ struct ScaleCase {
     const char* name;
     long double metresPerPixel;
     bool everyZoneLabelled;
+    bool rangeLabelled;  // "PUW 1992" inside its frame, when the frame is wide enough
 };
 
 const ScaleCase kScales[] = {
-    {"zoomed_in", 1500.0L, true},   // 3 deg of longitude about 140 pixels apart
-    {"whole_area", 5000.0L, false},  // about 40 pixels: "PL-2000 strefa N" is 96
-    {"zoomed_out", 30000.0L, false},
-    {"far_out", 300000.0L, false},
+    {"zoomed_in", 1500.0L, true, true},    // 3 deg of longitude about 140 pixels apart
+    {"whole_area", 5000.0L, false, true},  // about 40 pixels: "PL-2000 strefa N" is 96
+    {"zoomed_out", 30000.0L, false, false},
+    {"far_out", 300000.0L, false, false},
 };
 
 class MapLabels : public ::testing::TestWithParam<ScaleCase> {};
 
-TEST_P(MapLabels, NoneCoversAnotherAndAllComeAfterTheLines) {
+TEST_P(MapLabels, NoneCoversAnotherAndNoLineCrossesOne) {
     RecordingCanvas canvas(760, 560);
     MapViewState view(760, 560);
     // Poland a little south of the centre: at the finest scale the zones' labels clear the
@@ -119,7 +129,11 @@ TEST_P(MapLabels, NoneCoversAnotherAndAllComeAfterTheLines) {
         if (!Overlap(text, legend)) labels.push_back(text);
     }
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        EXPECT_GT(labels[i].order, canvas.lastLine) << labels[i].text << " before a line";
+        // No line drawn after a label crosses it (the inset's lines keep to its box).
+        for (const auto& line : canvas.lines) {
+            if (line.order < labels[i].order) continue;
+            EXPECT_FALSE(Overlap(line, labels[i])) << labels[i].text << " under a line";
+        }
         for (std::size_t j = i + 1; j < labels.size(); ++j) {
             EXPECT_FALSE(Overlap(labels[i], labels[j]))
                 << labels[i].text << " covers " << labels[j].text;
@@ -127,7 +141,7 @@ TEST_P(MapLabels, NoneCoversAnotherAndAllComeAfterTheLines) {
     }
     // Only the legend's own texts lie in the legend's box.
     EXPECT_EQ(canvas.texts.size() - labels.size(), 1u);
-    EXPECT_TRUE(canvas.Drew("PUW 1992"));  // the program's own line keeps its label
+    EXPECT_EQ(canvas.Drew("PUW 1992"), GetParam().rangeLabelled);
     int zones = 0;
     for (int zone = 5; zone <= 8; ++zone) {
         zones += canvas.Drew("PL-2000 strefa " + std::to_string(zone)) ? 1 : 0;

@@ -1,13 +1,17 @@
 // The map window where it used to mislead or overwrite: a point across the globe and the
-// first view and "Wszystkie punkty" taking in every point; "Zapisz PNG..." never replacing a
+// first view and "Wszystkie punkty" taking in every point, with Poland's points in an inset; "Zapisz PNG..." never replacing a
 // list or a picture without a question.
 #include "platform/tests/scratch_folder.h"
 #include "recording_front_end.h"
 #include "tests/case_name.h"
 #include "ui/koordex/main_window.h"
+#include "ui/editor/list_editor.h"
+#include "ui/map/map_inset.h"
 #include "ui/map/map_window.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace ui::testing {
 namespace {
@@ -59,6 +63,40 @@ protected:
 
 TEST_F(KoordexBlunderMap, TheFirstViewShowsThePointAcrossTheGlobeAndTheOthers) {
     ExpectEveryPointShown();
+}
+
+// Zoomed out that far, the three points in Poland would be one blot: an inset in a free
+// corner shows them at their own scale, and there they are hit and named as anywhere.
+TEST_F(KoordexBlunderMap, AnInsetShowsThePointsInPolandApartAndTheyAnswerThePointer) {
+    const std::optional<map::Inset> inset = map::InsetOf(Map().Content(), Map().ViewState());
+    ASSERT_TRUE(inset.has_value());
+    std::vector<map::PixelPoint> inInset;
+    for (const map::MapPoint& point : Map().Content().points) {
+        const map::PixelPoint p = Map().ViewState().PlaneToPixel(point.plane);
+        EXPECT_FALSE(inset->Contains(p)) << point.name << " hidden under the inset";
+        if (point.name == "MINUS_Z") continue;
+        const map::PixelPoint q = inset->view.PlaneToPixel(point.plane);
+        inInset.push_back({q.xPx + inset->leftPx, q.yPx + inset->topPx});
+        EXPECT_TRUE(inset->Contains(inInset.back())) << point.name;
+    }
+    ASSERT_EQ(inInset.size(), 3u);
+    for (std::size_t i = 0; i < inInset.size(); ++i) {
+        for (std::size_t j = i + 1; j < inInset.size(); ++j) {
+            EXPECT_GT(std::hypot(inInset[i].xPx - inInset[j].xPx, inInset[i].yPx - inInset[j].yPx),
+                      20.0);
+        }
+    }
+    // K2, the list's second line: named under the pointer, opened by a click.
+    const map::PixelPoint k2 = inInset[1];
+    MapView().events.OnPointerMove(k2);
+    EXPECT_EQ(MapView().statusText.rfind(" XYZ_1989, wiersz 2: K2 ", 0), 0u)
+        << MapView().statusText;
+    MapView().events.OnPointerPress(k2);
+    MapView().events.OnPointerRelease(k2);
+    ASSERT_EQ(frontEnd.EditorCount(), 1u);
+    const FakeEditorView& editor = *frontEnd.Editor(0);
+    const TextSelection selection = editor.text.Selection();
+    EXPECT_EQ(editor.text.Text().substr(selection.start, 3), "K2 ");
 }
 
 TEST_F(KoordexBlunderMap, WszystkiePunktyTakesThemInAgainAfterAZoom) {

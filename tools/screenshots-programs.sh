@@ -5,8 +5,9 @@
 # docs/screenshots/quasimod_2008R-evrf2007.png (the datum EVRF2007 chosen by a click),
 # docs/screenshots/KOORDEX.png and docs/screenshots/KOORDEX-pl2000.png (all three additional
 # lists chosen, their panels shown); then the map window of each on the same samples after a
-# run by clicks (qt/tools/map_screenshots.cpp): docs/screenshots/quasimod_2008R-map.png and
-# KOORDEX-map.png. SCALED=1: both main windows on a screen scaled to 150 %
+# run by clicks (qt/tools/map_screenshots.cpp): docs/screenshots/quasimod_2008R-map.png,
+# KOORDEX-map.png, KOORDEX-map-blunder.png (a point across the globe) and
+# KOORDEX-map-zones.png (the PL-2000 zones' labels at small scale). SCALED=1: both main windows on a screen scaled to 150 %
 # (quasimod_2008R-150.png, KOORDEX-150.png).
 #   bash tools/screenshots-programs.sh [BUILD_DIR]        (default: build)
 # Needs xvfb (xvfb-run), imagemagick (import) and xdotool.

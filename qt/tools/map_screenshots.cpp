@@ -4,8 +4,8 @@
 // answered OK, the picture at the top left clicked, the view taking in all the points. Saves
 // quasimod_2008R-map.png and KOORDEX-map.png into the output folder; then KOORDEX-map-blunder.png
 // (XYZ_1989 of the samples with one more point whose Z has the wrong sign, across the globe)
-// and KOORDEX-map-zones.png (a run with all three additional lists, the map zoomed out: the
-// PL-2000 zones' labels at small scale). Run under a virtual X server
+// and KOORDEX-map-zones.png (a run with all three additional lists: the PL-2000 zones' labels
+// at the small scale that takes in a point in Asia). Run under a virtual X server
 // (tools/screenshots-programs.sh).
 //   map_screenshots SAMPLES_DIR MODEL_FILE OUTPUT_DIR
 #include "qt/front_end.h"
@@ -146,11 +146,7 @@ int main(int argc, char** argv) {
         PickItem(main.View(), "ComboBox2", 7);
         ClickControl(main.View(), "BitBtn1");
         ClickControl(main.View(), "Image2");
-        if (ui::map::MapWindow* map = main.Map()) {
-            map->OnCommand(ui::map::MapCommand::ZoomToPoints);
-            auto& state = map->ViewState();
-            map->OnWheel({state.WidthPx() / 2.0, state.HeightPx() / 2.0}, -8);
-        }
+        // The view takes in JG_88-XY in Asia too: Poland about 130 pixels across.
         ok &= Shoot(main.Map(), out.filePath(QStringLiteral("KOORDEX-map-zones.png")));
     }
     return ok ? 0 : 1;

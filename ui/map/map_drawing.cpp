@@ -270,6 +270,14 @@ void PlaceLabels(std::vector<Label> labels, std::vector<Box> taken, const MapVie
                                         [&](const Box& other) { return box.Overlaps(other, gap); });
         if (covers) continue;
         taken.push_back(box);
+        // The graticule's degrees on a patch of sea: a line just beside a digit never turns
+        // it into another ("60°" read as "50°").
+        if (label.rank == LabelRank::Graticule) {
+            const int left = static_cast<int>(std::floor(box.left));
+            const int top = static_cast<int>(std::floor(box.top));
+            canvas.FillRectangle(left, top, static_cast<int>(std::ceil(box.right)) - left,
+                                 static_cast<int>(std::ceil(box.bottom)) - top, kSea);
+        }
         canvas.DrawText(label.anchor, label.placing, label.text, label.colour);
     }
 }

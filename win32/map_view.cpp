@@ -29,6 +29,12 @@ POINT ToPixel(PixelPoint p) {
 
 bool Far(PixelPoint p) { return std::abs(p.xPx) > kFarPx || std::abs(p.yPx) > kFarPx; }
 
+HFONT MakeButtonFont(int dpi) {
+    return CreateFontW(-Scaled(11, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+}
+
 PixelPoint PointerOf(LPARAM l) { return {double(GET_X_LPARAM(l)), double(GET_Y_LPARAM(l))}; }
 
 }  // namespace
@@ -177,9 +183,7 @@ MapView::MapView(ui::map::MapEvents& events, HWND owner) : events_(events) {
                     nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) throw std::runtime_error("the map window cannot be made");
     dpi_ = WindowDpi(window_);
-    buttonFont_ = CreateFontW(-Scaled(11, dpi_), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                              CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+    buttonFont_ = MakeButtonFont(dpi_);
     for (const ui::map::MapCommandButton& button : ui::map::kMapCommandButtons) {
         const std::wstring caption = Widen(std::string(button.caption));
         const HWND push = CreateWindowExW(
@@ -257,6 +261,26 @@ LRESULT MapView::Handle(UINT message, WPARAM w, LPARAM l) {
             break;
         }
         case WM_CLOSE: events_.OnCloseRequest(); return 0;
+        case WM_DPICHANGED: {
+            // Another monitor's scale: the buttons' font and rows, and the drawing through
+            // ScreenScale() at the area's next size.
+            dpi_ = HIWORD(w);
+            const HFONT old = buttonFont_;
+            buttonFont_ = MakeButtonFont(dpi_);
+            for (const ui::map::MapCommandButton& button : ui::map::kMapCommandButtons) {
+                SendMessageW(
+                    GetDlgItem(window_, kMapCommandIdBase + static_cast<int>(button.command)),
+                    WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_), TRUE);
+            }
+            if (old) DeleteObject(old);
+            MoveIntoWorkArea(window_, *reinterpret_cast<const RECT*>(l));
+            Layout();
+            RECT area{};
+            GetClientRect(area_, &area);
+            events_.OnResize(std::max<int>(area.right, 1), std::max<int>(area.bottom, 1));
+            Repaint();
+            return 0;
+        }
         default: break;
     }
     return DefWindowProcW(window_, message, w, l);

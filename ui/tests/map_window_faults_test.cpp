@@ -1,6 +1,6 @@
 // The map window where it used to mislead or overwrite: a point across the globe and the
-// first view and "Wszystkie punkty" taking in every point, with Poland's points in an inset; "Zapisz PNG..." never replacing a
-// list or a picture without a question.
+// first view and "Wszystkie punkty" taking in every point, with Poland's points in an inset;
+// "Zapisz PNG..." never replacing a list or a picture without a question.
 #include "platform/tests/scratch_folder.h"
 #include "recording_front_end.h"
 #include "tests/case_name.h"

@@ -85,9 +85,12 @@ void MainWindow::OnClick(int role) {
         case C::Info: program_.OpenHelp(); break;
         case C::Exit: OnCloseRequest(); break;
         case C::AxisTriads: OpenMap(); break;
-        case C::Input1989:
-        case C::Input2005:
-        case C::Input2000: RefreshMap(); break;
+        case C::Input1989: ChooseInputFrame(geodesy::ReferenceFrame::Etrf89); break;
+        case C::Input2005: ChooseInputFrame(geodesy::ReferenceFrame::Etrf2005); break;
+        case C::Input2000: ChooseInputFrame(geodesy::ReferenceFrame::Etrf2000); break;
+        case C::Output1989: outputFrame_ = geodesy::ReferenceFrame::Etrf89; break;
+        case C::Output2005: outputFrame_ = geodesy::ReferenceFrame::Etrf2005; break;
+        case C::Output2000: outputFrame_ = geodesy::ReferenceFrame::Etrf2000; break;
         default:
             if (const ShownList* list = ListOfPanel(kShownLists, role)) {
                 program_.OpenWorkFolderList(workFolder_, list->name);
@@ -98,6 +101,16 @@ void MainWindow::OnClick(int role) {
 
 void MainWindow::OnChange(int role) {
     if (role == RoleNumber(C::ExtraLists)) ChooseExtraLists();
+    // The item the box shows now (none for typed text); the run takes it at the next press.
+    if (role == RoleNumber(C::Precision)) {
+        precisionItem_ = view_->ComboBox(RoleNumber(C::Precision)).chosenItem;
+    }
+}
+
+// The map shows the chosen input list.
+void MainWindow::ChooseInputFrame(geodesy::ReferenceFrame frame) {
+    inputFrame_ = frame;
+    RefreshMap();
 }
 
 // The panels follow what the box shows: typed text (no item) hides them all and keeps the
@@ -114,21 +127,14 @@ void MainWindow::ChooseExtraLists() {
 }
 
 void MainWindow::Run() {
-    const int precision = view_->ComboBox(RoleNumber(C::Precision)).chosenItem;
-    if (precision >= 0 && precision < static_cast<int>(std::size(kPrecisionDecimals))) {
-        outputDecimals_ = kPrecisionDecimals[precision];
+    // Typed text keeps the precision of the latest run.
+    if (precisionItem_ >= 0 && precisionItem_ < static_cast<int>(std::size(kPrecisionDecimals))) {
+        outputDecimals_ = kPrecisionDecimals[precisionItem_];
     }
-
-    auto checkedFrame = [this](C etrf89, C etrf2005, C etrf2000) {
-        if (view_->IsChecked(RoleNumber(etrf89))) return geodesy::ReferenceFrame::Etrf89;
-        if (view_->IsChecked(RoleNumber(etrf2005))) return geodesy::ReferenceFrame::Etrf2005;
-        if (view_->IsChecked(RoleNumber(etrf2000))) return geodesy::ReferenceFrame::Etrf2000;
-        return geodesy::ReferenceFrame::None;
-    };
     etrf::RunSettings settings;
     settings.WorkFolder = workFolder_;
-    settings.InputFrame = checkedFrame(C::Input1989, C::Input2005, C::Input2000);
-    settings.OutputFrame = checkedFrame(C::Output1989, C::Output2005, C::Output2000);
+    settings.InputFrame = inputFrame_;
+    settings.OutputFrame = outputFrame_;
     settings.OutputDecimals = outputDecimals_;
     settings.AdditionalLists = listKinds_;
 
@@ -158,17 +164,10 @@ void MainWindow::Run() {
     }
 }
 
-geodesy::ReferenceFrame MainWindow::ChosenInputFrame() const {
-    if (view_->IsChecked(RoleNumber(C::Input1989))) return geodesy::ReferenceFrame::Etrf89;
-    if (view_->IsChecked(RoleNumber(C::Input2005))) return geodesy::ReferenceFrame::Etrf2005;
-    if (view_->IsChecked(RoleNumber(C::Input2000))) return geodesy::ReferenceFrame::Etrf2000;
-    return geodesy::ReferenceFrame::None;
-}
-
 void MainWindow::OpenMap() {
     if (!map_) {
         map_ = std::make_unique<map::MapWindow>(program_, view_.get(), [this] {
-            return ReadKoordexMap(workFolder_, ChosenInputFrame(), runOutcomes_);
+            return ReadKoordexMap(workFolder_, inputFrame_, runOutcomes_);
         });
     }
     if (map_->IsAvailable()) map_->Open();

@@ -45,14 +45,18 @@ private:
     void ShowListsPresent(const etrf::ListPresence& presence);
     void ChooseExtraLists();
     void Run();
-    geodesy::ReferenceFrame ChosenInputFrame() const;
+    void ChooseInputFrame(geodesy::ReferenceFrame frame);
     void OpenMap();
     void RefreshMap();
 
     ProgramWindows program_;
     std::string workFolder_;
     std::unique_ptr<FormView> view_;
-    int outputDecimals_ = 4;
+    // The window's choices, as the view's events left them.
+    geodesy::ReferenceFrame inputFrame_ = geodesy::ReferenceFrame::None;
+    geodesy::ReferenceFrame outputFrame_ = geodesy::ReferenceFrame::None;
+    int precisionItem_ = -1;  // the precision box's item, -1 for typed text
+    int outputDecimals_ = 4;  // of the latest run (typed text keeps it)
     etrf::ListKindSet listKinds_;
     etrf::ListPresence presence_;
     // What the latest run of each input list made of its records, for the map.

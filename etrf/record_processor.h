@@ -26,12 +26,13 @@ struct OutputBatches {
 
 class RecordProcessor {
 public:
-    // Frames must be chosen and OutputDecimals 3..5 (std::invalid_argument otherwise).
+    // Frames must be chosen, OutputDecimals 3..5 and InputForm a kind that is read
+    // (std::invalid_argument otherwise).
     explicit RecordProcessor(const RunSettings& settings);
 
     // Appends the lines of one input line (without its line end) to `out`. `fields` is
     // scratch space, reused from line to line.
-    // - a line that is no record (etrf/xyz_record.h): nothing, and no outcome;
+    // - a line that is no record (the input form's reader): nothing, and no outcome;
     // - a defective record: the defect line, nothing in the additional lists: BadRecord;
     // - otherwise the result line in the output frame and the point's line in each
     //   additional list chosen: Computed.
@@ -43,6 +44,10 @@ public:
 
     // The kinds written: the result list and the additional lists chosen.
     ListKindSet Kinds() const noexcept { return kinds_; }
+    // The input form's reading of a line.
+    XyzRecord Read(std::string_view line, geodesy::LineFields& fields) const {
+        return read_(line, fields);
+    }
 
 private:
     platform::RecordOutcome ProcessRecord(const XyzRecord& record, OutputBatches& out) const;
@@ -50,6 +55,7 @@ private:
 
     ReferenceFrame input_;
     ReferenceFrame output_;
+    RecordReader read_;
     ListKindSet kinds_;
     bool needsGeodetic_;
     LineStyle style_;

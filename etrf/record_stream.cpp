@@ -42,7 +42,7 @@ public:
             event.list = tally_.list;
             event.lineNumber = firstLine + note.line;
             event.outcome = note.outcome;
-            event.name = ReadXyzRecord(block.Line(note.line), fields_).name;
+            event.name = processor_.Read(block.Line(note.line), fields_).name;
             tally_.events->Record(event);
         }
     }

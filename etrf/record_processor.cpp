@@ -36,14 +36,14 @@ void RecordProcessor::AppendDefectLine(std::string_view name, LineBatch& result)
     result.Commit();
 }
 
-std::optional<platform::RecordOutcome> RecordProcessor::Process(std::string_view line,
-                                                                geodesy::LineFields& fields,
-                                                                OutputBatches& out) const {
+std::optional<ProcessedRecord> RecordProcessor::Process(std::string_view line,
+                                                        geodesy::LineFields& fields,
+                                                        OutputBatches& out) const {
     const XyzRecord record = read_(line, fields);
     if (record.kind == XyzRecord::Kind::NoRecord) return std::nullopt;
     if (record.kind == XyzRecord::Kind::Defect) {
         AppendDefectLine(record.name, out[ListKind::Result]);
-        return platform::RecordOutcome::BadRecord;
+        return ProcessedRecord{platform::RecordOutcome::BadRecord, record.name};
     }
     // The flags are tested once for the record; a record that raised one (rare: absurd
     // coordinates) is made again with every routine testing.
@@ -56,7 +56,7 @@ std::optional<platform::RecordOutcome> RecordProcessor::Process(std::string_view
                                              out.lists[k].Truncate(counts[k]);
                                          }
                                      });
-    return outcome;
+    return ProcessedRecord{outcome, record.name};
 }
 
 platform::RecordOutcome RecordProcessor::ProcessRecord(const XyzRecord& record,

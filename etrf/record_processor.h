@@ -24,6 +24,12 @@ struct OutputBatches {
     }
 };
 
+// What became of a record: its outcome and its name (a view into the line).
+struct ProcessedRecord {
+    platform::RecordOutcome outcome;
+    std::string_view name;
+};
+
 class RecordProcessor {
 public:
     // Frames must be chosen, OutputDecimals 3..5 and InputForm a kind that is read
@@ -38,16 +44,11 @@ public:
     //   additional list chosen: Computed.
     // Arithmetic faults stay inside the record: whatever was not complete is dropped and
     // the record gets the defect line.
-    std::optional<platform::RecordOutcome> Process(std::string_view line,
-                                                   geodesy::LineFields& fields,
-                                                   OutputBatches& out) const;
+    std::optional<ProcessedRecord> Process(std::string_view line, geodesy::LineFields& fields,
+                                           OutputBatches& out) const;
 
     // The kinds written: the result list and the additional lists chosen.
     ListKindSet Kinds() const noexcept { return kinds_; }
-    // The input form's reading of a line.
-    XyzRecord Read(std::string_view line, geodesy::LineFields& fields) const {
-        return read_(line, fields);
-    }
 
 private:
     platform::RecordOutcome ProcessRecord(const XyzRecord& record, OutputBatches& out) const;

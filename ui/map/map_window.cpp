@@ -65,11 +65,19 @@ MapWindow::~MapWindow() = default;
 
 void MapWindow::Reload() {
     content_ = read_();
+    ShowContentStatus();
     view_->Repaint();
+}
+
+// A list changed since its run is told at once, before the pointer moves.
+void MapWindow::ShowContentStatus() {
+    const std::string text = ContentStatusText(content_);
+    if (!text.empty()) view_->SetStatusText(text);
 }
 
 void MapWindow::Open() {
     content_ = read_();
+    ShowContentStatus();
     if (!opened_) {
         opened_ = true;
         ZoomToPoints();
@@ -104,12 +112,15 @@ void MapWindow::OnPointerMove(PixelPoint pointer) {
     const std::optional<std::size_t> hit = FindPointAt(content_, state_, pointer);
     if (hit) {
         view_->SetStatusText(PointStatusText(content_, content_.points[*hit]));
-    } else if (const std::optional<Inset> inset = InsetOf(content_, state_);
-               inset && inset->Contains(pointer)) {
-        view_->SetStatusText(PointerStatusText(inset->view, inset->ToInset(pointer)));
-    } else {
-        view_->SetStatusText(PointerStatusText(state_, pointer));
+        return;
     }
+    // Over the inset of Poland's points, B and L of the inset's own view.
+    const std::optional<Inset> inset = InsetOf(content_, state_);
+    const std::string place = inset && inset->Contains(pointer)
+                                  ? PointerStatusText(inset->view, inset->ToInset(pointer))
+                                  : PointerStatusText(state_, pointer);
+    const std::string note = ContentStatusText(content_);
+    view_->SetStatusText(place + (note.empty() ? "" : "   " + note));
 }
 
 void MapWindow::OnPointerRelease(PixelPoint pointer) {

@@ -5,8 +5,9 @@
 #include "ui/map/deflate.h"
 #include "ui/map/map_drawing.h"
 #include "ui/map/png_writer.h"
-#include "ui/map/program_map_content.h"
+#include "ui/map/run_outcomes.h"
 #include "ui/map/software_canvas.h"
+#include "ui/quasimod/quasimod_map.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Deflate, ::testing::ValuesIn(kCases), test_name
 TEST(PngWriter, TheMapsPictureIsCompressed) {
     SoftwareCanvas canvas(760, 560);
     MapViewState view(760, 560);
-    DrawMap(ReadQuasimodMap(std::string(MAP_LISTS_DIR) + "/quasimod", {true, true, true}), view,
-            canvas);
+    DrawMap(quasimod::ReadQuasimodMap(std::string(MAP_LISTS_DIR) + "/quasimod", RunOutcomes{}),
+            view, canvas);
     const std::string png = EncodePng(canvas.WidthPx(), canvas.HeightPx(), canvas.Bytes());
     // 1.28 MB of pixels, most of them sea and land of one colour each.
     EXPECT_LT(png.size(), canvas.Bytes().size() / 20) << png.size();

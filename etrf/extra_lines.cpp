@@ -28,6 +28,8 @@ constexpr std::string_view kXy2000Rule =
 constexpr std::string_view kXy2000OutOfArea =
     " * Punkt poza zakresem PL-2000 (48.5-56)x(13.5-25.5) stopni B i L";
 constexpr int kNameWidth = 16;
+// In H's column of a point given without a height; read back as no height.
+constexpr std::string_view kHeightMissingColumn = "brak H";
 
 // Seconds of arc of the widened PUW 1992 range, bounds inside.
 constexpr long double kMinB = 162000.0L, kMaxB = 216000.0L;  // 45 and 60 deg
@@ -77,7 +79,7 @@ ExtraLineFormatter::ExtraLineFormatter(ReferenceFrame input, ReferenceFrame outp
 
 void ExtraLineFormatter::FormatPoint(std::string_view pointName, geodesy::Cartesian point,
                                      std::string* blh, std::string* puw,
-                                     std::string* xy2000) const {
+                                     std::string* xy2000, bool heightMissing) const {
     geodesy::Geodetic geodetic{};
     bool converted = false;
     try {
@@ -114,7 +116,11 @@ void ExtraLineFormatter::FormatPoint(std::string_view pointName, geodesy::Cartes
         line.Text("  ");
         AppendDms(l, line);
         line.Text("  ");
-        line.Fixed(geodetic.H, 9, 4).Char(' ');
+        if (heightMissing) {
+            line.Text(kHeightMissingColumn, 9).Char(' ');
+        } else {
+            line.Fixed(geodetic.H, 9, 4).Char(' ');
+        }
         line.Text(outputLabel_).Char('z').Text(inputLabel_);
         blh->append(line.View());
     }

@@ -34,9 +34,12 @@ public:
     // - B, L outside the PL-2000 area (geodesy::InPl2000Area): the PL-2000 target gets the
     //   out-of-area line;
     // - an arithmetic fault in a projection: that list's defect line.
+    // - `heightMissing`: the point came without a height (made with H = 0): the BLH line
+    //   gets "brak H" in place of H.
     // Nothing is appended to a target unless its line is complete.
     void FormatPoint(std::string_view pointName, geodesy::Cartesian point,
-                     std::string* blh, std::string* puw, std::string* xy2000 = nullptr) const;
+                     std::string* blh, std::string* puw, std::string* xy2000 = nullptr,
+                     bool heightMissing = false) const;
 
 private:
     void FormatPl2000(std::string_view pointName, const geodesy::Geodetic& geodetic,

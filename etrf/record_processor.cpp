@@ -13,10 +13,11 @@
 namespace etrf {
 
 namespace {
-constexpr std::size_t kNameBytes = 16;
 constexpr int kNameWidth = 16;
 constexpr int kCoordinateWidth = 15;
 constexpr std::string_view kDefect = " *** defekt rekordu danych";
+// In place of X, Y, Z of a point given without a height; Windows-1250 bytes ("wysokości").
+constexpr std::string_view kHeightMissing = " *** brak wysoko\x9c" "ci H";
 // A real point of the Earth lies farther than this from the geocentre, metres.
 constexpr long double kMinimumRadius = 1000000.0L;
 }  // namespace
@@ -33,7 +34,9 @@ bool PlausibleGeocentricDistance(long double X, long double Y, long double Z) {
 }
 
 RecordProcessor::RecordProcessor(const RunSettings& settings)
-    : input_(settings.InputFrame),
+    : read_(RowOfInputForm(settings.Input).read),
+      outsideText_(RowOfInputForm(settings.Input).outsideText),
+      input_(settings.InputFrame),
       output_(settings.OutputFrame),
       decimals_(settings.OutputDecimals),
       writeBlh_(settings.Extra == ExtraLists::Blh || settings.Extra == ExtraLists::Both),
@@ -48,10 +51,15 @@ RecordProcessor::RecordProcessor(const RunSettings& settings)
 }
 
 void RecordProcessor::AppendDefectLine(std::string_view name, LineBatch& result) const {
+    AppendNameAndText(name, kDefect, result);
+}
+
+void RecordProcessor::AppendNameAndText(std::string_view name, std::string_view text,
+                                        LineBatch& result) const {
     std::string& line = result.Text();
     geodesy::FormatText(name, kNameWidth, line);
     line += ' ';
-    line += kDefect;
+    line += text;
     result.Commit();
 }
 
@@ -74,33 +82,39 @@ void RecordProcessor::Process(std::string_view line, geodesy::LineFields& fields
 
 void RecordProcessor::ProcessGuarded(std::string_view line, geodesy::LineFields& fields,
                                      OutputBatches& out) const {
-    if (geodesy::SplitListLine(line, fields) < 4) return;
-
-    const std::string_view name = fields.Field(1).substr(0, kNameBytes);
-    geodesy::Cartesian read{};
-    if (!geodesy::TryFieldToReal(fields.Field(2), read.X) ||
-        !geodesy::TryFieldToReal(fields.Field(3), read.Y) ||
-        !geodesy::TryFieldToReal(fields.Field(4), read.Z) ||
-        !PlausibleGeocentricDistance(read.X, read.Y, read.Z)) {
-        AppendDefectLine(name, out.result);
-        return;
+    if (geodesy::SplitListLine(line, fields) == 0) return;
+    const InputRecord record = read_(fields);
+    const std::string_view name = record.name;
+    switch (record.kind) {
+        case InputRecord::Kind::Skipped: return;
+        case InputRecord::Kind::Defect: AppendDefectLine(name, out.result); return;
+        case InputRecord::Kind::Outside: AppendNameAndText(name, outsideText_, out.result); return;
+        case InputRecord::Kind::Point: break;
     }
 
     try {
-        const geodesy::Cartesian point = TransformBetweenFrames(input_, output_, read);
+        const geodesy::Cartesian point = TransformBetweenFrames(input_, output_, record.position);
 
-        geodesy::LineText text;
-        text.Text(name, kNameWidth).Char(' ');
-        text.Fixed(point.X, kCoordinateWidth, decimals_).Char(' ');
-        text.Fixed(point.Y, kCoordinateWidth, decimals_).Char(' ');
-        text.Fixed(point.Z, kCoordinateWidth, decimals_).Char(' ');
-        text.Text(inputLabel_).Text(outputLabel_);
-        out.result.Text().append(text.View());
+        if (record.heightMissing) {
+            // X, Y, Z depend on the height: none is written for a point without one.
+            geodesy::FormatText(name, kNameWidth, out.result.Text());
+            out.result.Text() += ' ';
+            out.result.Text() += kHeightMissing;
+        } else {
+            geodesy::LineText text;
+            text.Text(name, kNameWidth).Char(' ');
+            text.Fixed(point.X, kCoordinateWidth, decimals_).Char(' ');
+            text.Fixed(point.Y, kCoordinateWidth, decimals_).Char(' ');
+            text.Fixed(point.Z, kCoordinateWidth, decimals_).Char(' ');
+            text.Text(inputLabel_).Text(outputLabel_);
+            out.result.Text().append(text.View());
+        }
 
         if (writeBlh_ || writePuw_ || writeXy2000_) {
             extras_.FormatPoint(name, point, writeBlh_ ? &out.blh.Text() : nullptr,
                                 writePuw_ ? &out.puw.Text() : nullptr,
-                                writeXy2000_ ? &out.xy2000.Text() : nullptr);
+                                writeXy2000_ ? &out.xy2000.Text() : nullptr,
+                                record.heightMissing);
         }
     } catch (const geodesy::ArithmeticError&) {
         // Cannot happen for a point that passed the test above; should it, the record is

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "etrf/extra_lines.h"
+#include "etrf/input_forms.h"
 #include "etrf/line_batch.h"
 #include "etrf/run_types.h"
 #include "geodesy/list_fields.h"
@@ -35,13 +36,17 @@ public:
     explicit RecordProcessor(const RunSettings& settings);
 
     // Appends the lines of one input line (without its line end) to `out`. `fields` is
-    // scratch space, reused from line to line.
+    // scratch space, reused from line to line. The line is read in the run's input form
+    // (etrf/input_forms.h); for the XYZ form:
     // - fewer than 4 fields: nothing;
     // - X, Y or Z not a number, the point not farther than 1000000 m from the geocentre,
     //   or a coordinate so large that this test overflows: the defect line, nothing in
     //   the additional lists;
     // - otherwise the result line in the output frame and, when asked for, the point's
     //   BLH, PUW 1992 and PL-2000 lines.
+    // The other forms the same, with their own fields; a plane position outside its
+    // system's area gets the out-of-area line; a point without a height (every plane form)
+    // gets the missing-height line in the result list and "brak H" for H in the BLH list.
     // Arithmetic faults stay inside the record: whatever was not complete is dropped and
     // the record gets the defect line.
     void Process(std::string_view line, geodesy::LineFields& fields, OutputBatches& out) const;
@@ -50,7 +55,10 @@ private:
     // Process with every core routine testing the fault flags itself.
     void ProcessGuarded(std::string_view line, geodesy::LineFields& fields, OutputBatches& out) const;
     void AppendDefectLine(std::string_view name, LineBatch& result) const;
+    void AppendNameAndText(std::string_view name, std::string_view text, LineBatch& result) const;
 
+    InputRecord (*read_)(const geodesy::LineFields& fields);
+    std::string_view outsideText_;
     ReferenceFrame input_;
     ReferenceFrame output_;
     int decimals_;

@@ -10,6 +10,8 @@ const char* const kNoInputFrame = " *** ALE OKREŚL NAJPIERW ZBIÓR DANYCH ";
 const char* const kNoOutputFrame = " *** ALE OKREŚL NAJPIERW ZBIÓR WYNIKOWY ";
 const char* const kNoInputList = " *** BRAK ZBIORU DANYCH";
 const char* const kCompleted = " KONIEC OBLICZEŃ";
+const char* const kInputAsResult =
+    " *** WYKAZ DODATKOWY ZASTĄPIŁBY ZBIÓR DANYCH - WYBIERZ INNY ZBIÓR WYNIKOWY LUB INNE WYKAZY";
 
 // The list's name without its folder, cut at the platform's separators ('\\' on Windows too).
 std::string ListName(const std::string& path) {
@@ -49,6 +51,7 @@ std::vector<std::string> OutcomeMessages(const RunOutcome& outcome) {
         case Status::MissingOutputFrame: return {kNoOutputFrame};
         case Status::MissingBothFrames: return {kNoInputFrame, kNoOutputFrame};
         case Status::MissingInputList: return {kNoInputList};
+        case Status::InputListAsResult: return {kInputAsResult};
         case Status::Completed: return {kCompleted};
         case Status::ListFailure:
             if (outcome.failure) return {FailureMessage(*outcome.failure)};

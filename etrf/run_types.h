@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "etrf/input_forms.h"
 #include "geodesy/reference_frame.h"
 #include "platform/block_stream.h"
 #include "platform/file_error.h"
@@ -21,6 +22,7 @@ enum class ExtraLists : int { None = 0, Blh = 1, Puw = 2, Both = 3 };
 struct RunSettings {
     std::string WorkFolder;                          // no trailing separator
     ReferenceFrame InputFrame = ReferenceFrame::None;
+    InputForm Input = InputForm::Xyz;                // the form of the input list of InputFrame
     ReferenceFrame OutputFrame = ReferenceFrame::None;
     int OutputDecimals = 4;                          // 3, 4 or 5 decimals of a metre
     ExtraLists Extra = ExtraLists::None;
@@ -34,12 +36,16 @@ enum class Status {
     MissingOutputFrame,
     MissingBothFrames,
     MissingInputList,
+    // A list to be written is the input list itself (a BLH, PUW 1992 or PL-2000 input with
+    // the additional list of its own form in its own frame): refused, nothing looked at.
+    InputListAsResult,
     Completed,
     ListFailure,  // a list could not be opened, read, created or written; see RunOutcome::failure
 };
 
 // Which of the six lists existed as files when the run began, before it created anything.
-// Index order: XYZ_1989, XYZ_2005, XYZ_2000, XYZ_1989.1, XYZ_2005.1, XYZ_2000.1.
+// Index order: the input lists of the run's form of ETRF89, ETRF2005, ETRF2000 (XYZ_1989,
+// XYZ_2005, XYZ_2000 for the XYZ form), then XYZ_1989.1, XYZ_2005.1, XYZ_2000.1.
 struct ListPresence {
     static constexpr std::size_t kFrameCount = 3;
     std::array<bool, 2 * kFrameCount> present{};

@@ -22,12 +22,12 @@ namespace {
 constexpr std::array<ReferenceFrame, 3> kFrames = {
     ReferenceFrame::Etrf89, ReferenceFrame::Etrf2005, ReferenceFrame::Etrf2000};
 
-ListPresence LookUpLists(const std::string& folder) {
+ListPresence LookUpLists(const std::string& folder, InputForm form) {
     ListPresence presence;
     for (const ReferenceFrame frame : kFrames) {
         const FrameLists& lists = ListsOfFrame(frame);
         presence.present[ListPresence::InputIndex(frame)] =
-            platform::FileExists(platform::ResolveListPath(folder, lists.inputList));
+            platform::FileExists(platform::ResolveListPath(folder, InputListName(form, frame)));
         presence.present[ListPresence::ResultIndex(frame)] =
             platform::FileExists(platform::ResolveListPath(folder, lists.resultList));
     }
@@ -36,6 +36,7 @@ ListPresence LookUpLists(const std::string& folder) {
 
 // The lists the run writes, in the order it creates them: the result list first.
 struct OutputLists {
+    std::vector<std::string_view> names;
     std::vector<std::string> paths;
     int blh = -1;  // index in `paths`, or -1 when not written
     int puw = -1;
@@ -46,6 +47,7 @@ OutputLists OutputPaths(const RunSettings& settings) {
     const FrameLists& output = ListsOfFrame(settings.OutputFrame);
     OutputLists lists;
     const auto add = [&](std::string_view name) {
+        lists.names.push_back(name);
         lists.paths.push_back(platform::ResolveListPath(settings.WorkFolder, name));
         return static_cast<int>(lists.paths.size()) - 1;
     };
@@ -64,8 +66,8 @@ OutputLists OutputPaths(const RunSettings& settings) {
 // returned (nothing is emptied when it is found).
 std::optional<platform::FileError> StreamLists(const RunSettings& settings,
                                                const RecordProcessor& processor) {
-    const std::string inputPath =
-        platform::ResolveListPath(settings.WorkFolder, ListsOfFrame(settings.InputFrame).inputList);
+    const std::string inputPath = platform::ResolveListPath(
+        settings.WorkFolder, InputListName(settings.Input, settings.InputFrame));
     const OutputLists lists = OutputPaths(settings);
     // On a failure the input list and then the lists written are closed without further
     // reports (a list not yet emptied is closed untouched).
@@ -104,8 +106,17 @@ RunOutcome RunTransformation(const RunSettings& settings) {
     }
     // Made before any list is looked at, so bad settings touch nothing.
     const RecordProcessor processor(settings);
+    // A BLH, PUW 1992 or PL-2000 input with its own form's list asked for in its own frame
+    // would be written over by its results.
+    const std::string_view inputName = InputListName(settings.Input, settings.InputFrame);
+    for (std::string_view name : OutputPaths(settings).names) {
+        if (name == inputName) {
+            outcome.status = Status::InputListAsResult;
+            return outcome;
+        }
+    }
 
-    outcome.presence = LookUpLists(settings.WorkFolder);
+    outcome.presence = LookUpLists(settings.WorkFolder, settings.Input);
     if (!outcome.presence->InputList(settings.InputFrame)) {
         outcome.status = Status::MissingInputList;
         return outcome;

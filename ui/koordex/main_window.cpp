@@ -6,6 +6,7 @@
 #include "ui/map/program_map_content.h"
 #include "ui/work_folder.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <iterator>
@@ -16,6 +17,12 @@ namespace {
 using C = MainControl;
 
 constexpr std::string_view kTitle = "KOORDEX";
+
+constexpr geodesy::ReferenceFrame kFrames[3] = {
+    geodesy::ReferenceFrame::Etrf89, geodesy::ReferenceFrame::Etrf2005,
+    geodesy::ReferenceFrame::Etrf2000};
+// The captions of the left group's buttons: " XYZ_1989     " is 14 characters.
+constexpr std::size_t kInputCaptionWidth = 14;
 
 constexpr C kBlhPanels[3] = {C::BlhList1989, C::BlhList2005, C::BlhList2000};
 constexpr C kPuwPanels[3] = {C::PuwList1989, C::PuwList2005, C::PuwList2000};
@@ -46,11 +53,49 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::ShowListsPresent(const etrf::ListPresence& presence) {
     presence_ = presence;
+    const std::size_t form = static_cast<std::size_t>(inputForm_);
     for (std::size_t i = 0; i < presence.present.size(); ++i) {
+        if (i < std::size(kInputButtons)) {
+            inputListsSeen_[form][i] = inputListsSeen_[form][i] || presence.present[i];
+        }
         if (presence.present[i]) {
             view_->SetControlBackground(RoleNumber(kShownLists[i].panel), colours::clInfoBk);
         }
     }
+}
+
+// The left group's buttons and panels after the chosen form: each names that form's list of
+// its frame, and its panel has the colour it has for that list (the initial colour until
+// the list was found present).
+void MainWindow::ShowInputLists() {
+    const std::size_t form = static_cast<std::size_t>(inputForm_);
+    for (std::size_t i = 0; i < std::size(kInputButtons); ++i) {
+        const geodesy::ReferenceFrame frame = kFrames[i];
+        std::string caption = " ";
+        caption += etrf::InputListName(inputForm_, frame);
+        // As wide as the XYZ captions, so that the buttons keep their look.
+        caption.resize(std::max<std::size_t>(caption.size() + 2, kInputCaptionWidth), ' ');
+        view_->SetControlText(RoleNumber(kInputButtons[i]), caption);
+        const int panel = RoleNumber(kShownLists[i].panel);
+        view_->SetControlBackground(panel, inputListsSeen_[form][i]
+                                               ? colours::clInfoBk
+                                               : MainForm().Control(panel).background);
+    }
+}
+
+void MainWindow::ChooseInputForm() {
+    const int item = view_->ComboBox(RoleNumber(C::InputForm)).chosenItem;
+    if (item < 0 || item >= static_cast<int>(std::size(etrf::kInputForms))) return;
+    const etrf::InputForm form = etrf::kInputForms[item].form;
+    if (form == inputForm_) return;
+    inputForm_ = form;
+    for (std::size_t i = 0; i < std::size(kInputButtons); ++i) {
+        const std::size_t f = static_cast<std::size_t>(form);
+        inputListsSeen_[f][i] = inputListsSeen_[f][i] ||
+                                WorkFolderListExists(workFolder_, etrf::InputListName(form, kFrames[i]));
+    }
+    ShowInputLists();
+    RefreshMap();
 }
 
 void MainWindow::OnClick(int role) {
@@ -63,6 +108,13 @@ void MainWindow::OnClick(int role) {
         case C::Input2005:
         case C::Input2000: RefreshMap(); break;
         default:
+            for (std::size_t i = 0; i < std::size(kInputButtons); ++i) {
+                if (role == RoleNumber(kShownLists[i].panel)) {
+                    program_.OpenWorkFolderList(
+                        workFolder_, std::string(etrf::InputListName(inputForm_, kFrames[i])));
+                    return;
+                }
+            }
             if (const ShownList* list = ListOfPanel(kShownLists, role)) {
                 program_.OpenWorkFolderList(workFolder_, list->name);
             }
@@ -72,6 +124,7 @@ void MainWindow::OnClick(int role) {
 
 void MainWindow::OnChange(int role) {
     if (role == RoleNumber(C::ExtraLists)) ChooseExtraLists();
+    if (role == RoleNumber(C::InputForm)) ChooseInputForm();
 }
 
 // The panels follow what the box shows: typed text (no item) hides them all and keeps the
@@ -112,6 +165,7 @@ void MainWindow::Run() {
     etrf::RunSettings settings;
     settings.WorkFolder = workFolder_;
     settings.InputFrame = checkedFrame(C::Input1989, C::Input2005, C::Input2000);
+    settings.Input = inputForm_;
     settings.OutputFrame = checkedFrame(C::Output1989, C::Output2005, C::Output2000);
     settings.OutputDecimals = outputDecimals_;
     settings.Extra = extraLists_;
@@ -133,6 +187,7 @@ void MainWindow::Run() {
     if (worked && outcome.presence) ShowListsPresent(*outcome.presence);
     if (outcome.status == etrf::Status::Completed) {
         runInput_ = settings.InputFrame;
+        runForm_ = settings.Input;
         RefreshMap();
     }
     const MessageIcon icon =
@@ -153,7 +208,8 @@ void MainWindow::OpenMap() {
     if (!map_) {
         map_ = std::make_unique<map::MapWindow>(program_, view_.get(), [this] {
             const geodesy::ReferenceFrame input = ChosenInputFrame();
-            return map::ReadKoordexMap(workFolder_, input, input == runInput_);
+            return map::ReadKoordexMap(workFolder_, input,
+                                       input == runInput_ && inputForm_ == runForm_, inputForm_);
         });
     }
     if (map_->IsAvailable()) map_->Open();

@@ -6,6 +6,8 @@
 #include "ui/koordex/main_form.h"
 #include "ui/program_windows.h"
 
+#include <array>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -28,6 +30,7 @@ public:
     int OutputDecimals() const { return outputDecimals_; }
     etrf::ExtraLists ExtraListsChosen() const { return extraLists_; }
     bool Pl2000ListChosen() const { return pl2000List_; }
+    etrf::InputForm InputFormChosen() const { return inputForm_; }
     // The presence flags last found (at start, or by the last run that looked).
     const etrf::ListPresence& Presence() const { return presence_; }
 
@@ -43,6 +46,8 @@ public:
 private:
     void ShowListsPresent(const etrf::ListPresence& presence);
     void ChooseExtraLists();
+    void ChooseInputForm();
+    void ShowInputLists();
     void Run();
     geodesy::ReferenceFrame ChosenInputFrame() const;
     void OpenMap();
@@ -55,6 +60,11 @@ private:
     etrf::ExtraLists extraLists_ = etrf::ExtraLists::None;
     bool pl2000List_ = false;
     etrf::ListPresence presence_;
+    etrf::InputForm inputForm_ = etrf::InputForm::Xyz;
+    // Which input lists of each form (by frame) were ever found present: the left panels
+    // show those of the chosen form.
+    std::array<std::array<bool, 3>, std::size(etrf::kInputForms)> inputListsSeen_{};
+    etrf::InputForm runForm_ = etrf::InputForm::Xyz;
     // The input frame of the latest completed run: its list's points are coloured.
     geodesy::ReferenceFrame runInput_ = geodesy::ReferenceFrame::None;
     std::unique_ptr<map::MapWindow> map_;

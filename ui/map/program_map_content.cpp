@@ -1,7 +1,7 @@
 #include "ui/map/program_map_content.h"
 
 #include "etrf/frame_lists.h"
-#include "etrf/record_processor.h"
+#include "etrf/input_forms.h"
 #include "geodesy/arithmetic_error.h"
 #include "geodesy/field_conversion.h"
 #include "geodesy/grs80.h"
@@ -220,30 +220,28 @@ MapContent ReadQuasimodMap(const std::string& workFolder, const std::array<bool,
 }
 
 MapContent ReadKoordexMap(const std::string& workFolder, geodesy::ReferenceFrame inputFrame,
-                          bool runDone) {
+                          bool runDone, etrf::InputForm form) {
     MapContent content;
     content.puw1992Range = true;
     content.pl2000Zones = HoldsPl2000List(workFolder);
     if (inputFrame == geodesy::ReferenceFrame::None) return content;
 
     MapList list;
-    list.name = std::string(etrf::ListsOfFrame(inputFrame).inputList);
+    list.name = std::string(etrf::InputListName(form, inputFrame));
     list.path = WorkFolderListPath(workFolder, list.name);
     list.shape = MarkShape::Circle;
-    list.valueLabel = "H";
+    list.valueLabel = form == etrf::InputForm::Xyz || form == etrf::InputForm::Blh ? "H" : "";
     content.lists.push_back(list);
 
     geodesy::LineFields fields;
     ReadLines(list.path, content, [&](int lineNumber, const std::string& line) {
-        // The run's reading: fewer than four fields make no line; X, Y, Z that do not convert
-        // or lie too near the geocentre make the defect line.
-        if (geodesy::SplitListLine(line, fields) < 4) return;
-        geodesy::Cartesian read{};
+        // The run's reading: what it skips makes no point; a defect or a plane position
+        // outside its area has none.
+        const etrf::InputRecord record = etrf::ReadInputRecord(form, line, fields);
+        if (record.kind == etrf::InputRecord::Kind::Skipped) return;
         geodesy::Geodetic blh{};
-        bool placed = geodesy::TryFieldToReal(fields.Field(2), read.X) &&
-                      geodesy::TryFieldToReal(fields.Field(3), read.Y) &&
-                      geodesy::TryFieldToReal(fields.Field(4), read.Z) &&
-                      etrf::PlausibleGeocentricDistance(read.X, read.Y, read.Z);
+        bool placed = record.kind == etrf::InputRecord::Kind::Point;
+        const geodesy::Cartesian& read = record.position;
         MapPoint point;
         try {
             placed = placed && geodesy::CartesianToGeodeticNewton(read.X, read.Y, read.Z, blh) ==
@@ -265,8 +263,8 @@ MapContent ReadKoordexMap(const std::string& workFolder, geodesy::ReferenceFrame
         }
         point.list = 0;
         point.lineNumber = lineNumber;
-        point.name = platform::Windows1250ToUtf8(fields.Field(1).substr(0, 16));
-        point.hasValue = true;
+        point.name = platform::Windows1250ToUtf8(record.name);
+        point.hasValue = !record.heightMissing;
         point.valueMetres = blh.H;
         point.outcome = runDone ? PointOutcome::Computed : PointOutcome::NotRun;
         content.points.push_back(std::move(point));

@@ -1,6 +1,7 @@
 #pragma once
 // The map's content of each program, read from its work folder with the program's own
 // reading of a list's records.
+#include "etrf/input_forms.h"
 #include "geodesy/reference_frame.h"
 #include "ui/map/map_content.h"
 
@@ -20,11 +21,12 @@ namespace ui::map {
 MapContent ReadQuasimodMap(const std::string& workFolder, const std::array<bool, 3>& tasksRun,
                            geodesy::ReferenceFrame frame = geodesy::ReferenceFrame::Etrf2000);
 
-// KOORDEX: the points of the input list of `inputFrame` (none for ReferenceFrame::None) as B,
-// L on GRS80 from their X, Y, Z, with H; the PUW 1992 range, and the PL-2000 zones when the
-// work folder holds an xy2000_* list. `runDone`: the latest run read this list, so its points
-// are computed (a defective record has no position and is only counted).
+// KOORDEX: the points of the input list of `inputFrame` in `form` (none for
+// ReferenceFrame::None) as B, L on GRS80, read as the run reads them, with H where the list
+// gives one; the PUW 1992 range, and the PL-2000 zones when the work folder holds an xy2000_*
+// list. `runDone`: the latest run read this list, so its points are computed (a defective
+// record, or a plane position outside its area, has no position and is only counted).
 MapContent ReadKoordexMap(const std::string& workFolder, geodesy::ReferenceFrame inputFrame,
-                          bool runDone);
+                          bool runDone, etrf::InputForm form = etrf::InputForm::Xyz);
 
 }  // namespace ui::map

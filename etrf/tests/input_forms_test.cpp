@@ -77,12 +77,24 @@ std::map<std::string, std::vector<std::string>> PointLines(const std::string& by
 constexpr long double kHalfUnit5 = 0.5e-5L + 2e-6L;      // metres, five decimals
 constexpr long double kHalfSecond6 = 0.5e-6L + 1e-7L;    // seconds of arc, six decimals
 
+// The additional lists as the window's first four items name them, with or without PL-2000.
+enum class ExtraLists { None, Blh, Puw, Both };
+
+ListKindSet KindsOf(ExtraLists extra, bool pl2000) {
+    ListKindSet kinds;
+    if (extra == ExtraLists::Blh || extra == ExtraLists::Both) kinds = kinds.With(ListKind::Blh);
+    if (extra == ExtraLists::Puw || extra == ExtraLists::Both) {
+        kinds = kinds.With(ListKind::Puw1992);
+    }
+    return pl2000 ? kinds.With(ListKind::Pl2000) : kinds;
+}
+
 RunOutcome RunForm(const WorkFolder& folder, InputForm form, ExtraLists extra, bool pl2000,
                    ReferenceFrame from = ReferenceFrame::Etrf2000,
                    ReferenceFrame to = ReferenceFrame::Etrf2000, int decimals = 5) {
-    RunSettings settings = Settings(folder, from, to, decimals, extra);
+    RunSettings settings = Settings(folder, from, to, decimals);
     settings.Input = form;
-    settings.Pl2000List = pl2000;
+    settings.AdditionalLists = KindsOf(extra, pl2000);
     return RunTransformation(settings);
 }
 

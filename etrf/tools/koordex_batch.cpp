@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "etrf/run_messages.h"
 #include "etrf/transformation_run.h"
@@ -51,50 +52,40 @@ etrf::ReferenceFrame FrameOf(const platform::BatchArguments& arguments, std::str
                                                    {"2000", etrf::ReferenceFrame::Etrf2000}});
 }
 
-// The form named as the rows of etrf::kInputForms name them for this tool.
-etrf::InputForm InputFormOf(std::string_view text) {
-    std::string listed;
-    for (const etrf::InputFormRow& row : etrf::kInputForms) {
-        if (row.batchOption == text) return row.form;
-        listed += listed.empty() ? "" : ", ";
-        listed += row.batchOption;
+// The run's messages on standard error, one a line.
+class TerminalEvents final : public etrf::RunEvents {
+public:
+    void Show(const etrf::RunMessage& message) override {
+        std::cerr << etrf::MessageText(message) << '\n';
     }
-    throw platform::UsageError("--input: nieznana wartość " + std::string(text) +
-                               " (do wyboru: " + listed + ")");
-}
+};
 
 int Run(const platform::BatchArguments& arguments) {
     etrf::RunSettings settings;
     settings.InputFrame = FrameOf(arguments, "--from");
     settings.OutputFrame = FrameOf(arguments, "--to");
-    if (const std::string* input = arguments.Find("--input")) settings.Input = InputFormOf(*input);
     if (const std::string* decimals = arguments.Find("--decimals")) {
         settings.OutputDecimals =
             platform::Choose<int>("--decimals", *decimals, {{"3", 3}, {"4", 4}, {"5", 5}});
     }
+    if (const std::string* input = arguments.Find("--input")) {
+        std::vector<std::pair<std::string_view, etrf::InputForm>> forms;
+        for (const etrf::InputFormRow& row : etrf::kInputForms) {
+            forms.emplace_back(row.batchName, row.form);
+        }
+        settings.Input = platform::Choose<etrf::InputForm>("--input", *input, forms);
+    }
     if (const std::string* extra = arguments.Find("--extra")) {
-        using etrf::ExtraLists;
-        // The BLH and PUW 1992 lists, and whether the PL-2000 list comes with them.
-        using Choice = std::pair<ExtraLists, bool>;
-        const Choice choice = platform::Choose<Choice>(
-            "--extra", *extra,
-            {{"none", {ExtraLists::None, false}},
-             {"blh", {ExtraLists::Blh, false}},
-             {"puw", {ExtraLists::Puw, false}},
-             {"both", {ExtraLists::Both, false}},
-             {"puw2000", {ExtraLists::None, true}},
-             {"blh+puw2000", {ExtraLists::Blh, true}},
-             {"puw+puw2000", {ExtraLists::Puw, true}},
-             {"all", {ExtraLists::Both, true}}});
-        settings.Extra = choice.first;
-        settings.Pl2000List = choice.second;
+        std::vector<std::pair<std::string_view, etrf::ListKindSet>> choices;
+        for (const etrf::AdditionalListChoice& choice : etrf::kAdditionalListChoices) {
+            choices.emplace_back(choice.batchName, choice.kinds);
+        }
+        settings.AdditionalLists = platform::Choose<etrf::ListKindSet>("--extra", *extra, choices);
     }
     settings.WorkFolder = platform::WorkFolderArgument(arguments);
 
-    const etrf::RunOutcome outcome = etrf::RunTransformation(settings);
-    for (const std::string& message : etrf::OutcomeMessages(outcome)) {
-        std::cerr << message << '\n';
-    }
+    TerminalEvents events;
+    const etrf::RunOutcome outcome = etrf::RunTransformation(settings, events);
     std::cerr << std::flush;
     return outcome.status == etrf::Status::Completed ? platform::kExitCompleted
                                                      : platform::kExitStopped;
@@ -106,7 +97,8 @@ int main(int argc, char** argv) {
     const platform::BatchTool tool{"koordex-batch",
                                    kUsage,
                                    kVersion,
-                                   {"--folder", "--from", "--to", "--input", "--decimals", "--extra"},
+                                   {"--folder", "--from", "--to", "--input", "--decimals",
+                                    "--extra"},
                                    Run};
     return platform::RunBatchTool(tool, argc, argv);
 }

@@ -238,7 +238,7 @@ void KoordexMainWindowTest::StartState() {
     QCOMPARE(program.Control<QStatusBar>("StatusBar1")->findChild<QLabel*>("StatusBar1Panel")->text(),
              QStringLiteral(" Folder roboczy = ") + QString::fromStdString(folder.Path()));
     QCOMPARE(program.main.OutputDecimals(), 4);
-    QCOMPARE(program.main.ExtraListsChosen(), etrf::ExtraLists::None);
+    QCOMPARE(program.main.ListKindsChosen().Without(etrf::ListKind::Pl2000), etrf::ListKindSet{});
     QCOMPARE(Precision(program)->currentIndex(), 1);
     QCOMPARE(Precision(program)->currentText(), QStringLiteral("0.0001m"));
     QCOMPARE(program.main.View().ComboBox(ui::RoleNumber(ui::koordex::MainControl::ExtraLists))
@@ -388,7 +388,7 @@ void KoordexMainWindowTest::AdditionalListsShowPanels() {
         PickItem(ExtraLists(program), before);
         PickItem(ExtraLists(program), item);
         QCOMPARE(PanelsShown(program), shown);
-        QCOMPARE(static_cast<int>(program.main.ExtraListsChosen()), extra);
+        QCOMPARE(program.main.ListKindsChosen(), etrf::kAdditionalListChoices[static_cast<std::size_t>(extra)].kinds);
     }
 }
 
@@ -427,7 +427,7 @@ void KoordexMainWindowTest::TypedAdditionalListTextHidesPanelsKeepsChoice() {
     PickItem(ExtraLists(program), 1);
     TypeInto(ExtraLists(program), "cos");
     QCOMPARE(PanelsShown(program), std::vector<bool>(6, false));
-    QCOMPARE(program.main.ExtraListsChosen(), etrf::ExtraLists::Blh);
+    QCOMPARE(program.main.ListKindsChosen() == etrf::ListKindSet{etrf::ListKind::Blh}, true);
 }
 
 void KoordexMainWindowTest::RepickingTheSameItemAfterTypingBringsThePanelsBack() {
@@ -447,7 +447,7 @@ void KoordexMainWindowTest::RepickingTheSameItemAfterTypingBringsThePanelsBack()
     PickItem(ExtraLists(program), 3);
     QCOMPARE(ExtraLists(program)->currentText(), QStringLiteral("BLH oraz  PUW92"));
     QCOMPARE(PanelsShown(program), std::vector<bool>(6, true));
-    QCOMPARE(program.main.ExtraListsChosen(), etrf::ExtraLists::Both);
+    QCOMPARE(program.main.ListKindsChosen().Without(etrf::ListKind::Pl2000), etrf::kBlhAndPuw1992);
     Click(program.Control("BitBtn1"));
     QVERIFY(folder.Exists("blh_2000"));
     QVERIFY(folder.Exists("xy92_2000"));
@@ -599,7 +599,7 @@ void KoordexMainWindowTest::Pl2000ItemsShowTheirPanelsAndARunByClicksWritesTheLi
         PickItem(ExtraLists(program), item);
         QCOMPARE(PanelsShown(program), without);
         QCOMPARE(Pl2000PanelsShown(program), std::vector<bool>(3, true));
-        QVERIFY(program.main.Pl2000ListChosen());
+        QVERIFY(program.main.ListKindsChosen().Has(etrf::ListKind::Pl2000));
     }
     QCOMPARE(program.Control<QLabel>("Panel15")->text(), QStringLiteral("xy2000_2000"));
     PickItem(ExtraLists(program), 4);
@@ -622,7 +622,7 @@ void KoordexMainWindowTest::Pl2000ItemsShowTheirPanelsAndARunByClicksWritesTheLi
     QCOMPARE(EditorText(editors[0]), folder.Read("xy2000_2000"));
     PickItem(ExtraLists(program), 3);
     QCOMPARE(Pl2000PanelsShown(program), std::vector<bool>(3, false));
-    QVERIFY(!program.main.Pl2000ListChosen());
+    QVERIFY(!program.main.ListKindsChosen().Has(etrf::ListKind::Pl2000));
 }
 
 // The input form PL-2000 picked in ComboBox3: the left group's buttons name the xy2000 lists,
@@ -652,7 +652,7 @@ void KoordexMainWindowTest::PlaneInputByClicksWritesWhatTheRunWrites() {
     settings.InputFrame = geodesy::ReferenceFrame::Etrf2000;
     settings.OutputFrame = geodesy::ReferenceFrame::Etrf89;
     settings.Input = etrf::InputForm::Pl2000;
-    settings.Extra = etrf::ExtraLists::Both;
+    settings.AdditionalLists = etrf::kBlhAndPuw1992;
     QCOMPARE(etrf::RunTransformation(settings).status, etrf::Status::Completed);
     for (const char* list : {"XYZ_1989.1", "blh_1989", "xy92_1989"}) {
         QCOMPARE(folder.Read(list), reference.Read(list));

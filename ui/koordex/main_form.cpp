@@ -1,6 +1,6 @@
 #include "ui/koordex/main_form.h"
 
-#include "etrf/input_forms.h"
+#include "etrf/list_kinds.h"
 #include "ui/form_parts.h"
 
 namespace ui::koordex {

@@ -2,8 +2,8 @@
 
 #include "etrf/run_messages.h"
 #include "etrf/transformation_run.h"
+#include "ui/koordex/koordex_map.h"
 #include "ui/map/map_window.h"
-#include "ui/map/program_map_content.h"
 #include "ui/work_folder.h"
 
 #include <algorithm>
@@ -21,17 +21,44 @@ constexpr std::string_view kTitle = "KOORDEX";
 constexpr geodesy::ReferenceFrame kFrames[3] = {
     geodesy::ReferenceFrame::Etrf89, geodesy::ReferenceFrame::Etrf2005,
     geodesy::ReferenceFrame::Etrf2000};
-// The captions of the left group's buttons: " XYZ_1989     " is 14 characters.
+// The captions of the left group's buttons are as wide as " XYZ_1989     ".
 constexpr std::size_t kInputCaptionWidth = 14;
 
-constexpr C kBlhPanels[3] = {C::BlhList1989, C::BlhList2005, C::BlhList2000};
-constexpr C kPuwPanels[3] = {C::PuwList1989, C::PuwList2005, C::PuwList2000};
-constexpr C kXy2000Panels[3] = {C::Xy2000List1989, C::Xy2000List2005, C::Xy2000List2000};
+// The panels of each additional list kind, ETRF89 first. The items of the additional lists
+// box (ComboBox2) are the rows of etrf::kAdditionalListChoices, in order.
+struct KindPanels {
+    etrf::ListKind kind;
+    C panels[3];
+};
+constexpr KindPanels kKindPanels[] = {
+    {etrf::ListKind::Blh, {C::BlhList1989, C::BlhList2005, C::BlhList2000}},
+    {etrf::ListKind::Puw1992, {C::PuwList1989, C::PuwList2005, C::PuwList2000}},
+    {etrf::ListKind::Pl2000, {C::Xy2000List1989, C::Xy2000List2005, C::Xy2000List2000}},
+};
 
-// What each of the first four items of the additional lists box (ComboBox2) writes; the four
-// after them write the same with the PL-2000 list.
-constexpr etrf::ExtraLists kExtraListsOfItem[kFirstPl2000Item] = {
-    etrf::ExtraLists::None, etrf::ExtraLists::Blh, etrf::ExtraLists::Puw, etrf::ExtraLists::Both};
+// What a run tells the window: its records kept for the map (as the input list of its frame),
+// its messages kept to be shown once it has returned.
+class WindowRunEvents final : public etrf::RunEvents {
+public:
+    WindowRunEvents(map::RunOutcomes& outcomes, int list) : outcomes_(outcomes), list_(list) {}
+    std::vector<etrf::RunMessage> messages;
+
+    void ListStarted(const platform::ListEvent&) override { outcomes_.Started(list_); }
+    bool ObservesRecords() const override { return true; }
+    void Record(const platform::RecordEvent& record) override {
+        platform::RecordEvent inList = record;
+        inList.list = list_;
+        outcomes_.Record(inList);
+    }
+    void ListFinished(const platform::ListEvent&, const platform::ListSummary& summary) override {
+        outcomes_.Finished(list_, summary);
+    }
+    void Show(const etrf::RunMessage& message) override { messages.push_back(message); }
+
+private:
+    map::RunOutcomes& outcomes_;
+    int list_;
+};
 
 }  // namespace
 
@@ -40,7 +67,6 @@ MainWindow::MainWindow(FrontEnd& frontEnd, std::string workFolder)
       workFolder_(std::move(workFolder)),
       view_(frontEnd.CreateForm(MainForm(), *this, nullptr)) {
     view_->SetControlText(RoleNumber(C::Status), WorkFolderStatusText(workFolder_));
-    extraLists_ = etrf::ExtraLists::None;
     outputDecimals_ = 4;
     etrf::ListPresence presence;
     for (std::size_t i = 0; i < presence.present.size(); ++i) {
@@ -53,46 +79,40 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::ShowListsPresent(const etrf::ListPresence& presence) {
     presence_ = presence;
-    const std::size_t form = static_cast<std::size_t>(inputForm_);
+    auto& seen = inputListsSeen_[static_cast<std::size_t>(inputForm_)];
     for (std::size_t i = 0; i < presence.present.size(); ++i) {
-        if (i < std::size(kInputButtons)) {
-            inputListsSeen_[form][i] = inputListsSeen_[form][i] || presence.present[i];
-        }
+        if (i < seen.size()) seen[i] = seen[i] || presence.present[i];
         if (presence.present[i]) {
             view_->SetControlBackground(RoleNumber(kShownLists[i].panel), colours::clInfoBk);
         }
     }
 }
 
-// The left group's buttons and panels after the chosen form: each names that form's list of
-// its frame, and its panel has the colour it has for that list (the initial colour until
-// the list was found present).
+// The left group after the chosen form: each button names that form's list of its frame,
+// and its panel has the colour it has for that list (the initial colour until the list was
+// found present).
 void MainWindow::ShowInputLists() {
-    const std::size_t form = static_cast<std::size_t>(inputForm_);
+    const auto& seen = inputListsSeen_[static_cast<std::size_t>(inputForm_)];
     for (std::size_t i = 0; i < std::size(kInputButtons); ++i) {
-        const geodesy::ReferenceFrame frame = kFrames[i];
-        std::string caption = " ";
-        caption += etrf::InputListName(inputForm_, frame);
-        // As wide as the XYZ captions, so that the buttons keep their look.
-        caption.resize(std::max<std::size_t>(caption.size() + 2, kInputCaptionWidth), ' ');
+        std::string caption(1, ' ');
+        caption += etrf::InputListName(inputForm_, kFrames[i]);
+        caption.resize(std::max(caption.size() + 2, kInputCaptionWidth), ' ');
         view_->SetControlText(RoleNumber(kInputButtons[i]), caption);
         const int panel = RoleNumber(kShownLists[i].panel);
-        view_->SetControlBackground(panel, inputListsSeen_[form][i]
-                                               ? colours::clInfoBk
-                                               : MainForm().Control(panel).background);
+        view_->SetControlBackground(
+            panel, seen[i] ? colours::clInfoBk : MainForm().Control(panel).background);
     }
 }
 
 void MainWindow::ChooseInputForm() {
     const int item = view_->ComboBox(RoleNumber(C::InputForm)).chosenItem;
-    if (item < 0 || item >= static_cast<int>(std::size(etrf::kInputForms))) return;
-    const etrf::InputForm form = etrf::kInputForms[item].form;
+    if (item < 0 || item >= static_cast<int>(etrf::kInputForms.size())) return;
+    const etrf::InputForm form = etrf::kInputForms[static_cast<std::size_t>(item)].form;
     if (form == inputForm_) return;
     inputForm_ = form;
-    for (std::size_t i = 0; i < std::size(kInputButtons); ++i) {
-        const std::size_t f = static_cast<std::size_t>(form);
-        inputListsSeen_[f][i] = inputListsSeen_[f][i] ||
-                                WorkFolderListExists(workFolder_, etrf::InputListName(form, kFrames[i]));
+    auto& seen = inputListsSeen_[static_cast<std::size_t>(form)];
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        seen[i] = seen[i] || WorkFolderListExists(workFolder_, etrf::InputListName(form, kFrames[i]));
     }
     ShowInputLists();
     RefreshMap();
@@ -108,10 +128,11 @@ void MainWindow::OnClick(int role) {
         case C::Input2005:
         case C::Input2000: RefreshMap(); break;
         default:
+            // The left group's panels open the chosen form's lists.
             for (std::size_t i = 0; i < std::size(kInputButtons); ++i) {
                 if (role == RoleNumber(kShownLists[i].panel)) {
-                    program_.OpenWorkFolderList(
-                        workFolder_, std::string(etrf::InputListName(inputForm_, kFrames[i])));
+                    program_.OpenWorkFolderList(workFolder_,
+                                                etrf::InputListName(inputForm_, kFrames[i]));
                     return;
                 }
             }
@@ -130,24 +151,14 @@ void MainWindow::OnChange(int role) {
 // The panels follow what the box shows: typed text (no item) hides them all and keeps the
 // choice of lists the run writes.
 void MainWindow::ChooseExtraLists() {
-    for (C panel : kBlhPanels) view_->SetControlVisible(RoleNumber(panel), false);
-    for (C panel : kPuwPanels) view_->SetControlVisible(RoleNumber(panel), false);
-    for (C panel : kXy2000Panels) view_->SetControlVisible(RoleNumber(panel), false);
-    int item = view_->ComboBox(RoleNumber(C::ExtraLists)).chosenItem;
-    // Items from kFirstPl2000Item on are the first four with the PL-2000 list.
-    if (item >= 0) pl2000List_ = item >= kFirstPl2000Item;
-    if (item >= kFirstPl2000Item) {
-        item -= kFirstPl2000Item;
-        for (C panel : kXy2000Panels) view_->SetControlVisible(RoleNumber(panel), true);
+    const int item = view_->ComboBox(RoleNumber(C::ExtraLists)).chosenItem;
+    const bool picked =
+        item >= 0 && item < static_cast<int>(etrf::kAdditionalListChoices.size());
+    if (picked) listKinds_ = etrf::kAdditionalListChoices[static_cast<std::size_t>(item)].kinds;
+    for (const KindPanels& kind : kKindPanels) {
+        const bool shown = picked && listKinds_.Has(kind.kind);
+        for (C panel : kind.panels) view_->SetControlVisible(RoleNumber(panel), shown);
     }
-    if (item < 0 || item >= kFirstPl2000Item) return;
-    using Lists = etrf::ExtraLists;
-    const Lists lists = kExtraListsOfItem[item];
-    extraLists_ = lists;
-    const bool blh = lists == Lists::Blh || lists == Lists::Both;
-    const bool puw = lists == Lists::Puw || lists == Lists::Both;
-    if (blh) for (C panel : kBlhPanels) view_->SetControlVisible(RoleNumber(panel), true);
-    if (puw) for (C panel : kPuwPanels) view_->SetControlVisible(RoleNumber(panel), true);
 }
 
 void MainWindow::Run() {
@@ -168,12 +179,15 @@ void MainWindow::Run() {
     settings.Input = inputForm_;
     settings.OutputFrame = checkedFrame(C::Output1989, C::Output2005, C::Output2000);
     settings.OutputDecimals = outputDecimals_;
-    settings.Extra = extraLists_;
-    settings.Pl2000List = pl2000List_;
+    settings.AdditionalLists = listKinds_;
 
     etrf::RunOutcome outcome;
+    const int list = settings.InputFrame == geodesy::ReferenceFrame::None
+                         ? -1
+                         : InputListIndex(settings.InputFrame, settings.Input);
+    WindowRunEvents events(runOutcomes_, list);
     try {
-        outcome = etrf::RunTransformation(settings);
+        outcome = etrf::RunTransformation(settings, events);
     } catch (const std::exception& failure) {
         // Faults the run does not report itself still reach the user, never silently.
         program_.ShowProgramMessage(view_.get(),
@@ -185,15 +199,11 @@ void MainWindow::Run() {
     const bool worked = outcome.status == etrf::Status::Completed ||
                         outcome.status == etrf::Status::ListFailure;
     if (worked && outcome.presence) ShowListsPresent(*outcome.presence);
-    if (outcome.status == etrf::Status::Completed) {
-        runInput_ = settings.InputFrame;
-        runForm_ = settings.Input;
-        RefreshMap();
-    }
-    const MessageIcon icon =
-        outcome.status == etrf::Status::ListFailure ? MessageIcon::Error : MessageIcon::None;
-    for (const std::string& text : etrf::OutcomeMessages(outcome)) {
-        program_.ShowProgramMessage(view_.get(), text, icon);
+    if (outcome.status == etrf::Status::Completed) RefreshMap();
+    for (const etrf::RunMessage& message : events.messages) {
+        program_.ShowProgramMessage(view_.get(), etrf::MessageText(message),
+                                    etrf::IsFailure(message) ? MessageIcon::Error
+                                                             : MessageIcon::None);
     }
 }
 
@@ -207,9 +217,7 @@ geodesy::ReferenceFrame MainWindow::ChosenInputFrame() const {
 void MainWindow::OpenMap() {
     if (!map_) {
         map_ = std::make_unique<map::MapWindow>(program_, view_.get(), [this] {
-            const geodesy::ReferenceFrame input = ChosenInputFrame();
-            return map::ReadKoordexMap(workFolder_, input,
-                                       input == runInput_ && inputForm_ == runForm_, inputForm_);
+            return ReadKoordexMap(workFolder_, ChosenInputFrame(), runOutcomes_, inputForm_);
         });
     }
     if (map_->IsAvailable()) map_->Open();

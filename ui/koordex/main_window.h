@@ -4,10 +4,10 @@
 // other windows.
 #include "etrf/run_types.h"
 #include "ui/koordex/main_form.h"
+#include "ui/map/run_outcomes.h"
 #include "ui/program_windows.h"
 
 #include <array>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -28,8 +28,9 @@ public:
     FormView& View() { return *view_; }
     const std::string& WorkFolder() const { return workFolder_; }
     int OutputDecimals() const { return outputDecimals_; }
-    etrf::ExtraLists ExtraListsChosen() const { return extraLists_; }
-    bool Pl2000ListChosen() const { return pl2000List_; }
+    // The additional lists the next run writes (the second combo box's last item picked).
+    etrf::ListKindSet ListKindsChosen() const { return listKinds_; }
+    // The form of the input lists (ComboBox3): the left group's lists and the next run's.
     etrf::InputForm InputFormChosen() const { return inputForm_; }
     // The presence flags last found (at start, or by the last run that looked).
     const etrf::ListPresence& Presence() const { return presence_; }
@@ -57,16 +58,15 @@ private:
     std::string workFolder_;
     std::unique_ptr<FormView> view_;
     int outputDecimals_ = 4;
-    etrf::ExtraLists extraLists_ = etrf::ExtraLists::None;
-    bool pl2000List_ = false;
+    etrf::ListKindSet listKinds_;
     etrf::ListPresence presence_;
     etrf::InputForm inputForm_ = etrf::InputForm::Xyz;
-    // Which input lists of each form (by frame) were ever found present: the left panels
-    // show those of the chosen form.
-    std::array<std::array<bool, 3>, std::size(etrf::kInputForms)> inputListsSeen_{};
-    etrf::InputForm runForm_ = etrf::InputForm::Xyz;
-    // The input frame of the latest completed run: its list's points are coloured.
-    geodesy::ReferenceFrame runInput_ = geodesy::ReferenceFrame::None;
+    // Which input lists of each form (by frame, ETRF89 first) were ever found present: the
+    // left panels show those of the chosen form.
+    std::array<std::array<bool, etrf::ListPresence::kFrameCount>, etrf::kInputForms.size()>
+        inputListsSeen_{};
+    // What the latest run of each input list made of its records, for the map.
+    map::RunOutcomes runOutcomes_;
     std::unique_ptr<map::MapWindow> map_;
 };
 

@@ -2,8 +2,8 @@
 
 #include "platform/file_system.h"
 #include "ui/map/map_window.h"
-#include "ui/map/program_map_content.h"
 #include "ui/quasimod/progress_window.h"
+#include "ui/quasimod/quasimod_map.h"
 #include "ui/work_folder.h"
 
 namespace ui::quasimod {
@@ -41,7 +41,6 @@ geoid::TaskTicks MainWindow::Ticks() const {
 }
 
 void MainWindow::ShowResultListCreated(geoid::HeightTask task) {
-    tasksRun_[geoid::TaskIndex(task)] = true;
     view_->SetControlBackground(RoleNumber(kResultPanels[geoid::TaskIndex(task)]),
                                 colours::clInfoBk);
 }
@@ -96,7 +95,7 @@ void MainWindow::StartGeoidRun(std::string workFolder, geodesy::ReferenceFrame f
 void MainWindow::OpenMap() {
     if (!map_) {
         map_ = std::make_unique<map::MapWindow>(program_, view_.get(), [this] {
-            return map::ReadQuasimodMap(workFolder_, tasksRun_, latestRequest_.frame);
+            return ReadQuasimodMap(workFolder_, runOutcomes_);
         });
     }
     if (map_->IsAvailable()) map_->Open();

@@ -50,8 +50,8 @@ protected:
         etrf::RunSettings settings;
         settings.WorkFolder = source.path();
         settings.InputFrame = settings.OutputFrame = geodesy::ReferenceFrame::Etrf2005;
-        settings.Extra = etrf::ExtraLists::Both;
-        settings.Pl2000List = true;
+        settings.AdditionalLists = {etrf::ListKind::Blh, etrf::ListKind::Puw1992,
+                                    etrf::ListKind::Pl2000};
         ASSERT_EQ(etrf::RunTransformation(settings).status, etrf::Status::Completed);
         for (const char* list : {"XYZ_2005", "blh_2005", "xy92_2005", "xy2000_2005"}) {
             folder.Put(list, FileBytes(source / list));
@@ -111,7 +111,7 @@ TEST_P(KoordexInputForm, NamesOpensAndRunsThatFormsListsAndXyzComesBackAsItWas) 
     settings.InputFrame = geodesy::ReferenceFrame::Etrf2005;
     settings.OutputFrame = geodesy::ReferenceFrame::Etrf89;
     settings.Input = form.form;
-    settings.Extra = etrf::ExtraLists::Puw;
+    settings.AdditionalLists = {etrf::ListKind::Puw1992};
     ASSERT_EQ(etrf::RunTransformation(settings).status, etrf::Status::Completed);
     for (const char* list : {"XYZ_1989.1", "xy92_1989"}) {
         EXPECT_EQ(FileBytes(folder / list), FileBytes(other / list)) << list;

@@ -52,11 +52,11 @@ class HelpWindowTest : public QObject {
 private slots:
     void textsHaveTheirLineCounts() {
         QCOMPARE(TextOf(HelpProgram::Quasimod).size(), 234);
-        QCOMPARE(TextOf(HelpProgram::Koordex).size(), 138);
+        QCOMPARE(TextOf(HelpProgram::Koordex).size(), 158);
         Program quasimod(HelpProgram::Quasimod);
         Program koordex(HelpProgram::Koordex);
         QCOMPARE(MemoOf(quasimod.OpenHelp())->document()->blockCount(), 234);
-        QCOMPARE(MemoOf(koordex.OpenHelp())->document()->blockCount(), 138);
+        QCOMPARE(MemoOf(koordex.OpenHelp())->document()->blockCount(), 158);
     }
 
     void headingsStandWhereTheOutlinePutsThem_data() {
@@ -74,7 +74,8 @@ private slots:
         QTest::newRow("lists") << k << 32 << QString::fromUtf8("ZBIORY WEJŚCIOWE I WYNIKOWE");
         QTest::newRow("extra lists") << k << 65 << QString("DODATKOWE ZBIORY WYNIKOWE");
         QTest::newRow("pl2000 lists") << k << 84 << QString("ZBIORY PL-2000");
-        QTest::newRow("editors") << k << 106 << QString::fromUtf8("EDYTORY ZBIORÓW");
+        QTest::newRow("input forms") << k << 104 << QString::fromUtf8("POSTAĆ ZBIORU DANYCH");
+        QTest::newRow("editors") << k << 126 << QString::fromUtf8("EDYTORY ZBIORÓW");
     }
 
     void headingsStandWhereTheOutlinePutsThem() {
@@ -90,7 +91,7 @@ private slots:
         QTest::addColumn<HelpProgram>("program");
         QTest::addColumn<QList<int>>("rules");
         QTest::newRow("quasimod_2008R") << HelpProgram::Quasimod << QList<int>{5, 206, 220};
-        QTest::newRow("KOORDEX") << HelpProgram::Koordex << QList<int>{7, 117, 129};
+        QTest::newRow("KOORDEX") << HelpProgram::Koordex << QList<int>{7, 137, 149};
     }
 
     void rulesTitlesAndCharacters() {

@@ -7,7 +7,8 @@
 // its fourth term like the forward one (C. F. F. Karney, "Transverse Mercator with an
 // accuracy of a few nanometers", J. Geodesy 85 (2011) 475-485, eq. 11 with beta1..beta4),
 // the inverse of the spherical transverse Mercator, and the geodetic latitude from the
-// conformal one by Newton's method on its tangent (Karney, eq. 19-21).
+// conformal one by its trigonometric series to the sixth order in n (the same paper), on the
+// x87 instructions of x87_math.h like the forward routine.
 #include "geodesy/gauss_kruger.h"
 
 namespace geodesy {

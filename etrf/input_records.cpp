@@ -15,6 +15,11 @@ namespace {
 constexpr std::size_t kNameBytes = 16;
 // |B| beyond a quarter circle names no point, seconds of arc.
 constexpr long double kPoleArcSeconds = 324000.0L;
+// The out-of-area texts of the two planes, as their additional lists write them.
+constexpr std::string_view kPuw1992Outside =
+    " * Punkt poza rozszerzonym zakresem PUW1992 (45-60)x(10-30) stopni B i L";
+constexpr std::string_view kPl2000Outside =
+    " * Punkt poza zakresem PL-2000 (48.5-56)x(13.5-25.5) stopni B i L";
 
 XyzRecord Named(const geodesy::LineFields& fields, XyzRecord::Kind kind) {
     XyzRecord record;
@@ -70,7 +75,8 @@ namespace {
 // name x y [what follows]: a plane list's line, without a height. Its column titles
 // ("Nr x92 y92 ..."; "Nr x2000 y2000 ...") are skipped, its rules have one field.
 XyzRecord ReadPlane(std::string_view line, geodesy::LineFields& fields,
-                    geodesy::PlaneSystem system, std::string_view xTitle) {
+                    geodesy::PlaneSystem system, std::string_view xTitle,
+                    std::string_view outsideText) {
     if (geodesy::SplitListLine(line, fields) < 3) return {};
     if (fields.Field(1) == "Nr" && fields.Field(2) == xTitle) return {};
     XyzRecord record = Named(fields, XyzRecord::Kind::Defect);
@@ -84,6 +90,7 @@ XyzRecord ReadPlane(std::string_view line, geodesy::LineFields& fields,
         const geodesy::PlaneToGeodeticResult result = geodesy::PlaneToGeodetic(system, x, y);
         if (result.refusal == geodesy::PlaneRefusal::OutsideDomain) {
             record.kind = XyzRecord::Kind::Outside;
+            record.outsideText = outsideText;
         } else if (result.refusal == geodesy::PlaneRefusal::None) {
             PlaceOnEllipsoid(result.position.B, result.position.L, 0.0L, record);
         }
@@ -96,16 +103,12 @@ XyzRecord ReadPlane(std::string_view line, geodesy::LineFields& fields,
 }  // namespace
 
 XyzRecord ReadPuw1992Record(std::string_view line, geodesy::LineFields& fields) {
-    return ReadPlane(line, fields, geodesy::PlaneSystem::Puw1992, "x92");
+    return ReadPlane(line, fields, geodesy::PlaneSystem::Puw1992, "x92", kPuw1992Outside);
 }
 XyzRecord ReadPl2000Record(std::string_view line, geodesy::LineFields& fields) {
-    return ReadPlane(line, fields, geodesy::PlaneSystem::Pl2000, "x2000");
+    return ReadPlane(line, fields, geodesy::PlaneSystem::Pl2000, "x2000", kPl2000Outside);
 }
 
-const std::string_view kPuw1992OutsideText =
-    " * Punkt poza rozszerzonym zakresem PUW1992 (45-60)x(10-30) stopni B i L";
-const std::string_view kPl2000OutsideText =
-    " * Punkt poza zakresem PL-2000 (48.5-56)x(13.5-25.5) stopni B i L";
 
 }  // namespace etrf
 

@@ -2,7 +2,7 @@
 // The readers of the input forms beside X, Y, Z (etrf/xyz_record.h): geodetic B, L, H on
 // GRS80 and the plane x, y of PUW 1992 and of PL-2000, each reading a line as KOORDEX writes
 // its own list of that form (headings skipped, what follows the numbers ignored) and as a
-// plain line of a name and numbers. The rows of etrf::kInputForms name them.
+// plain line of a name and numbers. The rows of etrf::kListKinds name them.
 #include <string_view>
 
 #include "etrf/xyz_record.h"
@@ -23,9 +23,5 @@ XyzRecord ReadBlhRecord(std::string_view line, geodesy::LineFields& fields);
 XyzRecord ReadPuw1992Record(std::string_view line, geodesy::LineFields& fields);
 XyzRecord ReadPl2000Record(std::string_view line, geodesy::LineFields& fields);
 
-// The out-of-area texts of the two planes, as their additional lists write them after a
-// point's name and a blank.
-extern const std::string_view kPuw1992OutsideText;
-extern const std::string_view kPl2000OutsideText;
 
 }  // namespace etrf

@@ -43,10 +43,11 @@ std::string WithYear(std::string_view pattern, ReferenceFrame frame) {
 }  // namespace
 
 const std::array<ListKindRow, kListKindCount> kListKinds = {{
-    {ListKind::Result, "XYZ_#.1", {}, FormatResultLine, kNeedsXyz},
-    {ListKind::Blh, "blh_#", kBlhHeading, FormatBlhLine, kNeedsBL | kNeedsH},
-    {ListKind::Puw1992, "xy92_#", kPuwHeading, FormatPuw1992Line, kNeedsBL},
-    {ListKind::Pl2000, "xy2000_#", kXy2000Heading, FormatPl2000Line, kNeedsBL},
+    {ListKind::Xyz, "XYZ_#", {}, nullptr, 0, ReadXyzRecord},
+    {ListKind::Result, "XYZ_#.1", {}, FormatResultLine, kNeedsXyz, nullptr},
+    {ListKind::Blh, "blh_#", kBlhHeading, FormatBlhLine, kNeedsBL | kNeedsH, ReadBlhRecord},
+    {ListKind::Puw1992, "xy92_#", kPuwHeading, FormatPuw1992Line, kNeedsBL, ReadPuw1992Record},
+    {ListKind::Pl2000, "xy2000_#", kXy2000Heading, FormatPl2000Line, kNeedsBL, ReadPl2000Record},
 }};
 
 const std::array<AdditionalListChoice, 8> kAdditionalListChoices = {{
@@ -60,11 +61,11 @@ const std::array<AdditionalListChoice, 8> kAdditionalListChoices = {{
     {"all", {ListKind::Blh, ListKind::Puw1992, ListKind::Pl2000}},
 }};
 
-const std::array<InputFormRow, 4> kInputForms = {{
-    {InputForm::Xyz, "XYZ_#", "XYZ", "xyz", ReadXyzRecord, {}},
-    {InputForm::Blh, "blh_#", "BLH", "blh", ReadBlhRecord, {}},
-    {InputForm::Puw1992, "xy92_#", "PUW 1992", "puw92", ReadPuw1992Record, kPuw1992OutsideText},
-    {InputForm::Pl2000, "xy2000_#", "PL-2000", "pl2000", ReadPl2000Record, kPl2000OutsideText},
+const std::array<InputFormChoice, 4> kInputFormChoices = {{
+    {ListKind::Xyz, "XYZ", "xyz"},
+    {ListKind::Blh, "BLH", "blh"},
+    {ListKind::Puw1992, "PUW 1992", "puw92"},
+    {ListKind::Pl2000, "PL-2000", "pl2000"},
 }};
 
 std::string_view FrameYear(ReferenceFrame frame) {
@@ -79,10 +80,6 @@ std::string_view FrameYear(ReferenceFrame frame) {
 
 std::string ListName(ListKind kind, ReferenceFrame frame) {
     return WithYear(RowOf(kind).namePattern, frame);
-}
-
-std::string InputListName(InputForm form, ReferenceFrame frame) {
-    return WithYear(RowOf(form).namePattern, frame);
 }
 
 bool AnyNeeds(ListKindSet kinds, unsigned needs) {

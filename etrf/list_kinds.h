@@ -20,9 +20,10 @@ namespace etrf {
 
 using geodesy::ReferenceFrame;
 
-// In the order the run creates the lists and writes a point's lines.
-enum class ListKind : int { Result, Blh, Puw1992, Pl2000 };
-inline constexpr std::size_t kListKindCount = 4;
+// In the order the run creates the lists and writes a point's lines. Xyz is the input list of
+// geocentric X, Y, Z ("XYZ_1989"), read, never written.
+enum class ListKind : int { Xyz, Result, Blh, Puw1992, Pl2000 };
+inline constexpr std::size_t kListKindCount = 5;
 
 inline constexpr std::size_t KindIndex(ListKind kind) noexcept {
     return static_cast<std::size_t>(kind);
@@ -83,12 +84,17 @@ struct LineStyle {
 using LineFormatter = void (*)(const PointToWrite& point, const LineStyle& style,
                                std::string& line);
 
+// Reads one input line of the kind into the record the run transforms: its name and its
+// X, Y, Z in the input frame (etrf/xyz_record.h). `fields` is scratch space.
+using RecordReader = XyzRecord (*)(std::string_view line, geodesy::LineFields& fields);
+
 struct ListKindRow {
     ListKind kind;
     std::string_view namePattern;            // '#' stands for the frame's year: "blh_#"
     std::span<const std::string_view> heading;  // lines written before the points
-    LineFormatter format;
+    LineFormatter format;                    // null: the kind is never written
     unsigned needs;                          // PointNeeds
+    RecordReader read;                       // null: the kind is not read as input
 };
 
 // Indexed by KindIndex.
@@ -99,7 +105,8 @@ inline const ListKindRow& RowOf(ListKind kind) { return kListKinds[KindIndex(kin
 // "1989", "2005", "2000"; `frame` must be chosen (std::invalid_argument otherwise).
 std::string_view FrameYear(ReferenceFrame frame);
 
-// The list of `kind` in `frame`: "XYZ_2000.1", "blh_2000", "xy92_2000", "xy2000_2000".
+// The list of `kind` in `frame`: "XYZ_2000", "XYZ_2000.1", "blh_2000", "xy92_2000",
+// "xy2000_2000".
 std::string ListName(ListKind kind, ReferenceFrame frame);
 
 // Whether any kind of `kinds` needs `needs`.
@@ -115,32 +122,19 @@ struct AdditionalListChoice {
 // In the order of the combo box's items ("bez dodatków" ... "wszystkie trzy").
 extern const std::array<AdditionalListChoice, 8> kAdditionalListChoices;
 
-// The forms an input list can take: geocentric X, Y, Z (as always), B, L, H on GRS80, and the
-// plane x, y of PUW 1992 and of PL-2000. Each is read as KOORDEX writes its own list of that
-// form and as plain lines of a name and numbers (etrf/input_records.h).
-enum class InputForm : int { Xyz, Blh, Puw1992, Pl2000 };
+// Whether a list of the kind can be a run's input (its row has a reader).
+inline bool IsInputForm(ListKind kind) { return RowOf(kind).read != nullptr; }
 
-// Reads one line of the form; `fields` is scratch space, the record points into `line`.
-using InputReader = XyzRecord (*)(std::string_view line, geodesy::LineFields& fields);
-
-struct InputFormRow {
-    InputForm form;
-    std::string_view namePattern;  // "XYZ_#", "blh_#", "xy92_#", "xy2000_#"
-    std::string_view windowItem;   // the window's item: "XYZ", "BLH", "PUW 1992", "PL-2000"
-    std::string_view batchName;    // koordex-batch --input: "xyz", "blh", "puw92", "pl2000"
-    InputReader read;
-    // What a point outside the system's area gets after its name and a blank (plane forms).
-    std::string_view outsideText;
+// One choice of the input form: the window's item of the same place (the box "postać zbioru
+// wejściowego") and the batch tool's name for it. Each form is read as KOORDEX writes its own
+// list of that kind and as plain lines of a name and numbers (etrf/input_records.h).
+struct InputFormChoice {
+    ListKind kind;
+    std::string_view windowItem;  // "XYZ", "BLH", "PUW 1992", "PL-2000"
+    std::string_view batchName;   // "--input" value: "xyz", "blh", "puw92", "pl2000"
 };
 
-// In the order of the window's items; indexed by the form's value.
-extern const std::array<InputFormRow, 4> kInputForms;
-
-inline const InputFormRow& RowOf(InputForm form) {
-    return kInputForms.at(static_cast<std::size_t>(form));
-}
-
-// The input list of `form` in `frame`: "XYZ_1989".
-std::string InputListName(InputForm form, ReferenceFrame frame);
+// In the order of the box's items, XYZ first.
+extern const std::array<InputFormChoice, 4> kInputFormChoices;
 
 }  // namespace etrf

@@ -20,9 +20,9 @@ using geodesy::ReferenceFrame;
 struct RunSettings {
     std::string WorkFolder;                          // no trailing separator
     ReferenceFrame InputFrame = ReferenceFrame::None;
-    InputForm Input = InputForm::Xyz;                // the form of the input list
     ReferenceFrame OutputFrame = ReferenceFrame::None;
     int OutputDecimals = 4;                          // 3, 4 or 5 decimals of a metre
+    ListKind InputForm = ListKind::Xyz;              // a kind with a reader (IsInputForm)
     ListKindSet AdditionalLists;                     // beside the result list, which is
                                                      // always written (a Result kind here
                                                      // is ignored)

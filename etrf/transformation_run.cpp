@@ -23,12 +23,12 @@ namespace {
 constexpr std::array<ReferenceFrame, 3> kFrames = {
     ReferenceFrame::Etrf89, ReferenceFrame::Etrf2005, ReferenceFrame::Etrf2000};
 
-ListPresence LookUpLists(const std::string& folder, InputForm form) {
+ListPresence LookUpLists(const std::string& folder) {
     ListPresence presence;
     for (const ReferenceFrame frame : kFrames) {
         const FrameLists& lists = ListsOfFrame(frame);
         presence.present[ListPresence::InputIndex(frame)] =
-            platform::FileExists(platform::ResolveListPath(folder, InputListName(form, frame)));
+            platform::FileExists(platform::ResolveListPath(folder, lists.inputList));
         presence.present[ListPresence::ResultIndex(frame)] =
             platform::FileExists(platform::ResolveListPath(folder, lists.resultList));
     }
@@ -60,7 +60,7 @@ std::optional<platform::FileError> StreamLists(const RunSettings& settings,
                                                const RecordProcessor& processor,
                                                RunEvents& events) {
     const std::string inputPath = platform::ResolveListPath(
-        settings.WorkFolder, InputListName(settings.Input, settings.InputFrame));
+        settings.WorkFolder, ListName(settings.InputForm, settings.InputFrame));
     const OutputLists lists = OutputPaths(settings, processor.Kinds());
     // On a failure the input list and then the lists written are closed without further
     // reports (a list not yet emptied is closed untouched).
@@ -105,18 +105,18 @@ RunOutcome Transform(const RunSettings& settings, RunEvents& events) {
     }
     // Made before any list is looked at, so bad settings touch nothing.
     const RecordProcessor processor(settings);
-    // A BLH, PUW 1992 or PL-2000 input with its own form's list chosen in its own frame would
-    // be written over by its results.
-    const std::string inputName = InputListName(settings.Input, settings.InputFrame);
-    for (const ListKindRow& row : kListKinds) {
-        if (processor.Kinds().Has(row.kind) && ListName(row.kind, settings.OutputFrame) == inputName) {
-            outcome.status = Status::InputListAsResult;
-            return outcome;
-        }
+
+    // A BLH, PUW 1992 or PL-2000 input with its own kind chosen in its own frame would be
+    // written over by its results: refused before any list is looked at.
+    if (settings.InputFrame == settings.OutputFrame && processor.Kinds().Has(settings.InputForm)) {
+        outcome.status = Status::InputListAsResult;
+        return outcome;
     }
 
-    outcome.presence = LookUpLists(settings.WorkFolder, settings.Input);
-    if (!outcome.presence->InputList(settings.InputFrame)) {
+    outcome.presence = LookUpLists(settings.WorkFolder);
+    const bool inputPresent = platform::FileExists(platform::ResolveListPath(
+        settings.WorkFolder, ListName(settings.InputForm, settings.InputFrame)));
+    if (!inputPresent) {
         outcome.status = Status::MissingInputList;
         return outcome;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // KOORDEX's one reading of an input line: the run, the map and the fuzz targets all take a
 // record from its line here (the XYZ form; the readers of the other input forms give the
-// same record, etrf/input_records.h, and etrf::kInputForms names each form's reader).
+// same record, etrf/input_records.h; each kind's row in etrf::kListKinds names its reader).
 #include <string_view>
 
 #include "geodesy/grs80.h"
@@ -23,6 +23,9 @@ struct XyzRecord {
     // The form gave B, L without a height (a plane form, a BLH line without H): `xyz` was
     // made with H = 0 m, and no height or X, Y, Z of the point may be written.
     bool heightMissing = false;
+    // Outside: the line the result list gets after the name and a blank (the system's
+    // out-of-area text, as its additional list writes it).
+    std::string_view outsideText;
 };
 
 // Whether X, Y, Z (metres) lie farther than 1000000 m from the geocentre, as a real point

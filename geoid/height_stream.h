@@ -13,8 +13,9 @@
 
 namespace geoid {
 
-// The height run's blocks: two threads, 4096 lines (memory: three blocks).
-inline constexpr platform::StreamOptions kHeightStream{2, 4096};
+// The height run's blocks: a thread per usable processor (platform/block_stream.h), 4096
+// lines each.
+inline constexpr platform::StreamOptions kHeightStream{0, 4096};
 
 // Reads every line of `input`, writes each result line to `output`; `datum` is named in the
 // lines of the tasks that name it. Throws platform::FileError on the first read or write

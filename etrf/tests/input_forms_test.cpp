@@ -89,11 +89,11 @@ ListKindSet KindsOf(ExtraLists extra, bool pl2000) {
     return pl2000 ? kinds.With(ListKind::Pl2000) : kinds;
 }
 
-RunOutcome RunForm(const WorkFolder& folder, InputForm form, ExtraLists extra, bool pl2000,
+RunOutcome RunForm(const WorkFolder& folder, ListKind form, ExtraLists extra, bool pl2000,
                    ReferenceFrame from = ReferenceFrame::Etrf2000,
                    ReferenceFrame to = ReferenceFrame::Etrf2000, int decimals = 5) {
     RunSettings settings = Settings(folder, from, to, decimals);
-    settings.Input = form;
+    settings.InputForm = form;
     settings.AdditionalLists = KindsOf(extra, pl2000);
     return RunTransformation(settings);
 }
@@ -130,7 +130,7 @@ TEST(InputFormsAgainstProj, BlhToCartesianAndBothPlanes) {
     const auto expected = LoadExpected();
     WorkFolder folder;
     folder.CopyIn(kForms / "blh_2000", "blh_2000");
-    ASSERT_EQ(RunForm(folder, InputForm::Blh, ExtraLists::Puw, true).status, Status::Completed);
+    ASSERT_EQ(RunForm(folder, ListKind::Blh, ExtraLists::Puw, true).status, Status::Completed);
     const auto result = PointLines(folder.Read("XYZ_2000.1"));
     ASSERT_EQ(result.size(), expected.size());
     for (const auto& [name, e] : expected) {
@@ -147,7 +147,7 @@ TEST(InputFormsAgainstProj, Puw1992ToGeodeticAndPl2000) {
     const auto expected = LoadExpected();
     WorkFolder folder;
     folder.CopyIn(kForms / "xy92_2000", "xy92_2000");
-    ASSERT_EQ(RunForm(folder, InputForm::Puw1992, ExtraLists::Blh, true).status,
+    ASSERT_EQ(RunForm(folder, ListKind::Puw1992, ExtraLists::Blh, true).status,
               Status::Completed);
     ExpectGeodetic(PointLines(folder.Read("blh_2000")), expected, false);
     ExpectPlane(PointLines(folder.Read("xy2000_2000")), expected, true);
@@ -157,7 +157,7 @@ TEST(InputFormsAgainstProj, Pl2000ToGeodeticAndPuw1992) {
     const auto expected = LoadExpected();
     WorkFolder folder;
     folder.CopyIn(kForms / "xy2000_2000", "xy2000_2000");
-    ASSERT_EQ(RunForm(folder, InputForm::Pl2000, ExtraLists::Both, false).status,
+    ASSERT_EQ(RunForm(folder, ListKind::Pl2000, ExtraLists::Both, false).status,
               Status::Completed);
     ExpectGeodetic(PointLines(folder.Read("blh_2000")), expected, true);
     ExpectPlane(PointLines(folder.Read("xy92_2000")), expected, false);
@@ -198,9 +198,9 @@ TEST_P(BlhAsXyz, SameListsAsTheXyzListOfTheSamePoints) {
     WorkFolder blh, xyz;
     blh.CopyIn(kForms / "blh_2000", "blh_" + from);
     xyz.CopyIn(kForms / "XYZ_2000", "XYZ_" + from);
-    ASSERT_EQ(RunForm(blh, InputForm::Blh, ExtraLists::Both, true, pair.from, pair.to).status,
+    ASSERT_EQ(RunForm(blh, ListKind::Blh, ExtraLists::Both, true, pair.from, pair.to).status,
               Status::Completed);
-    ASSERT_EQ(RunForm(xyz, InputForm::Xyz, ExtraLists::Both, true, pair.from, pair.to).status,
+    ASSERT_EQ(RunForm(xyz, ListKind::Xyz, ExtraLists::Both, true, pair.from, pair.to).status,
               Status::Completed);
     for (const std::string& list : {"XYZ_" + to + ".1", "blh_" + to, "xy92_" + to, "xy2000_" + to}) {
         ExpectSameToLastDigit(blh.Read(list), xyz.Read(list), list);
@@ -219,11 +219,11 @@ INSTANTIATE_TEST_SUITE_P(Frames, BlhAsXyz,
 TEST(InputFormsRoundTrip, Pl2000ThroughPuw1992ComesBackWithinATenthOfAMillimetre) {
     WorkFolder first, second;
     first.CopyIn(kForms / "xy2000_2000", "xy2000_2000");
-    ASSERT_EQ(RunForm(first, InputForm::Pl2000, ExtraLists::Puw, false,
+    ASSERT_EQ(RunForm(first, ListKind::Pl2000, ExtraLists::Puw, false,
                       ReferenceFrame::Etrf2000, ReferenceFrame::Etrf2000, 5).status,
               Status::Completed);
     second.Write("xy92_2000", first.Read("xy92_2000"));
-    ASSERT_EQ(RunForm(second, InputForm::Puw1992, ExtraLists::None, true).status,
+    ASSERT_EQ(RunForm(second, ListKind::Puw1992, ExtraLists::None, true).status,
               Status::Completed);
     const auto original = PointLines(testing::ReadFile(kForms / "xy2000_2000"));
     const auto back = PointLines(second.Read("xy2000_2000"));
@@ -240,14 +240,14 @@ TEST(InputFormsRoundTrip, Pl2000ThroughPuw1992ComesBackWithinATenthOfAMillimetre
 TEST(InputFormsRoundTrip, BlhResultListFedBackAsInput) {
     WorkFolder xyz, blh;
     xyz.CopyIn(kForms / "XYZ_2000", "XYZ_2000");
-    ASSERT_EQ(RunForm(xyz, InputForm::Xyz, ExtraLists::Blh, false, ReferenceFrame::Etrf2000,
+    ASSERT_EQ(RunForm(xyz, ListKind::Xyz, ExtraLists::Blh, false, ReferenceFrame::Etrf2000,
                       ReferenceFrame::Etrf2000, 4).status,
               Status::Completed);
     blh.Write("blh_2000", xyz.Read("blh_2000"));
-    ASSERT_EQ(RunForm(blh, InputForm::Blh, ExtraLists::None, false, ReferenceFrame::Etrf2000,
+    ASSERT_EQ(RunForm(blh, ListKind::Blh, ExtraLists::None, false, ReferenceFrame::Etrf2000,
                       ReferenceFrame::Etrf89, 4).status,
               Status::Completed);
-    ASSERT_EQ(RunForm(xyz, InputForm::Xyz, ExtraLists::None, false, ReferenceFrame::Etrf2000,
+    ASSERT_EQ(RunForm(xyz, ListKind::Xyz, ExtraLists::None, false, ReferenceFrame::Etrf2000,
                       ReferenceFrame::Etrf89, 4).status,
               Status::Completed);
     const auto fromBlh = PointLines(blh.Read("XYZ_1989.1"));
@@ -269,7 +269,7 @@ const std::string kNoHeight = " *** brak wysoko\x9c" "ci H";
 
 struct OddCase {
     const char* name;
-    InputForm form;
+    ListKind form;
     std::string line;
     std::string resultLine;  // empty: no line at all
 };
@@ -281,7 +281,7 @@ class OddRecords : public ::testing::TestWithParam<OddCase> {};
 TEST_P(OddRecords, ResultLine) {
     const OddCase& odd = GetParam();
     WorkFolder folder;
-    folder.Write(std::string(InputListName(odd.form, ReferenceFrame::Etrf2000)),
+    folder.Write(ListName(odd.form, ReferenceFrame::Etrf2000),
                  odd.line + "\r\n");
     ASSERT_EQ(RunForm(folder, odd.form, ExtraLists::Puw, true, ReferenceFrame::Etrf2000,
                       ReferenceFrame::Etrf89, 4).status,
@@ -306,46 +306,46 @@ const std::string kPl2000Out =
 INSTANTIATE_TEST_SUITE_P(
     Lines, OddRecords,
     ::testing::Values(
-        OddCase{"BlhWithoutHeight", InputForm::Blh, "NOH 52 0 0 19 0 0", Named("NOH", " " + kNoHeight)},
-        OddCase{"BlhLabelInPlaceOfHeight", InputForm::Blh, "NOH 52 0 0 19 0 0 ETRF-2000",
+        OddCase{"BlhWithoutHeight", ListKind::Blh, "NOH 52 0 0 19 0 0", Named("NOH", " " + kNoHeight)},
+        OddCase{"BlhLabelInPlaceOfHeight", ListKind::Blh, "NOH 52 0 0 19 0 0 ETRF-2000",
                 Named("NOH", " " + kNoHeight)},
-        OddCase{"BlhNameOnly", InputForm::Blh, "ONLY", ""},
-        OddCase{"BlhTooFewFields", InputForm::Blh, "P 52 0 0 19 0", ""},
-        OddCase{"BlhColumnTitles", InputForm::Blh,
+        OddCase{"BlhNameOnly", ListKind::Blh, "ONLY", ""},
+        OddCase{"BlhTooFewFields", ListKind::Blh, "P 52 0 0 19 0", ""},
+        OddCase{"BlhColumnTitles", ListKind::Blh,
                 "              Nr          B                  L             H      Komentarze", ""},
-        OddCase{"BlhRule", InputForm::Blh, " -----------------", ""},
-        OddCase{"BlhMinutesNotANumber", InputForm::Blh, "BAD 52 x 0 19 0 0 100",
+        OddCase{"BlhRule", ListKind::Blh, " -----------------", ""},
+        OddCase{"BlhMinutesNotANumber", ListKind::Blh, "BAD 52 x 0 19 0 0 100",
                 Named("BAD", " " + kDefect)},
-        OddCase{"BlhDegreesWithDecimals", InputForm::Blh, "BAD 52.5 0 0 19 0 0 100",
+        OddCase{"BlhDegreesWithDecimals", ListKind::Blh, "BAD 52.5 0 0 19 0 0 100",
                 Named("BAD", " " + kDefect)},
-        OddCase{"BlhBeyondThePole", InputForm::Blh, "POLE 91 0 0 19 0 0 10",
+        OddCase{"BlhBeyondThePole", ListKind::Blh, "POLE 91 0 0 19 0 0 10",
                 Named("POLE", " " + kDefect)},
-        OddCase{"BlhDeepInsideTheEarth", InputForm::Blh, "DEEP 52 0 0 19 0 0 -6000000",
+        OddCase{"BlhDeepInsideTheEarth", ListKind::Blh, "DEEP 52 0 0 19 0 0 -6000000",
                 Named("DEEP", " " + kDefect)},
         // Fewer fields than a B, L: nothing, as an XYZ line of fewer than four fields.
-        OddCase{"BlhDefectLineOfAResultList", InputForm::Blh,
+        OddCase{"BlhDefectLineOfAResultList", ListKind::Blh,
                 "               A *** defekt rekordu danych ", ""},
-        OddCase{"PuwNameOnly", InputForm::Puw1992, "ONLY 500000", ""},
-        OddCase{"PuwColumnTitles", InputForm::Puw1992,
+        OddCase{"PuwNameOnly", ListKind::Puw1992, "ONLY 500000", ""},
+        OddCase{"PuwColumnTitles", ListKind::Puw1992,
                 "              Nr          x92             y92     sigma[cm/km]         gamma[g]",
                 ""},
-        OddCase{"PuwNotANumber", InputForm::Puw1992, "BAD 500000 y", Named("BAD", " " + kDefect)},
-        OddCase{"PuwNorthOf60", InputForm::Puw1992, "FAR 2000000 500000", Named("FAR", kPuwOut)},
-        OddCase{"PuwPoint", InputForm::Puw1992, "C 459309.209402 500000",
+        OddCase{"PuwNotANumber", ListKind::Puw1992, "BAD 500000 y", Named("BAD", " " + kDefect)},
+        OddCase{"PuwNorthOf60", ListKind::Puw1992, "FAR 2000000 500000", Named("FAR", kPuwOut)},
+        OddCase{"PuwPoint", ListKind::Puw1992, "C 459309.209402 500000",
                 Named("C", " " + kNoHeight)},
-        OddCase{"Pl2000ColumnTitles", InputForm::Pl2000,
+        OddCase{"Pl2000ColumnTitles", ListKind::Pl2000,
                 "              Nr           x2000           y2000 strefa", ""},
-        OddCase{"Pl2000NoZone", InputForm::Pl2000, "NZ 5800000 4500000",
+        OddCase{"Pl2000NoZone", ListKind::Pl2000, "NZ 5800000 4500000",
                 Named("NZ", " " + kDefect)},
-        OddCase{"Pl2000OutsideItsZone", InputForm::Pl2000, "OUT 5800000 5100000",
+        OddCase{"Pl2000OutsideItsZone", ListKind::Pl2000, "OUT 5800000 5100000",
                 Named("OUT", kPl2000Out)},
-        OddCase{"Pl2000OutOfAreaLineOfAResultList", InputForm::Pl2000, Named("OUT", kPl2000Out),
+        OddCase{"Pl2000OutOfAreaLineOfAResultList", ListKind::Pl2000, Named("OUT", kPl2000Out),
                 Named("OUT", " " + kDefect)}),
     test_names::ByName());
 
 struct OwnList {
     const char* name;
-    InputForm form;
+    ListKind form;
     ExtraLists extra;
     bool pl2000;
 };
@@ -357,8 +357,8 @@ class OwnInputList : public ::testing::TestWithParam<OwnList> {};
 TEST_P(OwnInputList, IsRefusedBeforeAnythingIsWritten) {
     const OwnList& own = GetParam();
     WorkFolder folder;
-    folder.CopyIn(kForms / std::string(InputListName(own.form, ReferenceFrame::Etrf2000)),
-                  std::string(InputListName(own.form, ReferenceFrame::Etrf2000)));
+    folder.CopyIn(kForms / ListName(own.form, ReferenceFrame::Etrf2000),
+                  ListName(own.form, ReferenceFrame::Etrf2000));
     const auto before = folder.Snapshot();
     const RunOutcome outcome = RunForm(folder, own.form, own.extra, own.pl2000);
     EXPECT_EQ(outcome.status, Status::InputListAsResult);
@@ -373,25 +373,23 @@ TEST_P(OwnInputList, IsRefusedBeforeAnythingIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, OwnInputList,
-    ::testing::Values(OwnList{"Blh", InputForm::Blh, ExtraLists::Blh, false},
-                      OwnList{"BlhWithBoth", InputForm::Blh, ExtraLists::Both, true},
-                      OwnList{"Puw1992", InputForm::Puw1992, ExtraLists::Puw, false},
-                      OwnList{"Pl2000", InputForm::Pl2000, ExtraLists::None, true}),
+    ::testing::Values(OwnList{"Blh", ListKind::Blh, ExtraLists::Blh, false},
+                      OwnList{"BlhWithBoth", ListKind::Blh, ExtraLists::Both, true},
+                      OwnList{"Puw1992", ListKind::Puw1992, ExtraLists::Puw, false},
+                      OwnList{"Pl2000", ListKind::Pl2000, ExtraLists::None, true}),
     test_names::ByName());
 
-// The input lists looked for are the form's: a BLH run without blh_2000 stops with the
-// missing list even when XYZ_2000 is there, and the presence flags are of the form's lists.
-TEST(InputFormLists, PresenceAndMissingListAreOfTheChosenForm) {
+// The input list looked for is the form's: a BLH run without blh_2000 stops with the
+// missing list even when XYZ_2000 is there, and runs once blh_2000 is there (in any case).
+TEST(InputFormLists, TheMissingListIsTheChosenForms) {
     WorkFolder folder;
     folder.CopyIn(kForms / "XYZ_2000", "XYZ_2000");
-    const RunOutcome missing = RunForm(folder, InputForm::Blh, ExtraLists::None, false);
-    EXPECT_EQ(missing.status, Status::MissingInputList);
-    ASSERT_TRUE(missing.presence);
-    EXPECT_FALSE(missing.presence->InputList(ReferenceFrame::Etrf2000));
-    folder.CopyIn(kForms / "blh_2000", "BLH_2000");  // any letter case
-    const RunOutcome done = RunForm(folder, InputForm::Blh, ExtraLists::None, false);
-    EXPECT_EQ(done.status, Status::Completed);
-    EXPECT_TRUE(done.presence->InputList(ReferenceFrame::Etrf2000));
+    const auto before = folder.Snapshot();
+    EXPECT_EQ(RunForm(folder, ListKind::Blh, ExtraLists::None, false).status,
+              Status::MissingInputList);
+    EXPECT_EQ(folder.Snapshot(), before);
+    folder.CopyIn(kForms / "blh_2000", "BLH_2000");
+    EXPECT_EQ(RunForm(folder, ListKind::Blh, ExtraLists::None, false).status, Status::Completed);
 }
 
 // Going through the frame step with H = 0 moves B, L by the transformation's rotation times
@@ -408,10 +406,10 @@ TEST(InputFormsWithoutHeight, BAndLMoveByTheRotationTimesTheMissingHeight) {
         for (std::size_t k = 0; k < 7; ++k) plain += words[k] + (k < 6 ? " " : "\r\n");
     }
     withoutH.Write("blh_2000", plain);
-    ASSERT_EQ(RunForm(withH, InputForm::Blh, ExtraLists::Puw, false, ReferenceFrame::Etrf2000,
+    ASSERT_EQ(RunForm(withH, ListKind::Blh, ExtraLists::Puw, false, ReferenceFrame::Etrf2000,
                       ReferenceFrame::Etrf89, 5).status,
               Status::Completed);
-    ASSERT_EQ(RunForm(withoutH, InputForm::Blh, ExtraLists::Puw, false,
+    ASSERT_EQ(RunForm(withoutH, ListKind::Blh, ExtraLists::Puw, false,
                       ReferenceFrame::Etrf2000, ReferenceFrame::Etrf89, 5).status,
               Status::Completed);
     // The rotation of ETRF2000 -> ETRF89: the coefficients (m per 100 km) as radians.

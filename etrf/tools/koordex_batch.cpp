@@ -69,11 +69,11 @@ int Run(const platform::BatchArguments& arguments) {
             platform::Choose<int>("--decimals", *decimals, {{"3", 3}, {"4", 4}, {"5", 5}});
     }
     if (const std::string* input = arguments.Find("--input")) {
-        std::vector<std::pair<std::string_view, etrf::InputForm>> forms;
-        for (const etrf::InputFormRow& row : etrf::kInputForms) {
-            forms.emplace_back(row.batchName, row.form);
+        std::vector<std::pair<std::string_view, etrf::ListKind>> forms;
+        for (const etrf::InputFormChoice& choice : etrf::kInputFormChoices) {
+            forms.emplace_back(choice.batchName, choice.kind);
         }
-        settings.Input = platform::Choose<etrf::InputForm>("--input", *input, forms);
+        settings.InputForm = platform::Choose<etrf::ListKind>("--input", *input, forms);
     }
     if (const std::string* extra = arguments.Find("--extra")) {
         std::vector<std::pair<std::string_view, etrf::ListKindSet>> choices;

@@ -637,7 +637,7 @@ void KoordexMainWindowTest::PlaneInputByClicksWritesWhatTheRunWrites() {
     QComboBox* form = program.Control<QComboBox>("ComboBox3");
     QCOMPARE(form->currentText(), QStringLiteral("XYZ"));
     PickItem(form, 3);
-    QCOMPARE(program.main.InputFormChosen(), etrf::InputForm::Pl2000);
+    QCOMPARE(program.main.InputFormChosen(), etrf::ListKind::Pl2000);
     QCOMPARE(program.Control<QRadioButton>("RadioButton1")->text(), QStringLiteral(" xy2000_1989  "));
     QCOMPARE(program.Control<QRadioButton>("RadioButton3")->text(), QStringLiteral(" xy2000_2000  "));
     QCOMPARE(Background(program.Control("Panel3")), Colour(ui::colours::clInfoBk));
@@ -651,7 +651,7 @@ void KoordexMainWindowTest::PlaneInputByClicksWritesWhatTheRunWrites() {
     settings.WorkFolder = reference.Path();
     settings.InputFrame = geodesy::ReferenceFrame::Etrf2000;
     settings.OutputFrame = geodesy::ReferenceFrame::Etrf89;
-    settings.Input = etrf::InputForm::Pl2000;
+    settings.InputForm = etrf::ListKind::Pl2000;
     settings.AdditionalLists = etrf::kBlhAndPuw1992;
     QCOMPARE(etrf::RunTransformation(settings).status, etrf::Status::Completed);
     for (const char* list : {"XYZ_1989.1", "blh_1989", "xy92_1989"}) {

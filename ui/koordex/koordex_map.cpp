@@ -1,6 +1,7 @@
 #include "ui/koordex/koordex_map.h"
 
 #include "etrf/frame_lists.h"
+#include "etrf/list_kinds.h"
 #include "etrf/run_types.h"
 #include "etrf/xyz_record.h"
 #include "geodesy/arithmetic_error.h"
@@ -43,28 +44,30 @@ bool HoldsPl2000List(const std::string& workFolder) {
 
 }  // namespace
 
-int InputListIndex(geodesy::ReferenceFrame frame, etrf::InputForm form) {
-    return static_cast<int>(etrf::ListPresence::kFrameCount * static_cast<std::size_t>(form) +
+int InputListIndex(geodesy::ReferenceFrame frame, etrf::ListKind form) {
+    return static_cast<int>(etrf::ListPresence::kFrameCount * etrf::KindIndex(form) +
                             etrf::ListPresence::FramePlace(frame));
 }
 
 map::MapContent ReadKoordexMap(const std::string& workFolder, geodesy::ReferenceFrame inputFrame,
-                               const map::RunOutcomes& runs, etrf::InputForm form) {
+                               const map::RunOutcomes& runs, etrf::ListKind form) {
     map::MapContent content;
     content.puw1992Range = true;
     content.pl2000Zones = HoldsPl2000List(workFolder);
     if (inputFrame == geodesy::ReferenceFrame::None) return content;
 
     map::MapList list;
-    list.name = etrf::InputListName(form, inputFrame);
+    list.name = etrf::ListName(form, inputFrame);
     list.path = WorkFolderListPath(workFolder, list.name);
     list.shape = map::MarkShape::Circle;
     // Plane lists carry no height.
-    list.valueLabel = form == etrf::InputForm::Xyz || form == etrf::InputForm::Blh ? "H" : "";
+    list.valueLabel = etrf::RowOf(form).needs & etrf::kNeedsH || form == etrf::ListKind::Xyz
+                          ? "H"
+                          : "";
     content.lists.push_back(list);
 
     geodesy::LineFields fields;
-    const etrf::InputReader read = etrf::RowOf(form).read;
+    const etrf::RecordReader read = etrf::RowOf(form).read;
     const std::uint64_t fingerprint =
         map::ReadListLines(list.path, content, [&](int lineNumber, const std::string& line) {
             const etrf::XyzRecord record = read(line, fields);

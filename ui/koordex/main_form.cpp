@@ -66,7 +66,9 @@ constexpr std::string_view kFrame2000 = " [ ETRF'2000 / ep. 2011.0  (rekomendowa
 // The window's items of the input forms, in the order of their rows.
 std::vector<std::string_view> InputFormItems() {
     std::vector<std::string_view> items;
-    for (const etrf::InputFormRow& row : etrf::kInputForms) items.push_back(row.windowItem);
+    for (const etrf::InputFormChoice& choice : etrf::kInputFormChoices) {
+        items.push_back(choice.windowItem);
+    }
     return items;
 }
 
@@ -96,10 +98,10 @@ FormSpec MakeMainForm() {
         TitleText(RoleNumber(C::Title), "StaticText5", {144, 8, 202, 31}, "KOORDEX "),
         Text(C::Purpose, "StaticText4", {144, 48, 477, 20},
              "PROGRAM TRANSFORMACJI WSPÓŁRZĘDNYCH GEOCENTRYCZNYCH  XYZ ", MainWindowRegularFont()),
-        Text(C::Between, "Label2", {144, 72, 407, 16},
+        Text(C::PurposeFrames, "Label2", {144, 72, 407, 16},
              "POMIĘDZY RÓŻNYMI UKŁADAMI  ETRF [....]  SYSTEMU  ETRS89   ",
              MainWindowRegularFont()),
-        Text(C::Realised, "Label1", {144, 96, 558, 16},
+        Text(C::PurposeNetworks, "Label1", {144, 96, 558, 16},
              "ZREALIZOWANYMI W POLSCE PRZEZ  OSNOWY PODSTAWOWE  I  STACJE  ASG-EUPOS",
              MainWindowRegularFont()),
         InfoText(RoleNumber(C::Info), "StaticText8", {8, 112, 114, 26}),

@@ -77,25 +77,38 @@ MainWindow::MainWindow(FrontEnd& frontEnd, std::string workFolder)
 
 MainWindow::~MainWindow() = default;
 
+// The presence flags tell the XYZ input lists and the result lists; with another input form
+// the left panels stand for that form's lists, looked up by the window itself.
 void MainWindow::ShowListsPresent(const etrf::ListPresence& presence) {
     presence_ = presence;
-    auto& seen = inputListsSeen_[static_cast<std::size_t>(inputForm_)];
+    auto& xyzSeen = inputListsSeen_[etrf::KindIndex(etrf::ListKind::Xyz)];
     for (std::size_t i = 0; i < presence.present.size(); ++i) {
-        if (i < seen.size()) seen[i] = seen[i] || presence.present[i];
+        const bool inputPanel = i < std::size(kInputButtons);
+        if (inputPanel) xyzSeen[i] = xyzSeen[i] || presence.present[i];
+        if (inputPanel && inputForm_ != etrf::ListKind::Xyz) continue;
         if (presence.present[i]) {
             view_->SetControlBackground(RoleNumber(kShownLists[i].panel), colours::clInfoBk);
         }
     }
+    if (inputForm_ != etrf::ListKind::Xyz) LookUpInputLists();
+}
+
+void MainWindow::LookUpInputLists() {
+    auto& seen = inputListsSeen_[etrf::KindIndex(inputForm_)];
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        seen[i] = seen[i] || WorkFolderListExists(workFolder_, etrf::ListName(inputForm_, kFrames[i]));
+    }
+    ShowInputLists();
 }
 
 // The left group after the chosen form: each button names that form's list of its frame,
 // and its panel has the colour it has for that list (the initial colour until the list was
 // found present).
 void MainWindow::ShowInputLists() {
-    const auto& seen = inputListsSeen_[static_cast<std::size_t>(inputForm_)];
+    const auto& seen = inputListsSeen_[etrf::KindIndex(inputForm_)];
     for (std::size_t i = 0; i < std::size(kInputButtons); ++i) {
         std::string caption(1, ' ');
-        caption += etrf::InputListName(inputForm_, kFrames[i]);
+        caption += etrf::ListName(inputForm_, kFrames[i]);
         caption.resize(std::max(caption.size() + 2, kInputCaptionWidth), ' ');
         view_->SetControlText(RoleNumber(kInputButtons[i]), caption);
         const int panel = RoleNumber(kShownLists[i].panel);
@@ -106,15 +119,11 @@ void MainWindow::ShowInputLists() {
 
 void MainWindow::ChooseInputForm() {
     const int item = view_->ComboBox(RoleNumber(C::InputForm)).chosenItem;
-    if (item < 0 || item >= static_cast<int>(etrf::kInputForms.size())) return;
-    const etrf::InputForm form = etrf::kInputForms[static_cast<std::size_t>(item)].form;
+    if (item < 0 || item >= static_cast<int>(etrf::kInputFormChoices.size())) return;
+    const etrf::ListKind form = etrf::kInputFormChoices[static_cast<std::size_t>(item)].kind;
     if (form == inputForm_) return;
     inputForm_ = form;
-    auto& seen = inputListsSeen_[static_cast<std::size_t>(form)];
-    for (std::size_t i = 0; i < seen.size(); ++i) {
-        seen[i] = seen[i] || WorkFolderListExists(workFolder_, etrf::InputListName(form, kFrames[i]));
-    }
-    ShowInputLists();
+    LookUpInputLists();
     RefreshMap();
 }
 
@@ -124,15 +133,17 @@ void MainWindow::OnClick(int role) {
         case C::Info: program_.OpenHelp(); break;
         case C::Exit: OnCloseRequest(); break;
         case C::AxisTriads: OpenMap(); break;
-        case C::Input1989:
-        case C::Input2005:
-        case C::Input2000: RefreshMap(); break;
+        case C::Input1989: ChooseInputFrame(geodesy::ReferenceFrame::Etrf89); break;
+        case C::Input2005: ChooseInputFrame(geodesy::ReferenceFrame::Etrf2005); break;
+        case C::Input2000: ChooseInputFrame(geodesy::ReferenceFrame::Etrf2000); break;
+        case C::Output1989: outputFrame_ = geodesy::ReferenceFrame::Etrf89; break;
+        case C::Output2005: outputFrame_ = geodesy::ReferenceFrame::Etrf2005; break;
+        case C::Output2000: outputFrame_ = geodesy::ReferenceFrame::Etrf2000; break;
         default:
             // The left group's panels open the chosen form's lists.
             for (std::size_t i = 0; i < std::size(kInputButtons); ++i) {
                 if (role == RoleNumber(kShownLists[i].panel)) {
-                    program_.OpenWorkFolderList(workFolder_,
-                                                etrf::InputListName(inputForm_, kFrames[i]));
+                    program_.OpenWorkFolderList(workFolder_, etrf::ListName(inputForm_, kFrames[i]));
                     return;
                 }
             }
@@ -146,6 +157,16 @@ void MainWindow::OnClick(int role) {
 void MainWindow::OnChange(int role) {
     if (role == RoleNumber(C::ExtraLists)) ChooseExtraLists();
     if (role == RoleNumber(C::InputForm)) ChooseInputForm();
+    // The item the box shows now (none for typed text); the run takes it at the next press.
+    if (role == RoleNumber(C::Precision)) {
+        precisionItem_ = view_->ComboBox(RoleNumber(C::Precision)).chosenItem;
+    }
+}
+
+// The map shows the chosen input list.
+void MainWindow::ChooseInputFrame(geodesy::ReferenceFrame frame) {
+    inputFrame_ = frame;
+    RefreshMap();
 }
 
 // The panels follow what the box shows: typed text (no item) hides them all and keeps the
@@ -162,29 +183,22 @@ void MainWindow::ChooseExtraLists() {
 }
 
 void MainWindow::Run() {
-    const int precision = view_->ComboBox(RoleNumber(C::Precision)).chosenItem;
-    if (precision >= 0 && precision < static_cast<int>(std::size(kPrecisionDecimals))) {
-        outputDecimals_ = kPrecisionDecimals[precision];
+    // Typed text keeps the precision of the latest run.
+    if (precisionItem_ >= 0 && precisionItem_ < static_cast<int>(std::size(kPrecisionDecimals))) {
+        outputDecimals_ = kPrecisionDecimals[precisionItem_];
     }
-
-    auto checkedFrame = [this](C etrf89, C etrf2005, C etrf2000) {
-        if (view_->IsChecked(RoleNumber(etrf89))) return geodesy::ReferenceFrame::Etrf89;
-        if (view_->IsChecked(RoleNumber(etrf2005))) return geodesy::ReferenceFrame::Etrf2005;
-        if (view_->IsChecked(RoleNumber(etrf2000))) return geodesy::ReferenceFrame::Etrf2000;
-        return geodesy::ReferenceFrame::None;
-    };
     etrf::RunSettings settings;
     settings.WorkFolder = workFolder_;
-    settings.InputFrame = checkedFrame(C::Input1989, C::Input2005, C::Input2000);
-    settings.Input = inputForm_;
-    settings.OutputFrame = checkedFrame(C::Output1989, C::Output2005, C::Output2000);
+    settings.InputFrame = inputFrame_;
+    settings.InputForm = inputForm_;
+    settings.OutputFrame = outputFrame_;
     settings.OutputDecimals = outputDecimals_;
     settings.AdditionalLists = listKinds_;
 
     etrf::RunOutcome outcome;
     const int list = settings.InputFrame == geodesy::ReferenceFrame::None
                          ? -1
-                         : InputListIndex(settings.InputFrame, settings.Input);
+                         : InputListIndex(settings.InputFrame, settings.InputForm);
     WindowRunEvents events(runOutcomes_, list);
     try {
         outcome = etrf::RunTransformation(settings, events);
@@ -207,17 +221,10 @@ void MainWindow::Run() {
     }
 }
 
-geodesy::ReferenceFrame MainWindow::ChosenInputFrame() const {
-    if (view_->IsChecked(RoleNumber(C::Input1989))) return geodesy::ReferenceFrame::Etrf89;
-    if (view_->IsChecked(RoleNumber(C::Input2005))) return geodesy::ReferenceFrame::Etrf2005;
-    if (view_->IsChecked(RoleNumber(C::Input2000))) return geodesy::ReferenceFrame::Etrf2000;
-    return geodesy::ReferenceFrame::None;
-}
-
 void MainWindow::OpenMap() {
     if (!map_) {
         map_ = std::make_unique<map::MapWindow>(program_, view_.get(), [this] {
-            return ReadKoordexMap(workFolder_, ChosenInputFrame(), runOutcomes_, inputForm_);
+            return ReadKoordexMap(workFolder_, inputFrame_, runOutcomes_, inputForm_);
         });
     }
     if (map_->IsAvailable()) map_->Open();

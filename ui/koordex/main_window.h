@@ -31,7 +31,7 @@ public:
     // The additional lists the next run writes (the second combo box's last item picked).
     etrf::ListKindSet ListKindsChosen() const { return listKinds_; }
     // The form of the input lists (ComboBox3): the left group's lists and the next run's.
-    etrf::InputForm InputFormChosen() const { return inputForm_; }
+    etrf::ListKind InputFormChosen() const { return inputForm_; }
     // The presence flags last found (at start, or by the last run that looked).
     const etrf::ListPresence& Presence() const { return presence_; }
 
@@ -46,24 +46,30 @@ public:
 
 private:
     void ShowListsPresent(const etrf::ListPresence& presence);
+    // Looks up the chosen form's input lists and lights the panels of those found.
+    void LookUpInputLists();
     void ChooseExtraLists();
     void ChooseInputForm();
     void ShowInputLists();
     void Run();
-    geodesy::ReferenceFrame ChosenInputFrame() const;
+    void ChooseInputFrame(geodesy::ReferenceFrame frame);
     void OpenMap();
     void RefreshMap();
 
     ProgramWindows program_;
     std::string workFolder_;
     std::unique_ptr<FormView> view_;
-    int outputDecimals_ = 4;
+    // The window's choices, as the view's events left them.
+    geodesy::ReferenceFrame inputFrame_ = geodesy::ReferenceFrame::None;
+    geodesy::ReferenceFrame outputFrame_ = geodesy::ReferenceFrame::None;
+    int precisionItem_ = -1;  // the precision box's item, -1 for typed text
+    int outputDecimals_ = 4;  // of the latest run (typed text keeps it)
     etrf::ListKindSet listKinds_;
     etrf::ListPresence presence_;
-    etrf::InputForm inputForm_ = etrf::InputForm::Xyz;
-    // Which input lists of each form (by frame, ETRF89 first) were ever found present: the
+    etrf::ListKind inputForm_ = etrf::ListKind::Xyz;  // the input form box's item
+    // Which input lists of each kind (by frame, ETRF89 first) were ever found present: the
     // left panels show those of the chosen form.
-    std::array<std::array<bool, etrf::ListPresence::kFrameCount>, etrf::kInputForms.size()>
+    std::array<std::array<bool, etrf::ListPresence::kFrameCount>, etrf::kListKindCount>
         inputListsSeen_{};
     // What the latest run of each input list made of its records, for the map.
     map::RunOutcomes runOutcomes_;

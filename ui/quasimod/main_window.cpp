@@ -35,10 +35,7 @@ void MainWindow::ShowListsPresent() {
     }
 }
 
-geoid::TaskTicks MainWindow::Ticks() const {
-    return {view_->IsChecked(RoleNumber(C::Task1)), view_->IsChecked(RoleNumber(C::Task2)),
-            view_->IsChecked(RoleNumber(C::Task3))};
-}
+geoid::TaskTicks MainWindow::Ticks() const { return ticks_; }
 
 void MainWindow::ShowResultListCreated(geoid::HeightTask task) {
     view_->SetControlBackground(RoleNumber(kResultPanels[geoid::TaskIndex(task)]),
@@ -50,6 +47,10 @@ void MainWindow::OnClick(int role) {
         case C::FrameEtrf89: referenceFrame_ = geodesy::ReferenceFrame::Etrf89; break;
         case C::FrameEtrf2005: referenceFrame_ = geodesy::ReferenceFrame::Etrf2005; break;
         case C::FrameEtrf2000: referenceFrame_ = geodesy::ReferenceFrame::Etrf2000; break;
+        // A click turns a check box's tick over.
+        case C::Task1: ticks_[0] = !ticks_[0]; break;
+        case C::Task2: ticks_[1] = !ticks_[1]; break;
+        case C::Task3: ticks_[2] = !ticks_[2]; break;
         case C::DatumKronstadt86: ChooseHeightDatum(geoid::HeightDatum::Kronstadt86); break;
         case C::DatumEvrf2007: ChooseHeightDatum(geoid::HeightDatum::Evrf2007); break;
         case C::Run: Run(); break;
@@ -75,10 +76,7 @@ void MainWindow::ChooseHeightDatum(geoid::HeightDatum datum) {
 }
 
 void MainWindow::Run() {
-    const bool frameChosen = view_->IsChecked(RoleNumber(C::FrameEtrf89)) ||
-                              view_->IsChecked(RoleNumber(C::FrameEtrf2005)) ||
-                              view_->IsChecked(RoleNumber(C::FrameEtrf2000));
-    if (!frameChosen) {
+    if (referenceFrame_ == geodesy::ReferenceFrame::None) {
         program_.ShowProgramMessage(view_.get(), std::string(kChooseFrameFirst));
         return;
     }

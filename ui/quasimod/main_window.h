@@ -51,7 +51,7 @@ public:
     geodesy::ReferenceFrame ReferenceFrame() const { return referenceFrame_; }
     geoid::HeightDatum HeightDatum() const { return heightDatum_; }
     const GeoidRunRequest& LatestRunRequest() const { return latestRequest_; }
-    // The three ticks as they are now.
+    // The three ticks as the clicks left them (all ticked at start).
     geoid::TaskTicks Ticks() const;
     // The result panel of `task` takes the highlight (never taken back).
     void ShowResultListCreated(geoid::HeightTask task);
@@ -80,7 +80,9 @@ private:
     ProgramWindows program_;
     std::string workFolder_;
     std::unique_ptr<FormView> view_;
+    // The window's choices, as the view's events left them.
     geodesy::ReferenceFrame referenceFrame_ = geodesy::ReferenceFrame::None;
+    geoid::TaskTicks ticks_{true, true, true};
     geoid::HeightDatum heightDatum_ = geoid::HeightDatum::Kronstadt86;
     GeoidRunRequest latestRequest_;
     std::vector<std::unique_ptr<ProgressWindow>> progressWindows_;

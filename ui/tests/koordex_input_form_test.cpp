@@ -24,19 +24,19 @@ constexpr MainControl kInputPanels[3] = {MainControl::InputList1989, MainControl
 struct FormCase {
     const char* name;
     int item;
-    etrf::InputForm form;
+    etrf::ListKind form;
     std::array<const char*, 3> captions;  // of RadioButton1..3
     std::array<const char*, 3> lists;     // what Panel1..3 open
 };
 
 const FormCase kForms[] = {
-    {"Xyz", 0, etrf::InputForm::Xyz, {" XYZ_1989     ", " XYZ_2005     ", " XYZ_2000     "},
+    {"Xyz", 0, etrf::ListKind::Xyz, {" XYZ_1989     ", " XYZ_2005     ", " XYZ_2000     "},
      {"XYZ_1989", "XYZ_2005", "XYZ_2000"}},
-    {"Blh", 1, etrf::InputForm::Blh, {" blh_1989     ", " blh_2005     ", " blh_2000     "},
+    {"Blh", 1, etrf::ListKind::Blh, {" blh_1989     ", " blh_2005     ", " blh_2000     "},
      {"blh_1989", "blh_2005", "blh_2000"}},
-    {"Puw1992", 2, etrf::InputForm::Puw1992,
+    {"Puw1992", 2, etrf::ListKind::Puw1992,
      {" xy92_1989    ", " xy92_2005    ", " xy92_2000    "}, {"xy92_1989", "xy92_2005", "xy92_2000"}},
-    {"Pl2000", 3, etrf::InputForm::Pl2000,
+    {"Pl2000", 3, etrf::ListKind::Pl2000,
      {" xy2000_1989  ", " xy2000_2005  ", " xy2000_2000  "},
      {"xy2000_1989", "xy2000_2005", "xy2000_2000"}},
 };
@@ -78,7 +78,7 @@ TEST(KoordexInputFormBox, OffersTheFourFormsWithXyzChosenAtStart) {
 
 TEST_P(KoordexInputForm, NamesOpensAndRunsThatFormsListsAndXyzComesBackAsItWas) {
     const FormCase& form = GetParam();
-    EXPECT_EQ(main->InputFormChosen(), etrf::InputForm::Xyz);
+    EXPECT_EQ(main->InputFormChosen(), etrf::ListKind::Xyz);
     const Colour xyz2005 = View().Background(Role(MainControl::InputList2005));
     EXPECT_EQ(xyz2005, colours::clInfoBk);
     EXPECT_EQ(View().Background(Role(MainControl::InputList1989)), colours::clActiveBorder);
@@ -110,7 +110,7 @@ TEST_P(KoordexInputForm, NamesOpensAndRunsThatFormsListsAndXyzComesBackAsItWas) 
     settings.WorkFolder = other.path();
     settings.InputFrame = geodesy::ReferenceFrame::Etrf2005;
     settings.OutputFrame = geodesy::ReferenceFrame::Etrf89;
-    settings.Input = form.form;
+    settings.InputForm = form.form;
     settings.AdditionalLists = {etrf::ListKind::Puw1992};
     ASSERT_EQ(etrf::RunTransformation(settings).status, etrf::Status::Completed);
     for (const char* list : {"XYZ_1989.1", "xy92_1989"}) {
@@ -118,7 +118,7 @@ TEST_P(KoordexInputForm, NamesOpensAndRunsThatFormsListsAndXyzComesBackAsItWas) 
     }
 
     View().PickItem(Role(MainControl::InputForm), 0);
-    EXPECT_EQ(main->InputFormChosen(), etrf::InputForm::Xyz);
+    EXPECT_EQ(main->InputFormChosen(), etrf::ListKind::Xyz);
     EXPECT_EQ(View().Text(Role(MainControl::Input1989)), " XYZ_1989     ");
     EXPECT_EQ(View().Background(Role(MainControl::InputList2005)), xyz2005);
     EXPECT_EQ(View().Background(Role(MainControl::InputList2000)), colours::clActiveBorder);

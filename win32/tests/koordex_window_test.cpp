@@ -214,7 +214,7 @@ TEST_F(KoordexWindowTest, PlaneInputFormRunByClicksWritesTheListsTheBatchToolWri
     Pick(MainControl::InputForm, 2);
     EXPECT_EQ(TextOf(Control(MainControl::InputForm)), "PUW 1992");
     EXPECT_EQ(TextOf(Control(MainControl::Input2000)), " xy92_2000    ");
-    EXPECT_EQ(main_->InputFormChosen(), etrf::InputForm::Puw1992);
+    EXPECT_EQ(main_->InputFormChosen(), etrf::ListKind::Puw1992);
     ScratchFolder batch("koordex-batch");
     for (const std::string& name : FileNames(work_.Path())) batch.CopyIn(work_.File(name));
     Click(Control(MainControl::Input2000));

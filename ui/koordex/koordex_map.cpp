@@ -61,9 +61,7 @@ map::MapContent ReadKoordexMap(const std::string& workFolder, geodesy::Reference
     list.path = WorkFolderListPath(workFolder, list.name);
     list.shape = map::MarkShape::Circle;
     // Plane lists carry no height.
-    list.valueLabel = etrf::RowOf(form).needs & etrf::kNeedsH || form == etrf::ListKind::Xyz
-                          ? "H"
-                          : "";
+    list.valueLabel = form == etrf::ListKind::Xyz || form == etrf::ListKind::Blh ? "H" : "";
     content.lists.push_back(list);
 
     geodesy::LineFields fields;

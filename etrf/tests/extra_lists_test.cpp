@@ -248,6 +248,8 @@ TEST(ListKinds, NamesHeadingsAndChoices) {
     EXPECT_TRUE(IsInputForm(ListKind::Xyz));
     EXPECT_FALSE(IsInputForm(ListKind::Result));
     EXPECT_EQ(RowOf(ListKind::Xyz).format, nullptr);  // read, never written
+    // The table is indexed by its kinds: a row out of place would give a kind another's lines.
+    for (std::size_t k = 0; k < kListKinds.size(); ++k) EXPECT_EQ(KindIndex(kListKinds[k].kind), k);
     EXPECT_TRUE(RowOf(ListKind::Result).heading.empty());
     EXPECT_EQ(RowOf(ListKind::Blh).heading.size(), 3u);
     std::vector<std::string_view> names;

@@ -45,6 +45,14 @@ std::optional<ProcessedRecord> RecordProcessor::Process(std::string_view line,
         AppendDefectLine(record.name, out[ListKind::Result]);
         return ProcessedRecord{platform::RecordOutcome::BadRecord, record.name};
     }
+    if (record.kind == XyzRecord::Kind::Outside) {
+        LineBatch& result = out[ListKind::Result];
+        geodesy::FormatText(record.name, kNameWidth, result.Text());
+        result.Text() += ' ';
+        result.Text() += record.outsideText;
+        result.Commit();
+        return ProcessedRecord{platform::RecordOutcome::Outside, record.name};
+    }
     // The flags are tested once for the record; a record that raised one (rare: absurd
     // coordinates) is made again with every routine testing.
     std::array<std::size_t, kListKindCount> counts{};
@@ -63,6 +71,7 @@ platform::RecordOutcome RecordProcessor::ProcessRecord(const XyzRecord& record,
                                                        OutputBatches& out) const {
     try {
         PointToWrite point{record.name, TransformBetweenFrames(input_, output_, record.xyz)};
+        point.heightMissing = record.heightMissing;
         geodesy::Geodetic geodetic{};
         if (needsGeodetic_) {
             bool converted = false;

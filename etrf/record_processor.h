@@ -40,8 +40,11 @@ public:
     // scratch space, reused from line to line.
     // - a line that is no record (the input form's reader): nothing, and no outcome;
     // - a defective record: the defect line, nothing in the additional lists: BadRecord;
+    // - a plane position outside its system's area: the system's out-of-area line, nothing
+    //   in the additional lists: Outside;
     // - otherwise the result line in the output frame and the point's line in each
-    //   additional list chosen: Computed.
+    //   additional list chosen: Computed; a point without a height (made with H = 0) gets
+    //   lines without H and without X, Y, Z (the list kinds' formatters).
     // Arithmetic faults stay inside the record: whatever was not complete is dropped and
     // the record gets the defect line.
     std::optional<ProcessedRecord> Process(std::string_view line, geodesy::LineFields& fields,

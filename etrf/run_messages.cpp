@@ -10,6 +10,8 @@ const char* const kNoInputFrame = " *** ALE OKREŚL NAJPIERW ZBIÓR DANYCH ";
 const char* const kNoOutputFrame = " *** ALE OKREŚL NAJPIERW ZBIÓR WYNIKOWY ";
 const char* const kNoInputList = " *** BRAK ZBIORU DANYCH";
 const char* const kCompleted = " KONIEC OBLICZEŃ";
+const char* const kInputAsResult =
+    " *** WYKAZ DODATKOWY ZASTĄPIŁBY ZBIÓR DANYCH - WYBIERZ INNY ZBIÓR WYNIKOWY LUB INNE WYKAZY";
 
 // The list's name without its folder, cut at the platform's separators ('\\' on Windows too).
 std::string ListName(const std::string& path) {
@@ -50,6 +52,7 @@ std::vector<RunMessage> MessagesOf(const RunOutcome& outcome) {
         case Status::MissingOutputFrame: return {{K::NoOutputFrame, {}}};
         case Status::MissingBothFrames: return {{K::NoInputFrame, {}}, {K::NoOutputFrame, {}}};
         case Status::MissingInputList: return {{K::NoInputList, {}}};
+        case Status::InputListAsResult: return {{K::InputListAsResult, {}}};
         case Status::Completed: return {{K::Completed, {}}};
         case Status::ListFailure: return {{K::ListFailure, outcome.failure}};
     }
@@ -61,6 +64,7 @@ std::string MessageText(const RunMessage& message) {
         case RunMessageKind::NoInputFrame: return kNoInputFrame;
         case RunMessageKind::NoOutputFrame: return kNoOutputFrame;
         case RunMessageKind::NoInputList: return kNoInputList;
+        case RunMessageKind::InputListAsResult: return kInputAsResult;
         case RunMessageKind::Completed: return kCompleted;
         case RunMessageKind::ListFailure:
             if (message.failure) return FailureMessage(*message.failure);

@@ -52,11 +52,11 @@ class HelpWindowTest : public QObject {
 private slots:
     void textsHaveTheirLineCounts() {
         QCOMPARE(TextOf(HelpProgram::Quasimod).size(), 252);
-        QCOMPARE(TextOf(HelpProgram::Koordex).size(), 156);
+        QCOMPARE(TextOf(HelpProgram::Koordex).size(), 178);
         Program quasimod(HelpProgram::Quasimod);
         Program koordex(HelpProgram::Koordex);
         QCOMPARE(MemoOf(quasimod.OpenHelp())->document()->blockCount(), 252);
-        QCOMPARE(MemoOf(koordex.OpenHelp())->document()->blockCount(), 156);
+        QCOMPARE(MemoOf(koordex.OpenHelp())->document()->blockCount(), 178);
     }
 
     void headingsStandWhereTheOutlinePutsThem_data() {
@@ -75,8 +75,9 @@ private slots:
         QTest::newRow("lists") << k << 32 << QString::fromUtf8("ZBIORY WEJŚCIOWE I WYNIKOWE");
         QTest::newRow("extra lists") << k << 65 << QString("DODATKOWE ZBIORY WYNIKOWE");
         QTest::newRow("pl2000 lists") << k << 84 << QString("ZBIORY PL-2000");
-        QTest::newRow("map of KOORDEX") << k << 106 << QString::fromUtf8("MAPA PUNKTÓW");
-        QTest::newRow("editors") << k << 124 << QString::fromUtf8("EDYTORY ZBIORÓW");
+        QTest::newRow("input forms") << k << 104 << QString::fromUtf8("POSTAĆ ZBIORU DANYCH");
+        QTest::newRow("map of KOORDEX") << k << 128 << QString::fromUtf8("MAPA PUNKTÓW");
+        QTest::newRow("editors") << k << 146 << QString::fromUtf8("EDYTORY ZBIORÓW");
     }
 
     void headingsStandWhereTheOutlinePutsThem() {
@@ -92,7 +93,7 @@ private slots:
         QTest::addColumn<HelpProgram>("program");
         QTest::addColumn<QList<int>>("rules");
         QTest::newRow("quasimod_2008R") << HelpProgram::Quasimod << QList<int>{5, 224, 238};
-        QTest::newRow("KOORDEX") << HelpProgram::Koordex << QList<int>{7, 135, 147};
+        QTest::newRow("KOORDEX") << HelpProgram::Koordex << QList<int>{7, 157, 169};
     }
 
     void rulesTitlesAndCharacters() {

@@ -52,11 +52,11 @@ class HelpWindowTest : public QObject {
 private slots:
     void textsHaveTheirLineCounts() {
         QCOMPARE(TextOf(HelpProgram::Quasimod).size(), 252);
-        QCOMPARE(TextOf(HelpProgram::Koordex).size(), 178);
+        QCOMPARE(TextOf(HelpProgram::Koordex).size(), 176);
         Program quasimod(HelpProgram::Quasimod);
         Program koordex(HelpProgram::Koordex);
         QCOMPARE(MemoOf(quasimod.OpenHelp())->document()->blockCount(), 252);
-        QCOMPARE(MemoOf(koordex.OpenHelp())->document()->blockCount(), 178);
+        QCOMPARE(MemoOf(koordex.OpenHelp())->document()->blockCount(), 176);
     }
 
     void headingsStandWhereTheOutlinePutsThem_data() {
@@ -76,8 +76,8 @@ private slots:
         QTest::newRow("extra lists") << k << 65 << QString("DODATKOWE ZBIORY WYNIKOWE");
         QTest::newRow("pl2000 lists") << k << 84 << QString("ZBIORY PL-2000");
         QTest::newRow("input forms") << k << 104 << QString::fromUtf8("POSTAĆ ZBIORU DANYCH");
-        QTest::newRow("map of KOORDEX") << k << 128 << QString::fromUtf8("MAPA PUNKTÓW");
-        QTest::newRow("editors") << k << 146 << QString::fromUtf8("EDYTORY ZBIORÓW");
+        QTest::newRow("map of KOORDEX") << k << 126 << QString::fromUtf8("MAPA PUNKTÓW");
+        QTest::newRow("editors") << k << 144 << QString::fromUtf8("EDYTORY ZBIORÓW");
     }
 
     void headingsStandWhereTheOutlinePutsThem() {
@@ -93,7 +93,7 @@ private slots:
         QTest::addColumn<HelpProgram>("program");
         QTest::addColumn<QList<int>>("rules");
         QTest::newRow("quasimod_2008R") << HelpProgram::Quasimod << QList<int>{5, 224, 238};
-        QTest::newRow("KOORDEX") << HelpProgram::Koordex << QList<int>{7, 157, 169};
+        QTest::newRow("KOORDEX") << HelpProgram::Koordex << QList<int>{7, 155, 167};
     }
 
     void rulesTitlesAndCharacters() {

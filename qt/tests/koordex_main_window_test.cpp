@@ -556,7 +556,7 @@ void KoordexMainWindowTest::InfoOpensOneHelpWindowPerClick() {
     const auto help = program.ShownHelpWindows();
     QCOMPARE(help.size(), std::size_t{2});
     QCOMPARE(help[0]->pos(), QPoint(196, 208));  // the transformation program's place
-    QCOMPARE(help[0]->findChild<QPlainTextEdit*>("Memo1")->document()->blockCount(), 178);
+    QCOMPARE(help[0]->findChild<QPlainTextEdit*>("Memo1")->document()->blockCount(), 176);
 }
 
 void KoordexMainWindowTest::ClosingAsksEditorsWithUnsavedChanges() {

@@ -4,35 +4,43 @@
 #include <string>
 #include <string_view>
 
+#include "geodesy/line_text.h"
 #include "geodesy/list_fields.h"
 #include "geodesy/reference_frame.h"
 #include "geoid/height_anomaly.h"
 #include "geoid/height_datum.h"
 #include "geoid/height_task.h"
 #include "geoid/model_grid.h"
+#include "geoid/position_kind.h"
 
 namespace geoid {
 
 // A line read and converted, waiting for its anomaly.
 struct ParsedRecord {
-    enum class Kind { Skipped, Bad, Outside, Inside };
+    // Refused: a plane position that gives no B, L (refusal says why).
+    enum class Kind { Skipped, Bad, Outside, Refused, Inside };
     Kind kind = Kind::Skipped;
     std::string_view line;  // the whole input line (a bad record repeats it)
     std::string_view name;  // its first 16 bytes of field 1
     std::int32_t degreesB = 0, minutesB = 0, degreesL = 0, minutesL = 0;
     long double secondsB = 0, secondsL = 0;
+    std::string_view x, y;  // the plane kinds: the fields as read, echoed as given
+    geodesy::PlaneRefusal refusal = geodesy::PlaneRefusal::None;  // Refused only
     long double height = 0;  // tasks 2 and 3
     long double B = 0, L = 0;  // seconds of arc
     GridCell cell{};           // Inside only
 };
 
 // Fields: 1 name (first 16 bytes used), 2-4 B (deg, min: integers; sec: real),
-// 5-7 L likewise, 8 H in metres (tasks 2 and 3). Later fields are ignored.
+// 5-7 L likewise, 8 H in metres (tasks 2 to 5). Later fields are ignored. With a plane
+// position kind: 2 x, 3 y (metres, reals), 4 H. Tasks 4 and 5 take their grid to be the
+// model of height differences: a cell touching a node without a value is outside.
 // One processor per thread: it owns the LineFields it reuses for every line.
 class HeightRecordProcessor {
 public:
     HeightRecordProcessor(HeightTask task, geodesy::ReferenceFrame frame, const ModelGrid& grid,
-                          HeightDatum datum = HeightDatum::Kronstadt86);
+                          HeightDatum datum = HeightDatum::Kronstadt86,
+                          PositionKind position = PositionKind::Geodetic);
 
     // Appends the result line for `line` (Windows-1250 bytes, no line end) to `out`, without
     // a line end, and returns true; returns false, appending nothing, for a line that is
@@ -51,7 +59,12 @@ public:
     bool WriteHead(const ParsedRecord& record, std::string& out, std::string_view& repeated) const;
 
 private:
+    bool ParsePosition(ParsedRecord& r) const;
+    void WritePosition(const ParsedRecord& r, geodesy::LineText& line) const;
+
     HeightTask task_;
+    const HeightTaskRow& row_;
+    PositionKind position_;
     geodesy::ReferenceFrame frame_;
     std::string_view frameLabel_;
     std::string_view normalHeightLabel_;
@@ -60,10 +73,14 @@ private:
 };
 
 // Prefix of a bad-record line, in Windows-1250: "*** Błędny rekord: " in task 1,
-// "*** Błedny rekord: " (plain e) in tasks 2 and 3.
+// "*** Błedny rekord: " (plain e) in tasks 2 to 5.
 std::string_view BadRecordPrefix(HeightTask task) noexcept;
 
 // Text after the name in an outside line: " *** punkt poza obszarem dopuszczalnym (k)".
 std::string_view OutsideSuffix(HeightTask task) noexcept;
+
+// Text after the name in the line of a plane position that gives no B, L, in Windows-1250:
+// " *** y nie wskazuje strefy PL-2000 (k)" or " *** x, y poza obszarem układu (k)".
+std::string RefusedPositionSuffix(HeightTask task, geodesy::PlaneRefusal refusal);
 
 }  // namespace geoid

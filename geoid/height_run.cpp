@@ -30,27 +30,49 @@ bool ListExists(const std::string& folder, std::string_view name) {
     return platform::FileExists(platform::ResolveListPath(folder, name));
 }
 
+// The message of a model that did not load, and the outcome that ends the run.
+HeightRunOutcome ReportModelNotLoaded(const ModelLoadResult& loaded, const std::string& path,
+                                      const std::string& name, HeightRunHost& host) {
+    switch (loaded.status) {
+        case ModelLoadStatus::Loaded:
+            break;
+        case ModelLoadStatus::Missing:
+            host.ShowMessage(ModelMissingMessage(name), MessageKind::Information);
+            return HeightRunOutcome::ModelMissing;
+        case ModelLoadStatus::WrongSize:
+            host.ShowMessage(ModelWrongSizeMessage(path, loaded.fileBytes), MessageKind::Failure);
+            return HeightRunOutcome::ModelUnusable;
+        case ModelLoadStatus::ReadFailure:
+            host.ShowMessage(ModelReadFailureMessage(path, loaded.code), MessageKind::Failure);
+            return HeightRunOutcome::ModelUnusable;
+    }
+    return HeightRunOutcome::ModelUnusable;
+}
+
 // The outcome that ends the run (after the model's message), or nothing when loaded.
 std::optional<HeightRunOutcome> LoadModel(const HeightRunSettings& settings,
                                           HeightRunHost& host, ModelGrid& grid) {
     const ModelLoadResult loaded = LoadModelGrid(settings.ModelPath, grid, host.LoadProgress());
-    switch (loaded.status) {
-        case ModelLoadStatus::Loaded:
-            host.CloseProgress();
-            return std::nullopt;
-        case ModelLoadStatus::Missing:
-            host.ShowMessage(ModelMissingMessage(settings.ModelName), MessageKind::Information);
-            return HeightRunOutcome::ModelMissing;
-        case ModelLoadStatus::WrongSize:
-            host.ShowMessage(ModelWrongSizeMessage(settings.ModelPath, loaded.fileBytes),
-                             MessageKind::Failure);
-            return HeightRunOutcome::ModelUnusable;
-        case ModelLoadStatus::ReadFailure:
-            host.ShowMessage(ModelReadFailureMessage(settings.ModelPath, loaded.code),
-                             MessageKind::Failure);
-            return HeightRunOutcome::ModelUnusable;
+    if (loaded.status == ModelLoadStatus::Loaded) {
+        host.CloseProgress();
+        return std::nullopt;
     }
-    return HeightRunOutcome::ModelUnusable;
+    return ReportModelNotLoaded(loaded, settings.ModelPath, settings.ModelName, host);
+}
+
+// The model of height differences, when a chosen task needs it: loaded in milliseconds,
+// after the progress window has gone, so it shows no progress of its own.
+std::optional<HeightRunOutcome> LoadDifferenceModel(const HeightRunSettings& settings,
+                                                    const std::vector<HeightTask>& tasks,
+                                                    HeightRunHost& host, ModelGrid& grid) {
+    bool needed = false;
+    for (HeightTask task : tasks) needed = needed || UsesHeightDifferences(task);
+    if (!needed) return std::nullopt;
+    SilentModelLoadProgress silent;
+    const ModelLoadResult loaded = LoadModelGrid(settings.DifferenceModelPath, grid, silent);
+    if (loaded.status == ModelLoadStatus::Loaded) return std::nullopt;
+    return ReportModelNotLoaded(loaded, settings.DifferenceModelPath,
+                                settings.DifferenceModelName, host);
 }
 
 bool AnyInputPresent(const std::string& folder) {
@@ -74,17 +96,28 @@ std::vector<HeightTask> ChosenTasks(const std::string& folder, const TaskTicks& 
 
 // What the chosen tasks read (their input lists, then the model file) and write.
 struct TaskFiles {
-    std::vector<std::string> inputs;
+    std::vector<std::string> inputs;  // the input lists, then the model files
     std::vector<std::string> outputs;
+
+    bool IsModel(std::string_view path) const {
+        for (std::size_t k = outputs.size(); k < inputs.size(); ++k) {
+            if (inputs[k] == path) return true;
+        }
+        return false;
+    }
 };
 
 TaskFiles FilesOf(const std::vector<HeightTask>& tasks, const std::string& folder,
-                  const std::string& modelPath) {
+                  const std::string& modelPath, const std::string& differenceModelPath) {
     TaskFiles files;
+    bool differences = false;
     for (HeightTask task : tasks) {
         files.inputs.push_back(platform::ResolveListPath(folder, ListsOf(task).input));
         files.outputs.push_back(platform::ResolveListPath(folder, ListsOf(task).result));
+        differences = differences || UsesHeightDifferences(task);
     }
+    // The model of height differences before the quasi-geoid model, which stays last.
+    if (differences) files.inputs.push_back(differenceModelPath);
     files.inputs.push_back(modelPath);
     return files;
 }
@@ -95,7 +128,7 @@ std::string RefusalMessage(const platform::FileError& refusal, const TaskFiles& 
     if (!sameAsInput && refusal.code() != platform::FileRefusal::SameAsOutput) {
         return ListFailureMessage(refusal);
     }
-    const bool model = sameAsInput && refusal.otherPath() == files.inputs.back();
+    const bool model = sameAsInput && files.IsModel(refusal.otherPath());
     return SameFileMessage(refusal.path(), refusal.otherPath(),
                            model         ? SameFileOther::Model
                            : sameAsInput ? SameFileOther::InputList
@@ -121,14 +154,16 @@ std::vector<platform::OpenedFile> OpenedInputs(const std::vector<PreparedTask>& 
                                                const TaskFiles& files) {
     std::vector<platform::OpenedFile> inputs;
     for (const PreparedTask& p : prepared) inputs.push_back({p.input->path(), p.input->identity()});
-    inputs.push_back({files.inputs.back(), platform::IdentifyFile(files.inputs.back())});
+    for (std::size_t k = prepared.size(); k < files.inputs.size(); ++k) {
+        inputs.push_back({files.inputs[k], platform::IdentifyFile(files.inputs[k])});
+    }
     return inputs;
 }
 
 }  // namespace
 
 HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost& host,
-                                ModelGrid& grid) {
+                                ModelGrid& grid, ModelGrid& differenceGrid) {
     if (settings.Frame != geodesy::ReferenceFrame::Etrf89 &&
         settings.Frame != geodesy::ReferenceFrame::Etrf2005 &&
         settings.Frame != geodesy::ReferenceFrame::Etrf2000) {
@@ -144,7 +179,11 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
 
     try {
         const std::vector<HeightTask> tasks = ChosenTasks(settings.WorkFolder, host.ReadTicks());
-        const TaskFiles files = FilesOf(tasks, settings.WorkFolder, settings.ModelPath);
+        if (const auto stopped = LoadDifferenceModel(settings, tasks, host, differenceGrid)) {
+            return *stopped;
+        }
+        const TaskFiles files = FilesOf(tasks, settings.WorkFolder, settings.ModelPath,
+                                        settings.DifferenceModelPath);
         // Creating a result list empties it: never one that is a list or the model this run
         // reads, another result list, or no file at all.
         platform::RunOutputs outputs(files.inputs, files.outputs);
@@ -169,8 +208,9 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
                 TaskListsMessage(platform::JoinPath(settings.WorkFolder, ListsOf(p.task).input),
                                  platform::JoinPath(settings.WorkFolder, ListsOf(p.task).result));
             host.ShowMessage(WithDatumNote(lists, settings.Datum), MessageKind::Plain);
-            StreamHeightTask(*p.input, outputs[k], p.task, settings.Frame, grid, settings.Datum,
-                             settings.Stream);
+            StreamHeightTask(*p.input, outputs[k], p.task, settings.Frame,
+                             UsesHeightDifferences(p.task) ? differenceGrid : grid,
+                             settings.Datum, settings.Stream, settings.Position);
             p.input->Close();
             outputs[k].Close();
         }
@@ -184,8 +224,13 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
     return HeightRunOutcome::Completed;
 }
 
+HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost& host,
+                                ModelGrid& grid) {
+    return RunHeightTasks(settings, host, grid, ProcessDifferenceGrid());
+}
+
 HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost& host) {
-    return RunHeightTasks(settings, host, ProcessModelGrid());
+    return RunHeightTasks(settings, host, ProcessModelGrid(), ProcessDifferenceGrid());
 }
 
 }  // namespace geoid

@@ -8,6 +8,7 @@
 #include "geoid/height_run_host.h"
 #include "geoid/height_stream.h"
 #include "geoid/model_grid.h"
+#include "geoid/position_kind.h"
 
 namespace geoid {
 
@@ -17,6 +18,10 @@ struct HeightRunSettings {
     std::string ModelPath;   // the model file
     std::string ModelName = kModelFileName;  // as the missing-file message names it
     HeightDatum Datum = HeightDatum::Kronstadt86;  // the model's; named in lines and messages
+    // The model of height differences of tasks 4 and 5, read only when one of them runs.
+    std::string DifferenceModelPath;
+    std::string DifferenceModelName = kDifferenceModelFileName;  // as the missing-file message names it
+    PositionKind Position = PositionKind::Geodetic;  // what the position columns of every list hold
     platform::StreamOptions Stream = kHeightStream;  // the lists come out the same whatever it is
 };
 
@@ -28,11 +33,14 @@ enum class HeightRunOutcome {
     ListFailure,   // a list could not be opened, read, created, written or closed
 };
 
-// Carries out the run on the process's ModelGrid. Every list it opens is closed before it
-// returns, whatever happens. Throws std::invalid_argument when no frame is chosen.
+// Carries out the run on the process's ModelGrid (and, for tasks 4 and 5, its grid of height
+// differences). Every list it opens is closed before it returns, whatever happens. Throws
+// std::invalid_argument when no frame is chosen.
 HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost& host);
 
-// The same on another grid (tests and tools that keep their own).
+// The same on other grids (tests and tools that keep their own).
+HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost& host,
+                                ModelGrid& grid, ModelGrid& differenceGrid);
 HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost& host,
                                 ModelGrid& grid);
 

@@ -14,8 +14,8 @@ namespace geoid {
 // box. Failure: a run that stopped on a fault (list input/output, model file).
 enum class MessageKind { Plain, Information, Failure };
 
-// Ticks of the three task check boxes, task 1 first.
-using TaskTicks = std::array<bool, 3>;
+// Ticks of the task check boxes, task 1 first (tasks 4 and 5 unticked unless given).
+using TaskTicks = std::array<bool, kHeightTaskCount>;
 
 class HeightRunHost {
 public:

@@ -18,8 +18,8 @@ namespace {
 class HeightWorker {
 public:
     HeightWorker(platform::ListWriter& output, HeightTask task, geodesy::ReferenceFrame frame,
-                 const ModelGrid& grid, HeightDatum datum)
-        : output_(output), processor_(task, frame, grid, datum) {}
+                 const ModelGrid& grid, HeightDatum datum, PositionKind position)
+        : output_(output), processor_(task, frame, grid, datum, position) {}
 
     // Each line is parsed a few lines before it is finished, so that the grid cell it needs
     // is on its way into the cache meanwhile (points of a list are often far apart).
@@ -70,9 +70,11 @@ private:
 
 void StreamHeightTask(platform::ListReader& input, platform::ListWriter& output,
                       HeightTask task, geodesy::ReferenceFrame frame, const ModelGrid& grid,
-                      HeightDatum datum, const platform::StreamOptions& options) {
-    platform::StreamBlocks(input, options,
-                           [&] { return HeightWorker(output, task, frame, grid, datum); });
+                      HeightDatum datum, const platform::StreamOptions& options,
+                      PositionKind position) {
+    platform::StreamBlocks(input, options, [&] {
+        return HeightWorker(output, task, frame, grid, datum, position);
+    });
 }
 
 }  // namespace geoid

@@ -6,6 +6,7 @@
 #include "geoid/height_datum.h"
 #include "geoid/height_task.h"
 #include "geoid/model_grid.h"
+#include "geoid/position_kind.h"
 #include "platform/block_stream.h"
 #include "platform/list_io.h"
 
@@ -15,11 +16,13 @@ namespace geoid {
 inline constexpr platform::StreamOptions kHeightStream{2, 4096};
 
 // Reads every line of `input`, writes each result line to `output`; `datum` is named in task
-// 2's lines. Throws platform::FileError on the first read or write failure; lines read before
+// 2's lines, `position` says what the position columns hold. Tasks 4 and 5 take `grid` to be
+// the model of height differences. Throws platform::FileError on the first read or write failure; lines read before
 // a read failure are written first. Does not close the lists.
 void StreamHeightTask(platform::ListReader& input, platform::ListWriter& output,
                       HeightTask task, geodesy::ReferenceFrame frame, const ModelGrid& grid,
                       HeightDatum datum = HeightDatum::Kronstadt86,
-                      const platform::StreamOptions& options = kHeightStream);
+                      const platform::StreamOptions& options = kHeightStream,
+                      PositionKind position = PositionKind::Geodetic);
 
 }  // namespace geoid

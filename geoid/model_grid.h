@@ -15,6 +15,8 @@ inline constexpr std::size_t kModelValueCount =
 // The model file: the values back to back as little-endian int32, nothing else.
 inline constexpr std::uintmax_t kModelFileBytes = 4 * kModelValueCount;
 inline constexpr const char* kModelFileName = "quasimod_2008R.bin";
+// The model of height differences Kronstadt'86 -> PL-EVRF2007-NH (tasks 4 and 5), beside it.
+inline constexpr const char* kDifferenceModelFileName = "quasimod_K86_EVRF2007.bin";
 // A node without a value: only the model of height differences (quasimod_K86_EVRF2007.bin)
 // has such nodes, where one of the two grids it is made from holds none. Far beyond any
 // height anomaly or difference, so no real value is ever mistaken for it.
@@ -35,5 +37,8 @@ struct ModelGrid {
 // The process's one grid: a fixed block, all zeros at start, alive until the program ends.
 // Every run loads the model file into it again.
 ModelGrid& ProcessModelGrid() noexcept;
+
+// The process's grid of the model of height differences (tasks 4 and 5), likewise.
+ModelGrid& ProcessDifferenceGrid() noexcept;
 
 }  // namespace geoid

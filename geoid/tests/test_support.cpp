@@ -68,6 +68,7 @@ geoid::HeightRunSettings SettingsFor(const std::string& folder, geodesy::Referen
     settings.WorkFolder = folder;
     settings.Frame = frame;
     settings.ModelPath = platform::JoinPath(folder, geoid::kModelFileName);
+    settings.DifferenceModelPath = platform::JoinPath(folder, geoid::kDifferenceModelFileName);
     return settings;
 }
 

@@ -24,8 +24,6 @@ namespace ui::map {
 namespace {
 
 constexpr long double kArcSecondsPerDegree = 3600.0L;
-// The field of an anomaly run's result line that holds the anomaly N (metres), counted from 1.
-constexpr int kAnomalyField = 8;
 
 void Place(MapPoint& point) {
     point.plane = ProjectDegrees(point.latitudeDegrees, point.longitudeDegrees);
@@ -89,19 +87,25 @@ std::vector<std::string> AllLines(const std::string& path) {
 }
 
 void ReadHeightList(MapContent& content, const std::string& workFolder, geoid::HeightTask task,
-                    bool ran, geodesy::ReferenceFrame frame) {
+                    bool ran, geodesy::ReferenceFrame frame, geoid::PositionKind position) {
     const int listIndex = static_cast<int>(content.lists.size());
     MapList list;
     list.name = std::string(geoid::ListsOf(task).input);
     list.path = WorkFolderListPath(workFolder, list.name);
-    list.shape = kListShapes[geoid::TaskIndex(task)];
+    // Tasks 4 and 5 share the last mark: their lists hold the same kind of heights.
+    list.shape = kListShapes[std::min<std::size_t>(geoid::TaskIndex(task), std::size(kListShapes) - 1)];
     list.valueLabel = task == geoid::HeightTask::Anomaly ? "N" : "H";
     content.lists.push_back(list);
 
-    const geoid::ModelGrid& grid = geoid::ProcessModelGrid();
-    geoid::HeightRecordProcessor records(task, frame, grid);
+    const geoid::ModelGrid& grid = geoid::UsesHeightDifferences(task)
+                                       ? geoid::ProcessDifferenceGrid()
+                                       : geoid::ProcessModelGrid();
+    geoid::HeightRecordProcessor records(task, frame, grid, geoid::HeightDatum::Kronstadt86,
+                                         position);
     geoid::HeightRecordProcessor positions(geoid::HeightTask::Anomaly,
-                                           geodesy::ReferenceFrame::Etrf2000, grid);
+                                           geodesy::ReferenceFrame::Etrf2000,
+                                           geoid::ProcessModelGrid(),
+                                           geoid::HeightDatum::Kronstadt86, position);
     // What the run made of each record, as it wrote it: its result list has one line for each
     // record that is not skipped, in order; a computed point's line holds the value in field 8
     // (N in task 1).
@@ -110,6 +114,8 @@ void ReadHeightList(MapContent& content, const std::string& workFolder, geoid::H
             : std::vector<std::string>();
     const std::string_view badPrefix = geoid::BadRecordPrefix(task);
     const std::string_view outsideSuffix = geoid::OutsideSuffix(task);
+    // N follows the name and the position columns.
+    const int anomalyField = 2 + geoid::RowOf(position).fields;
     std::size_t recordIndex = 0;
     std::size_t blockStart = 0;
     geodesy::LineFields resultFields;
@@ -123,6 +129,11 @@ void ReadHeightList(MapContent& content, const std::string& workFolder, geoid::H
             const geoid::ParsedRecord record = records.Parse(line);
             if (record.kind == geoid::ParsedRecord::Kind::Skipped) return;
             const std::size_t resultLine = recordIndex++;
+            // A plane position that gives no B, L has no place on the map.
+            if (record.kind == geoid::ParsedRecord::Kind::Refused) {
+                ++content.unplacedBadRecords;
+                return;
+            }
             MapPoint point;
             point.list = listIndex;
             point.lineNumber = lineNumber;
@@ -157,8 +168,8 @@ void ReadHeightList(MapContent& content, const std::string& workFolder, geoid::H
                                           : PointOutcome::Computed;
                 if (point.outcome == PointOutcome::Computed && task == geoid::HeightTask::Anomaly) {
                     point.hasValue =
-                        geodesy::SplitListLine(result, resultFields) >= kAnomalyField &&
-                        geodesy::TryFieldToReal(resultFields.Field(kAnomalyField),
+                        geodesy::SplitListLine(result, resultFields) >= anomalyField &&
+                        geodesy::TryFieldToReal(resultFields.Field(anomalyField),
                                                 point.valueMetres);
                 }
             } else if (ran) {
@@ -208,13 +219,14 @@ bool HoldsPl2000List(const std::string& workFolder) {
 
 }  // namespace
 
-MapContent ReadQuasimodMap(const std::string& workFolder, const std::array<bool, 3>& tasksRun,
-                           geodesy::ReferenceFrame frame) {
+MapContent ReadQuasimodMap(const std::string& workFolder, const geoid::TaskTicks& tasksRun,
+                           geodesy::ReferenceFrame frame, geoid::PositionKind position) {
     MapContent content;
     content.modelArea = true;
     if (frame == geodesy::ReferenceFrame::None) frame = geodesy::ReferenceFrame::Etrf2000;
     for (geoid::HeightTask task : geoid::kHeightTasks) {
-        ReadHeightList(content, workFolder, task, tasksRun[geoid::TaskIndex(task)], frame);
+        ReadHeightList(content, workFolder, task, tasksRun[geoid::TaskIndex(task)], frame,
+                       position);
     }
     return content;
 }

@@ -2,6 +2,8 @@
 // The map's content of each program, read from its work folder with the program's own
 // reading of a list's records.
 #include "geodesy/reference_frame.h"
+#include "geoid/height_run_host.h"
+#include "geoid/position_kind.h"
 #include "ui/map/map_content.h"
 
 #include <array>
@@ -17,8 +19,10 @@ namespace ui::map {
 // and L still convert is drawn at them; one without them is only counted. The points of bl
 // carry N once task 1 computed them, as the result list bln holds it. `frame`: the frame of
 // the latest run.
-MapContent ReadQuasimodMap(const std::string& workFolder, const std::array<bool, 3>& tasksRun,
-                           geodesy::ReferenceFrame frame = geodesy::ReferenceFrame::Etrf2000);
+// `position`: what the position columns of the lists hold, as the latest run read them.
+MapContent ReadQuasimodMap(const std::string& workFolder, const geoid::TaskTicks& tasksRun,
+                           geodesy::ReferenceFrame frame = geodesy::ReferenceFrame::Etrf2000,
+                           geoid::PositionKind position = geoid::PositionKind::Geodetic);
 
 // KOORDEX: the points of the input list of `inputFrame` (none for ReferenceFrame::None) as B,
 // L on GRS80 from their X, Y, Z, with H; the PUW 1992 range, and the PL-2000 zones when the

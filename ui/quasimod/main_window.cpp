@@ -13,7 +13,6 @@ using C = MainControl;
 
 constexpr std::string_view kChooseFrameFirst = " ALE WYBIERZ NAJPIERW UKLAD ODNIESIENIA ";
 
-constexpr C kResultPanels[3] = {C::ListBln, C::ListBlhN1, C::ListBlhE1};
 
 }  // namespace
 
@@ -36,8 +35,12 @@ void MainWindow::ShowListsPresent() {
 }
 
 geoid::TaskTicks MainWindow::Ticks() const {
-    return {view_->IsChecked(RoleNumber(C::Task1)), view_->IsChecked(RoleNumber(C::Task2)),
-            view_->IsChecked(RoleNumber(C::Task3))};
+    geoid::TaskTicks ticks{};
+    for (geoid::HeightTask task : geoid::kHeightTasks) {
+        ticks[geoid::TaskIndex(task)] =
+            view_->IsChecked(RoleNumber(kTaskTicks[geoid::TaskIndex(task)]));
+    }
+    return ticks;
 }
 
 void MainWindow::ShowResultListCreated(geoid::HeightTask task) {
@@ -53,6 +56,9 @@ void MainWindow::OnClick(int role) {
         case C::FrameEtrf2000: referenceFrame_ = geodesy::ReferenceFrame::Etrf2000; break;
         case C::DatumKronstadt86: ChooseHeightDatum(geoid::HeightDatum::Kronstadt86); break;
         case C::DatumEvrf2007: ChooseHeightDatum(geoid::HeightDatum::Evrf2007); break;
+        case C::PositionGeodetic: position_ = geoid::PositionKind::Geodetic; break;
+        case C::PositionPl2000: position_ = geoid::PositionKind::Pl2000; break;
+        case C::PositionPuw1992: position_ = geoid::PositionKind::Puw1992; break;
         case C::Run: Run(); break;
         case C::Info: program_.OpenHelp(); break;
         case C::ModelMap: OpenMap(); break;
@@ -87,7 +93,7 @@ void MainWindow::Run() {
 }
 
 void MainWindow::StartGeoidRun(std::string workFolder, geodesy::ReferenceFrame frame) {
-    latestRequest_ = GeoidRunRequest{std::move(workFolder), frame, heightDatum_};
+    latestRequest_ = GeoidRunRequest{std::move(workFolder), frame, heightDatum_, position_};
     program_.SetApplicationTitle(std::string(kTitleAfterRun));
     progressWindows_.push_back(std::make_unique<ProgressWindow>(*this));
     progressWindows_.back()->View().Show();
@@ -96,7 +102,9 @@ void MainWindow::StartGeoidRun(std::string workFolder, geodesy::ReferenceFrame f
 void MainWindow::OpenMap() {
     if (!map_) {
         map_ = std::make_unique<map::MapWindow>(program_, view_.get(), [this] {
-            return map::ReadQuasimodMap(workFolder_, tasksRun_, latestRequest_.frame);
+            return map::ReadQuasimodMap(workFolder_, tasksRun_, latestRequest_.frame,
+                                        latestRequest_.workFolder.empty() ? position_
+                                                                          : latestRequest_.position);
         });
     }
     if (map_->IsAvailable()) map_->Open();

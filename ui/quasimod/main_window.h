@@ -6,6 +6,7 @@
 #include "geodesy/reference_frame.h"
 #include "geoid/height_datum.h"
 #include "geoid/height_run_host.h"
+#include "geoid/position_kind.h"
 #include "ui/program_windows.h"
 #include "ui/quasimod/main_form.h"
 
@@ -31,6 +32,7 @@ struct GeoidRunRequest {
     std::string workFolder;
     geodesy::ReferenceFrame frame = geodesy::ReferenceFrame::None;
     geoid::HeightDatum datum = geoid::HeightDatum::Kronstadt86;  // chooses the model file
+    geoid::PositionKind position = geoid::PositionKind::Geodetic;  // the lists' position columns
 };
 
 // The program's title before the first run, and from then on.
@@ -49,8 +51,9 @@ public:
     const std::string& WorkFolder() const { return workFolder_; }
     geodesy::ReferenceFrame ReferenceFrame() const { return referenceFrame_; }
     geoid::HeightDatum HeightDatum() const { return heightDatum_; }
+    geoid::PositionKind Position() const { return position_; }
     const GeoidRunRequest& LatestRunRequest() const { return latestRequest_; }
-    // The three ticks as they are now.
+    // The five ticks as they are now.
     geoid::TaskTicks Ticks() const;
     // The result panel of `task` takes the highlight (never taken back).
     void ShowResultListCreated(geoid::HeightTask task);
@@ -79,9 +82,10 @@ private:
     std::unique_ptr<FormView> view_;
     geodesy::ReferenceFrame referenceFrame_ = geodesy::ReferenceFrame::None;
     geoid::HeightDatum heightDatum_ = geoid::HeightDatum::Kronstadt86;
+    geoid::PositionKind position_ = geoid::PositionKind::Geodetic;
     GeoidRunRequest latestRequest_;
     std::vector<std::unique_ptr<ProgressWindow>> progressWindows_;
-    std::array<bool, 3> tasksRun_{};  // a run of this session made the task's result list
+    geoid::TaskTicks tasksRun_{};  // a run of this session made the task's result list
     std::unique_ptr<map::MapWindow> map_;
 };
 

@@ -33,6 +33,9 @@ void ProgressWindow::RunHeightTasks() {
     // The datum's model file lies beside the lists, whatever the letter case of its name.
     settings.ModelName = geoid::ModelFileName(request.datum);
     settings.ModelPath = WorkFolderListPath(request.workFolder, settings.ModelName);
+    settings.DifferenceModelPath =
+        WorkFolderListPath(request.workFolder, geoid::kDifferenceModelFileName);
+    settings.Position = request.position;
     try {
         geoid::RunHeightTasks(settings, *this);
     } catch (const std::exception& failure) {

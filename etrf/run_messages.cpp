@@ -43,18 +43,40 @@ std::string FailureMessage(const platform::FileError& failure) {
 }
 }  // namespace
 
-std::vector<std::string> OutcomeMessages(const RunOutcome& outcome) {
+std::vector<RunMessage> MessagesOf(const RunOutcome& outcome) {
+    using K = RunMessageKind;
     switch (outcome.status) {
-        case Status::MissingInputFrame: return {kNoInputFrame};
-        case Status::MissingOutputFrame: return {kNoOutputFrame};
-        case Status::MissingBothFrames: return {kNoInputFrame, kNoOutputFrame};
-        case Status::MissingInputList: return {kNoInputList};
-        case Status::Completed: return {kCompleted};
-        case Status::ListFailure:
-            if (outcome.failure) return {FailureMessage(*outcome.failure)};
-            return {" *** BŁĄD ZBIORU - OBLICZENIA PRZERWANE"};
+        case Status::MissingInputFrame: return {{K::NoInputFrame, {}}};
+        case Status::MissingOutputFrame: return {{K::NoOutputFrame, {}}};
+        case Status::MissingBothFrames: return {{K::NoInputFrame, {}}, {K::NoOutputFrame, {}}};
+        case Status::MissingInputList: return {{K::NoInputList, {}}};
+        case Status::Completed: return {{K::Completed, {}}};
+        case Status::ListFailure: return {{K::ListFailure, outcome.failure}};
     }
     return {};
+}
+
+std::string MessageText(const RunMessage& message) {
+    switch (message.kind) {
+        case RunMessageKind::NoInputFrame: return kNoInputFrame;
+        case RunMessageKind::NoOutputFrame: return kNoOutputFrame;
+        case RunMessageKind::NoInputList: return kNoInputList;
+        case RunMessageKind::Completed: return kCompleted;
+        case RunMessageKind::ListFailure:
+            if (message.failure) return FailureMessage(*message.failure);
+            return " *** BŁĄD ZBIORU - OBLICZENIA PRZERWANE";
+    }
+    return {};
+}
+
+bool IsFailure(const RunMessage& message) noexcept {
+    return message.kind == RunMessageKind::ListFailure;
+}
+
+std::vector<std::string> OutcomeMessages(const RunOutcome& outcome) {
+    std::vector<std::string> texts;
+    for (const RunMessage& message : MessagesOf(outcome)) texts.push_back(MessageText(message));
+    return texts;
 }
 
 }  // namespace etrf

@@ -350,7 +350,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             settings.InputFrame = in.frame;
             settings.OutputFrame = out.frame;
             settings.OutputDecimals = decimals;
-            settings.Extra = etrf::ExtraLists::Both;
+            settings.AdditionalLists = etrf::kBlhAndPuw1992;
             settings.Stream = stream;
             const int descriptors = fuzz::OpenDescriptorCount();
             fuzz::StartWithFaultFlags(staleFlags);

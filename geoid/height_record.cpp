@@ -26,19 +26,6 @@ bool TouchesNodeWithoutValue(const ModelGrid& grid, const GridCell& cell) noexce
 }
 }  // namespace
 
-std::string_view BadRecordPrefix(HeightTask task) noexcept {
-    return task == HeightTask::Anomaly ? std::string_view("*** B\xB3\xEA" "dny rekord: ")
-                                       : std::string_view("*** B\xB3" "edny rekord: ");
-}
-
-std::string_view OutsideSuffix(HeightTask task) noexcept {
-    static constexpr std::string_view kSuffixes[kHeightTaskCount] = {
-        " *** punkt poza obszarem dopuszczalnym (1)", " *** punkt poza obszarem dopuszczalnym (2)",
-        " *** punkt poza obszarem dopuszczalnym (3)", " *** punkt poza obszarem dopuszczalnym (4)",
-        " *** punkt poza obszarem dopuszczalnym (5)"};
-    return kSuffixes[TaskIndex(task)];
-}
-
 std::string RefusedPositionSuffix(HeightTask task, geodesy::PlaneRefusal refusal) {
     std::string text = refusal == geodesy::PlaneRefusal::NoZone
                            ? " *** y nie wskazuje strefy PL-2000 ("
@@ -48,79 +35,80 @@ std::string RefusedPositionSuffix(HeightTask task, geodesy::PlaneRefusal refusal
     return text;
 }
 
-HeightRecordProcessor::HeightRecordProcessor(HeightTask task, geodesy::ReferenceFrame frame,
-                                             const ModelGrid& grid, HeightDatum datum,
-                                             PositionKind position)
-    : task_(task),
-      row_(RowOf(task)),
-      position_(position),
-      frame_(frame),
-      frameLabel_(FrameLabel(frame)),
-      normalHeightLabel_(NormalHeightLabel(datum)),
-      grid_(grid) {}
-
-ParsedRecord HeightRecordProcessor::Parse(std::string_view line) {
+ParsedRecord HeightRecordReader::Read(std::string_view line) {
     ParsedRecord r;
     r.line = line;
     const int count = geodesy::SplitListLine(line, fields_);
     if (count <= 1 || fields_.Field(1) == "0") return r;
     r.name = fields_.Field(1).substr(0, kNameBytes);
-    if (!ParsePosition(r)) return r;
+    if (position_ != PositionKind::Geodetic) {
+        if (!ReadPosition(r)) return r;
+        const std::optional<GridCell> cell = LocateGridCell(r.B, r.L);
+        r.kind = cell ? ParsedRecord::Kind::Inside : ParsedRecord::Kind::Outside;
+        if (cell) r.cell = *cell;
+        return r;
+    }
+    // In this order; the first field that does not convert ends the reading. The forms that
+    // do not throw: a conversion error would copy the field, however long it is.
+    const bool positionConverted =
+        geodesy::TryFieldToInteger(fields_.Field(2), r.degreesB) &&
+        geodesy::TryFieldToInteger(fields_.Field(3), r.minutesB) &&
+        geodesy::TryFieldToReal(fields_.Field(4), r.secondsB) &&
+        geodesy::TryFieldToInteger(fields_.Field(5), r.degreesL) &&
+        geodesy::TryFieldToInteger(fields_.Field(6), r.minutesL) &&
+        geodesy::TryFieldToReal(fields_.Field(7), r.secondsL);
+    const bool converted =
+        positionConverted && (!row_.readsHeight || geodesy::TryFieldToReal(fields_.Field(8), r.height));
+    try {
+        if (positionConverted) {
+            r.B = geodesy::DmsToArcSeconds(r.degreesB, r.minutesB, r.secondsB);
+            r.L = geodesy::DmsToArcSeconds(r.degreesL, r.minutesL, r.secondsL);
+            r.hasPosition = true;
+        }
+    } catch (const geodesy::ArithmeticError&) {
+        r.kind = ParsedRecord::Kind::Bad;
+        return r;
+    }
+    if (!converted) {
+        r.kind = ParsedRecord::Kind::Bad;
+        return r;
+    }
     const std::optional<GridCell> cell = LocateGridCell(r.B, r.L);
-    if (!cell || (row_.model == TaskModel::HeightDifference &&
-                  TouchesNodeWithoutValue(grid_, *cell))) {
+    if (!cell) {
         r.kind = ParsedRecord::Kind::Outside;
         return r;
     }
     r.kind = ParsedRecord::Kind::Inside;
     r.cell = *cell;
-    PrefetchGridCell(grid_, r.cell);
     return r;
 }
 
-// The position and the height fields into r.B, r.L (seconds of arc) and r.height; false with
-// r.kind set when the record ends there (a bad record, a refused plane position).
-bool HeightRecordProcessor::ParsePosition(ParsedRecord& r) const {
-    const int heightField = 2 + RowOf(position_).fields;
-    if (position_ == PositionKind::Geodetic) {
-        // In this order; the first field that does not convert ends the reading. The forms
-        // that do not throw: a conversion error would copy the field, however long it is.
-        const bool converted =
-            geodesy::TryFieldToInteger(fields_.Field(2), r.degreesB) &&
-            geodesy::TryFieldToInteger(fields_.Field(3), r.minutesB) &&
-            geodesy::TryFieldToReal(fields_.Field(4), r.secondsB) &&
-            geodesy::TryFieldToInteger(fields_.Field(5), r.degreesL) &&
-            geodesy::TryFieldToInteger(fields_.Field(6), r.minutesL) &&
-            geodesy::TryFieldToReal(fields_.Field(7), r.secondsL) &&
-            (!row_.readsHeight || geodesy::TryFieldToReal(fields_.Field(heightField), r.height));
-        if (!converted) {
-            r.kind = ParsedRecord::Kind::Bad;
-            return false;
-        }
+// x, y and the height of a plane position into r.B, r.L (seconds of arc) and r.height; false
+// with r.kind set when the record ends there (a bad record, a refused position).
+bool HeightRecordReader::ReadPosition(ParsedRecord& r) {
+    r.x = fields_.Field(2);
+    r.y = fields_.Field(3);
+    long double x = 0.0L, y = 0.0L;
+    const bool positionConverted = r.x.size() <= kMostPlaneFieldBytes &&
+                                   r.y.size() <= kMostPlaneFieldBytes &&
+                                   geodesy::TryFieldToReal(r.x, x) && geodesy::TryFieldToReal(r.y, y);
+    const bool converted = positionConverted &&
+        (!row_.readsHeight || geodesy::TryFieldToReal(fields_.Field(4), r.height));
+    geodesy::PlaneToGeodeticResult position{geodesy::PlaneRefusal::OutsideDomain, {0.0L, 0.0L}};
+    if (positionConverted) {
         try {
-            r.B = geodesy::DmsToArcSeconds(r.degreesB, r.minutesB, r.secondsB);
-            r.L = geodesy::DmsToArcSeconds(r.degreesL, r.minutesL, r.secondsL);
+            position = geodesy::PlaneToGeodetic(RowOf(position_).plane, x, y);
         } catch (const geodesy::ArithmeticError&) {
             r.kind = ParsedRecord::Kind::Bad;
             return false;
         }
-        return true;
+        if (position.refusal == geodesy::PlaneRefusal::None) {
+            r.B = position.position.B;
+            r.L = position.position.L;
+            r.hasPosition = true;
+        }
     }
-    r.x = fields_.Field(2);
-    r.y = fields_.Field(3);
-    long double x = 0.0L, y = 0.0L;
-    const bool converted =
-        r.x.size() <= kMostPlaneFieldBytes && r.y.size() <= kMostPlaneFieldBytes &&
-        geodesy::TryFieldToReal(r.x, x) && geodesy::TryFieldToReal(r.y, y) &&
-        (!row_.readsHeight || geodesy::TryFieldToReal(fields_.Field(heightField), r.height));
     if (!converted) {
-        r.kind = ParsedRecord::Kind::Bad;
-        return false;
-    }
-    geodesy::PlaneToGeodeticResult position;
-    try {
-        position = geodesy::PlaneToGeodetic(RowOf(position_).plane, x, y);
-    } catch (const geodesy::ArithmeticError&) {
         r.kind = ParsedRecord::Kind::Bad;
         return false;
     }
@@ -129,9 +117,28 @@ bool HeightRecordProcessor::ParsePosition(ParsedRecord& r) const {
         r.refusal = position.refusal;
         return false;
     }
-    r.B = position.position.B;
-    r.L = position.position.L;
     return true;
+}
+
+HeightRecordProcessor::HeightRecordProcessor(HeightTask task, geodesy::ReferenceFrame frame,
+                                             const ModelGrid& grid, HeightDatum datum,
+                                             PositionKind position)
+    : row_(RowOf(task)),
+      position_(position),
+      frameLabel_(FrameLabel(frame)),
+      normalHeightLabel_(DatumOf(datum).normalHeightLabel),
+      frame_(frame),
+      grid_(grid),
+      reader_(task, position) {}
+
+ParsedRecord HeightRecordProcessor::Parse(std::string_view line) {
+    ParsedRecord r = reader_.Read(line);
+    if (r.kind == ParsedRecord::Kind::Inside && row_.model == TaskModel::HeightDifference &&
+        TouchesNodeWithoutValue(grid_, r.cell)) {
+        r.kind = ParsedRecord::Kind::Outside;
+    }
+    if (r.kind == ParsedRecord::Kind::Inside) PrefetchGridCell(grid_, r.cell);
+    return r;
 }
 
 // Degrees, minutes and seconds, or x and y, are written as read, whatever the frame.
@@ -157,22 +164,24 @@ bool HeightRecordProcessor::Write(const ParsedRecord& record, std::string& out) 
 }
 
 bool HeightRecordProcessor::WriteHead(const ParsedRecord& r, std::string& out,
-                                      std::string_view& repeated) const {
+                                      std::string_view& repeated,
+                                      std::optional<long double>* computed) const {
     repeated = {};
+    if (computed) computed->reset();
     switch (r.kind) {
         case ParsedRecord::Kind::Skipped:
             return false;
         case ParsedRecord::Kind::Bad:
-            out.append(BadRecordPrefix(task_));
+            out.append(row_.badRecordPrefix);
             repeated = r.line;
             return true;
         case ParsedRecord::Kind::Outside:
             out.append(r.name);
-            out.append(OutsideSuffix(task_));
+            out.append(row_.outsideSuffix);
             return true;
         case ParsedRecord::Kind::Refused:
             out.append(r.name);
-            out.append(RefusedPositionSuffix(task_, r.refusal));
+            out.append(RefusedPositionSuffix(row_.task, r.refusal));
             return true;
         case ParsedRecord::Kind::Inside:
             break;
@@ -195,23 +204,31 @@ bool HeightRecordProcessor::WriteHead(const ParsedRecord& r, std::string& out,
         // A height read from a list is finite and N is metres: their sum or difference
         // cannot overflow, so no guard is needed here.
         long double value = modelValue;
-        if (row_.readsHeight) {
-            value = row_.heightSign < 0.0L ? r.height - modelValue : r.height + modelValue;
+        switch (row_.computed) {
+            case HeightComputed::Anomaly: break;
+            case HeightComputed::NormalFromEllipsoidal:
+            case HeightComputed::Kronstadt86FromEvrf2007: value = r.height - modelValue; break;
+            case HeightComputed::EllipsoidalFromNormal:
+            case HeightComputed::Evrf2007FromKronstadt86: value = r.height + modelValue; break;
         }
 
         geodesy::LineText line;
         line.Text(r.name, 16).Char(' ');
         WritePosition(r, line);
         line.Fixed(value, row_.valueWidth, 3).Char(' ');
-        if (task_ == HeightTask::EllipsoidalToNormal) line.Text(normalHeightLabel_);
-        line.Text(row_.heightLabel);
-        if (row_.writesFrame) line.Text(frameLabel_);
+        if (row_.namesDatum) line.Text(normalHeightLabel_);
+        if (row_.datumsText.empty()) {
+            line.Text(frameLabel_);
+        } else {
+            line.Text(row_.datumsText);
+        }
         out.append(line.View());
+        if (computed) *computed = value;
         return true;
     } catch (const geodesy::ArithmeticError&) {
         // A fault in the frame step of an absurd point: that record's bad-record line.
         out.resize(lineStart);
-        out.append(BadRecordPrefix(task_));
+        out.append(row_.badRecordPrefix);
         repeated = r.line;
         return true;
     }

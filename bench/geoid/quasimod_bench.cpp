@@ -17,16 +17,6 @@ using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-class QuietHost final : public geoid::HeightRunHost {
-public:
-    geoid::ModelLoadProgress& LoadProgress() override { return progress_; }
-    void CloseProgress() override {}
-    geoid::TaskTicks ReadTicks() override { return {false, true, false}; }
-    void ResultListCreated(geoid::HeightTask) override {}
-    void ShowMessage(std::string_view, geoid::MessageKind) override {}
-private:
-    geoid::SilentModelLoadProgress progress_;
-};
 
 }  // namespace
 
@@ -62,11 +52,12 @@ int main(int argc, char** argv) {
                      : frame == "2005" ? geodesy::ReferenceFrame::Etrf2005
                                        : geodesy::ReferenceFrame::Etrf2000;
     settings.ModelPath = model;
+    settings.Tasks = {false, true, false};
     for (const int threads : {1, 2}) {
         settings.Stream.threads = threads;
-        QuietHost host;
+        geoid::HeightRunEvents quiet;
         const auto start = Clock::now();
-        const auto outcome = geoid::RunHeightTasks(settings, host);
+        const auto outcome = geoid::RunHeightTasks(settings, quiet);
         std::printf("task 2, frame %s, %d thread(s): %.3f s%s\n", frame.c_str(), threads,
                     Milliseconds(Clock::now() - start) / 1000.0,
                     outcome == geoid::HeightRunOutcome::Completed ? "" : " (run did not complete)");

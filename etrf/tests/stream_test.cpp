@@ -44,7 +44,7 @@ TEST(Streaming, WorkerThreadsWriteWhatOneThreadWrites) {
         WorkFolder folder;
         folder.Write("XYZ_1989", input);
         ASSERT_EQ(RunTransformation(Streamed(Settings(folder, ReferenceFrame::Etrf89,
-                                                      ReferenceFrame::Etrf2005, 5, ExtraLists::Both),
+                                                      ReferenceFrame::Etrf2005, 5, kBlhAndPuw1992),
                                              1, 2048))
                       .status,
                   Status::Completed);
@@ -59,7 +59,7 @@ TEST(Streaming, WorkerThreadsWriteWhatOneThreadWrites) {
         WorkFolder folder;
         folder.Write("XYZ_1989", input);
         ASSERT_EQ(RunTransformation(Streamed(Settings(folder, ReferenceFrame::Etrf89,
-                                                      ReferenceFrame::Etrf2005, 5, ExtraLists::Both),
+                                                      ReferenceFrame::Etrf2005, 5, kBlhAndPuw1992),
                                              stream.threads, stream.blockLines))
                       .status,
                   Status::Completed);
@@ -77,7 +77,7 @@ TEST(Streaming, FaultFlagsLeftByTheCallerDoNotReachTheRecords) {
         WorkFolder folder;
         folder.CopyIn(kSamples / "XYZ_1989", "XYZ_1989");
         ASSERT_EQ(RunTransformation(Settings(folder, ReferenceFrame::Etrf89, ReferenceFrame::Etrf2000,
-                                             4, ExtraLists::Both))
+                                             4, kBlhAndPuw1992))
                       .status,
                   Status::Completed);
         clean = folder.Read("xy92_2000");
@@ -90,7 +90,7 @@ TEST(Streaming, FaultFlagsLeftByTheCallerDoNotReachTheRecords) {
         std::feraiseexcept(FE_INVALID | FE_OVERFLOW);
         const RunOutcome outcome = RunTransformation(
             Streamed(Settings(folder, ReferenceFrame::Etrf89, ReferenceFrame::Etrf2000, 4,
-                              ExtraLists::Both),
+                              kBlhAndPuw1992),
                      workers + 1, 4));
         const int flagsAfter = std::fetestexcept(FE_ALL_EXCEPT);
         std::feclearexcept(FE_ALL_EXCEPT);

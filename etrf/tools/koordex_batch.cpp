@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "etrf/run_messages.h"
 #include "etrf/transformation_run.h"
@@ -42,6 +43,14 @@ etrf::ReferenceFrame FrameOf(const platform::BatchArguments& arguments, std::str
                                                    {"2000", etrf::ReferenceFrame::Etrf2000}});
 }
 
+// The run's messages on standard error, one a line.
+class TerminalEvents final : public etrf::RunEvents {
+public:
+    void Show(const etrf::RunMessage& message) override {
+        std::cerr << etrf::MessageText(message) << '\n';
+    }
+};
+
 int Run(const platform::BatchArguments& arguments) {
     etrf::RunSettings settings;
     settings.InputFrame = FrameOf(arguments, "--from");
@@ -51,28 +60,16 @@ int Run(const platform::BatchArguments& arguments) {
             platform::Choose<int>("--decimals", *decimals, {{"3", 3}, {"4", 4}, {"5", 5}});
     }
     if (const std::string* extra = arguments.Find("--extra")) {
-        using etrf::ExtraLists;
-        // The BLH and PUW 1992 lists, and whether the PL-2000 list comes with them.
-        using Choice = std::pair<ExtraLists, bool>;
-        const Choice choice = platform::Choose<Choice>(
-            "--extra", *extra,
-            {{"none", {ExtraLists::None, false}},
-             {"blh", {ExtraLists::Blh, false}},
-             {"puw", {ExtraLists::Puw, false}},
-             {"both", {ExtraLists::Both, false}},
-             {"puw2000", {ExtraLists::None, true}},
-             {"blh+puw2000", {ExtraLists::Blh, true}},
-             {"puw+puw2000", {ExtraLists::Puw, true}},
-             {"all", {ExtraLists::Both, true}}});
-        settings.Extra = choice.first;
-        settings.Pl2000List = choice.second;
+        std::vector<std::pair<std::string_view, etrf::ListKindSet>> choices;
+        for (const etrf::AdditionalListChoice& choice : etrf::kAdditionalListChoices) {
+            choices.emplace_back(choice.batchName, choice.kinds);
+        }
+        settings.AdditionalLists = platform::Choose<etrf::ListKindSet>("--extra", *extra, choices);
     }
     settings.WorkFolder = platform::WorkFolderArgument(arguments);
 
-    const etrf::RunOutcome outcome = etrf::RunTransformation(settings);
-    for (const std::string& message : etrf::OutcomeMessages(outcome)) {
-        std::cerr << message << '\n';
-    }
+    TerminalEvents events;
+    const etrf::RunOutcome outcome = etrf::RunTransformation(settings, events);
     std::cerr << std::flush;
     return outcome.status == etrf::Status::Completed ? platform::kExitCompleted
                                                      : platform::kExitStopped;

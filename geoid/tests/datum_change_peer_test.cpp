@@ -182,11 +182,11 @@ TEST_P(DatumChangeAgainstProj, HeightsAgreeAndPointsWithoutTheModelAreRefused) {
     }
     folder.Put(task.input, list);
 
-    geoid_test::RecordingHost host;
-    host.ticks = {};
-    host.ticks[geoid::TaskIndex(task.task)] = true;
+    geoid_test::RecordingEvents host;
     geoid::HeightRunSettings settings =
         geoid_test::SettingsFor(folder.path(), geodesy::ReferenceFrame::Etrf2000);
+    settings.Tasks = {};
+    settings.Tasks[geoid::TaskIndex(task.task)] = true;
     settings.Position = position.kind;
     auto grid = geoid_test::NewGrid();
     auto differences = geoid_test::NewGrid();

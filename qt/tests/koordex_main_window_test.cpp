@@ -234,7 +234,7 @@ void KoordexMainWindowTest::StartState() {
     QCOMPARE(program.Control<QStatusBar>("StatusBar1")->findChild<QLabel*>("StatusBar1Panel")->text(),
              QStringLiteral(" Folder roboczy = ") + QString::fromStdString(folder.Path()));
     QCOMPARE(program.main.OutputDecimals(), 4);
-    QCOMPARE(program.main.ExtraListsChosen(), etrf::ExtraLists::None);
+    QCOMPARE(program.main.ListKindsChosen().Without(etrf::ListKind::Pl2000), etrf::ListKindSet{});
     QCOMPARE(Precision(program)->currentIndex(), 1);
     QCOMPARE(Precision(program)->currentText(), QStringLiteral("0.0001m"));
     QCOMPARE(program.main.View().ComboBox(ui::RoleNumber(ui::koordex::MainControl::ExtraLists))
@@ -384,7 +384,7 @@ void KoordexMainWindowTest::AdditionalListsShowPanels() {
         PickItem(ExtraLists(program), before);
         PickItem(ExtraLists(program), item);
         QCOMPARE(PanelsShown(program), shown);
-        QCOMPARE(static_cast<int>(program.main.ExtraListsChosen()), extra);
+        QCOMPARE(program.main.ListKindsChosen(), etrf::kAdditionalListChoices[static_cast<std::size_t>(extra)].kinds);
     }
 }
 
@@ -423,7 +423,7 @@ void KoordexMainWindowTest::TypedAdditionalListTextHidesPanelsKeepsChoice() {
     PickItem(ExtraLists(program), 1);
     TypeInto(ExtraLists(program), "cos");
     QCOMPARE(PanelsShown(program), std::vector<bool>(6, false));
-    QCOMPARE(program.main.ExtraListsChosen(), etrf::ExtraLists::Blh);
+    QCOMPARE(program.main.ListKindsChosen() == etrf::ListKindSet{etrf::ListKind::Blh}, true);
 }
 
 void KoordexMainWindowTest::RepickingTheSameItemAfterTypingBringsThePanelsBack() {
@@ -443,7 +443,7 @@ void KoordexMainWindowTest::RepickingTheSameItemAfterTypingBringsThePanelsBack()
     PickItem(ExtraLists(program), 3);
     QCOMPARE(ExtraLists(program)->currentText(), QStringLiteral("BLH oraz  PUW92"));
     QCOMPARE(PanelsShown(program), std::vector<bool>(6, true));
-    QCOMPARE(program.main.ExtraListsChosen(), etrf::ExtraLists::Both);
+    QCOMPARE(program.main.ListKindsChosen().Without(etrf::ListKind::Pl2000), etrf::kBlhAndPuw1992);
     Click(program.Control("BitBtn1"));
     QVERIFY(folder.Exists("blh_2000"));
     QVERIFY(folder.Exists("xy92_2000"));
@@ -595,7 +595,7 @@ void KoordexMainWindowTest::Pl2000ItemsShowTheirPanelsAndARunByClicksWritesTheLi
         PickItem(ExtraLists(program), item);
         QCOMPARE(PanelsShown(program), without);
         QCOMPARE(Pl2000PanelsShown(program), std::vector<bool>(3, true));
-        QVERIFY(program.main.Pl2000ListChosen());
+        QVERIFY(program.main.ListKindsChosen().Has(etrf::ListKind::Pl2000));
     }
     QCOMPARE(program.Control<QLabel>("Panel15")->text(), QStringLiteral("xy2000_2000"));
     PickItem(ExtraLists(program), 4);
@@ -618,7 +618,7 @@ void KoordexMainWindowTest::Pl2000ItemsShowTheirPanelsAndARunByClicksWritesTheLi
     QCOMPARE(EditorText(editors[0]), folder.Read("xy2000_2000"));
     PickItem(ExtraLists(program), 3);
     QCOMPARE(Pl2000PanelsShown(program), std::vector<bool>(3, false));
-    QVERIFY(!program.main.Pl2000ListChosen());
+    QVERIFY(!program.main.ListKindsChosen().Has(etrf::ListKind::Pl2000));
 }
 
 QTEST_MAIN(KoordexMainWindowTest)

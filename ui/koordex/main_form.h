@@ -10,8 +10,8 @@ enum class MainControl : int {
     AxisTriads,       // Image2
     Title,            // StaticText5
     Purpose,          // StaticText4
-    Between,          // Label2
-    Realised,         // Label1
+    PurposeFrames,    // Label2: between the ETRF frames of ETRS89
+    PurposeNetworks,  // Label1: realised by the networks and ASG-EUPOS
     Info,             // StaticText8: opens the help
     PrecisionLabel,   // Label9
     Precision,        // ComboBox1

@@ -4,6 +4,7 @@
 // other windows.
 #include "etrf/run_types.h"
 #include "ui/koordex/main_form.h"
+#include "ui/map/run_outcomes.h"
 #include "ui/program_windows.h"
 
 #include <memory>
@@ -26,8 +27,8 @@ public:
     FormView& View() { return *view_; }
     const std::string& WorkFolder() const { return workFolder_; }
     int OutputDecimals() const { return outputDecimals_; }
-    etrf::ExtraLists ExtraListsChosen() const { return extraLists_; }
-    bool Pl2000ListChosen() const { return pl2000List_; }
+    // The additional lists the next run writes (the second combo box's last item picked).
+    etrf::ListKindSet ListKindsChosen() const { return listKinds_; }
     // The presence flags last found (at start, or by the last run that looked).
     const etrf::ListPresence& Presence() const { return presence_; }
 
@@ -44,19 +45,22 @@ private:
     void ShowListsPresent(const etrf::ListPresence& presence);
     void ChooseExtraLists();
     void Run();
-    geodesy::ReferenceFrame ChosenInputFrame() const;
+    void ChooseInputFrame(geodesy::ReferenceFrame frame);
     void OpenMap();
     void RefreshMap();
 
     ProgramWindows program_;
     std::string workFolder_;
     std::unique_ptr<FormView> view_;
-    int outputDecimals_ = 4;
-    etrf::ExtraLists extraLists_ = etrf::ExtraLists::None;
-    bool pl2000List_ = false;
+    // The window's choices, as the view's events left them.
+    geodesy::ReferenceFrame inputFrame_ = geodesy::ReferenceFrame::None;
+    geodesy::ReferenceFrame outputFrame_ = geodesy::ReferenceFrame::None;
+    int precisionItem_ = -1;  // the precision box's item, -1 for typed text
+    int outputDecimals_ = 4;  // of the latest run (typed text keeps it)
+    etrf::ListKindSet listKinds_;
     etrf::ListPresence presence_;
-    // The input frame of the latest completed run: its list's points are coloured.
-    geodesy::ReferenceFrame runInput_ = geodesy::ReferenceFrame::None;
+    // What the latest run of each input list made of its records, for the map.
+    map::RunOutcomes runOutcomes_;
     std::unique_ptr<map::MapWindow> map_;
 };
 

@@ -19,6 +19,7 @@ struct MapList {
     std::string path;  // full path of the file read, for the editor
     MarkShape shape = MarkShape::Circle;
     std::string_view valueLabel;  // "H" or "N" (metres), empty when the list holds none
+    bool changedSinceRun = false;  // the latest run read other lines: no outcomes shown
 };
 
 struct MapPoint {

@@ -82,10 +82,10 @@ FormSpec MakeMainForm() {
         // The models the program carries: name, publisher, licence.
         Text(C::ModelLine, "StaticText4", {144, 48, 241, 20},
              "państwowe modele quasi-geoidy GUGiK:", MainWindowRegularFont(), clNavy),
-        Text(C::ModelAddress, "Label2", {144, 72, 458, 16},
+        Text(C::ModelNames, "Label2", {144, 72, 458, 16},
              "PL-geoid-2011 (Kronstadt'86)  i  PL-geoid-2021 (PL-EVRF2007-NH)",
              MainWindowRegularFont(), clNavy),
-        Text(C::NetworksLine, "Label1", {144, 96, 451, 16},
+        Text(C::ModelLicence, "Label1", {144, 96, 451, 16},
              "licencja CC BY 4.0  -  Derived from work by GUGiK",
              MainWindowRegularFont(), clNavy),
         info,

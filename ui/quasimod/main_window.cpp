@@ -2,8 +2,8 @@
 
 #include "platform/file_system.h"
 #include "ui/map/map_window.h"
-#include "ui/map/program_map_content.h"
 #include "ui/quasimod/progress_window.h"
+#include "ui/quasimod/quasimod_map.h"
 #include "ui/work_folder.h"
 
 namespace ui::quasimod {
@@ -12,7 +12,6 @@ namespace {
 using C = MainControl;
 
 constexpr std::string_view kChooseFrameFirst = " ALE WYBIERZ NAJPIERW UKLAD ODNIESIENIA ";
-
 
 }  // namespace
 
@@ -34,17 +33,9 @@ void MainWindow::ShowListsPresent() {
     }
 }
 
-geoid::TaskTicks MainWindow::Ticks() const {
-    geoid::TaskTicks ticks{};
-    for (geoid::HeightTask task : geoid::kHeightTasks) {
-        ticks[geoid::TaskIndex(task)] =
-            view_->IsChecked(RoleNumber(kTaskTicks[geoid::TaskIndex(task)]));
-    }
-    return ticks;
-}
+geoid::TaskTicks MainWindow::Ticks() const { return ticks_; }
 
 void MainWindow::ShowResultListCreated(geoid::HeightTask task) {
-    tasksRun_[geoid::TaskIndex(task)] = true;
     view_->SetControlBackground(RoleNumber(kResultPanels[geoid::TaskIndex(task)]),
                                 colours::clInfoBk);
 }
@@ -64,6 +55,13 @@ void MainWindow::OnClick(int role) {
         case C::ModelMap: OpenMap(); break;
         case C::Exit: OnCloseRequest(); break;
         default:
+            // A click turns a check box's tick over.
+            for (geoid::HeightTask task : geoid::kHeightTasks) {
+                if (role == RoleNumber(kTaskTicks[geoid::TaskIndex(task)])) {
+                    ticks_[geoid::TaskIndex(task)] = !ticks_[geoid::TaskIndex(task)];
+                    return;
+                }
+            }
             if (const ShownList* list = ListOfPanel(kShownLists, role)) {
                 program_.OpenWorkFolderList(workFolder_, list->name);
             }
@@ -82,10 +80,7 @@ void MainWindow::ChooseHeightDatum(geoid::HeightDatum datum) {
 }
 
 void MainWindow::Run() {
-    const bool frameChosen = view_->IsChecked(RoleNumber(C::FrameEtrf89)) ||
-                              view_->IsChecked(RoleNumber(C::FrameEtrf2005)) ||
-                              view_->IsChecked(RoleNumber(C::FrameEtrf2000));
-    if (!frameChosen) {
+    if (referenceFrame_ == geodesy::ReferenceFrame::None) {
         program_.ShowProgramMessage(view_.get(), std::string(kChooseFrameFirst));
         return;
     }
@@ -102,9 +97,10 @@ void MainWindow::StartGeoidRun(std::string workFolder, geodesy::ReferenceFrame f
 void MainWindow::OpenMap() {
     if (!map_) {
         map_ = std::make_unique<map::MapWindow>(program_, view_.get(), [this] {
-            return map::ReadQuasimodMap(workFolder_, tasksRun_, latestRequest_.frame,
-                                        latestRequest_.workFolder.empty() ? position_
-                                                                          : latestRequest_.position);
+            // The position columns as the latest run read them; before any run, as chosen.
+            return ReadQuasimodMap(workFolder_, runOutcomes_,
+                                   latestRequest_.workFolder.empty() ? position_
+                                                                     : latestRequest_.position);
         });
     }
     if (map_->IsAvailable()) map_->Open();

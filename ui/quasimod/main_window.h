@@ -5,8 +5,9 @@
 // progress windows. It owns the program's other windows.
 #include "geodesy/reference_frame.h"
 #include "geoid/height_datum.h"
-#include "geoid/height_run_host.h"
 #include "geoid/position_kind.h"
+#include "geoid/height_task.h"
+#include "ui/map/run_outcomes.h"
 #include "ui/program_windows.h"
 #include "ui/quasimod/main_form.h"
 
@@ -53,10 +54,12 @@ public:
     geoid::HeightDatum HeightDatum() const { return heightDatum_; }
     geoid::PositionKind Position() const { return position_; }
     const GeoidRunRequest& LatestRunRequest() const { return latestRequest_; }
-    // The five ticks as they are now.
+    // The five ticks as the clicks left them (tasks 1-3 ticked at start, 4 and 5 not).
     geoid::TaskTicks Ticks() const;
     // The result panel of `task` takes the highlight (never taken back).
     void ShowResultListCreated(geoid::HeightTask task);
+    // What the latest run of each task made of its records (the runs' events fill it).
+    map::RunOutcomes& RunOutcomes() { return runOutcomes_; }
 
     // The map of the input lists' points (the click on the model's picture opens it); null
     // before the first click. Refreshed when a run ends.
@@ -80,12 +83,14 @@ private:
     ProgramWindows program_;
     std::string workFolder_;
     std::unique_ptr<FormView> view_;
+    // The window's choices, as the view's events left them.
     geodesy::ReferenceFrame referenceFrame_ = geodesy::ReferenceFrame::None;
+    geoid::TaskTicks ticks_{true, true, true};
     geoid::HeightDatum heightDatum_ = geoid::HeightDatum::Kronstadt86;
     geoid::PositionKind position_ = geoid::PositionKind::Geodetic;
     GeoidRunRequest latestRequest_;
     std::vector<std::unique_ptr<ProgressWindow>> progressWindows_;
-    geoid::TaskTicks tasksRun_{};  // a run of this session made the task's result list
+    map::RunOutcomes runOutcomes_;
     std::unique_ptr<map::MapWindow> map_;
 };
 

@@ -114,13 +114,13 @@ TEST_F(KoordexWindowTest, ExtraListPanelsFollowEveryPickAndTyping) {
     EXPECT_EQ(ExtraPanelsShown(), std::vector<bool>(6, true));
     Pick(MainControl::ExtraLists, 1);  // "BLH     "
     EXPECT_EQ(ExtraPanelsShown(), (std::vector<bool>{true, true, true, false, false, false}));
-    EXPECT_EQ(main_->ExtraListsChosen(), etrf::ExtraLists::Blh);
+    EXPECT_EQ(main_->ListKindsChosen().Without(etrf::ListKind::Pl2000), etrf::ListKindSet{etrf::ListKind::Blh});
 
     // Typed text is no item: every panel goes, the run's choice stays.
     Type(MainControl::ExtraLists, L"x");
     EXPECT_EQ(ExtraPanelsShown(), std::vector<bool>(6, false));
     EXPECT_EQ(main_->View().ComboBox(RoleNumber(MainControl::ExtraLists)).chosenItem, -1);
-    EXPECT_EQ(main_->ExtraListsChosen(), etrf::ExtraLists::Blh);
+    EXPECT_EQ(main_->ListKindsChosen().Without(etrf::ListKind::Pl2000), etrf::ListKindSet{etrf::ListKind::Blh});
 
     // The same item picked again shows its panels again.
     PickAgain(MainControl::ExtraLists, 1);
@@ -137,7 +137,7 @@ TEST_F(KoordexWindowTest, Pl2000ItemsAddTheirPanelsToThoseOfTheFirstFour) {
         Pick(MainControl::ExtraLists, item);
         EXPECT_EQ(ExtraPanelsShown(), without) << item;
         EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, true)) << item;
-        EXPECT_TRUE(main_->Pl2000ListChosen()) << item;
+        EXPECT_TRUE(main_->ListKindsChosen().Has(etrf::ListKind::Pl2000)) << item;
     }
     EXPECT_EQ(TextOf(Control(MainControl::ExtraLists)), "wszystkie trzy");
     EXPECT_EQ(TextOf(Control(MainControl::Xy2000List2000)), "xy2000_2000");

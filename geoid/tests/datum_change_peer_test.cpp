@@ -4,7 +4,10 @@
 // each of the three kinds of position columns (the plane ones made by cct's tmerc).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "geodesy/etrf_transform.h"
+#include "geodesy/grs80.h"
+#include "geoid/height_anomaly.h"
 #include "geoid/height_run.h"
+#include "geoid/model_file.h"
 #include "geoid/tests/national_grid.h"
 #include "geoid/tests/test_support.h"
 #include "tests/case_name.h"
@@ -262,5 +269,49 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DatumCase>& info) {
         return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
+
+// Tasks 4 and 5 take the model of height differences at B, L as given, whatever the frame of
+// the list: B, L of one point in ETRF89 or ETRF2005 differ from ETRF2000 by centimetres,
+// which moves the interpolated difference by far less than 0.1 mm. Measured here over the
+// model's valued cells.
+TEST(DatumChangeFrames, MovingBLBetweenTheFramesChangesTheDifferenceByFarLessThanATenthOfAMillimetre) {
+#ifdef QUASIMOD_MODEL
+    auto grid = geoid_test::NewGrid();
+    geoid::SilentModelLoadProgress silent;
+    ASSERT_EQ(geoid::LoadModelGrid(DIFFERENCE_MODEL_FILE, *grid, silent).status,
+              geoid::ModelLoadStatus::Loaded);
+    std::mt19937 random(89);
+    std::uniform_real_distribution<long double> latitude(49.0L * 3600, 54.8L * 3600);
+    std::uniform_real_distribution<long double> longitude(14.1L * 3600, 24.1L * 3600);
+    auto valued = [&](long double B, long double L) -> std::optional<long double> {
+        const auto cell = geoid::LocateGridCell(B, L);
+        if (!cell) return std::nullopt;
+        for (const auto& [dr, dc] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+            if (grid->At(cell->row + dr, cell->column + dc) == geoid::kNoModelValue) return std::nullopt;
+        }
+        return geoid::InterpolateInCell(*grid, *cell);
+    };
+    long double largest = 0.0L, largestShift = 0.0L;
+    int compared = 0;
+    for (int k = 0; k < 20000; ++k) {
+        const long double B = latitude(random), L = longitude(random);
+        const auto here = valued(B, L);
+        if (!here) continue;
+        const geodesy::Cartesian point = geodesy::GeodeticToCartesian(B, L, 100.0L);
+        for (const geodesy::Cartesian moved : {geodesy::Etrf2000ToEtrf89(point), geodesy::Etrf2000ToEtrf2005(point)}) {
+            const geodesy::Geodetic there = geodesy::CartesianToGeodetic(moved.X, moved.Y, moved.Z);
+            const auto shifted = valued(there.B, there.L);
+            if (!shifted) continue;
+            largest = std::max(largest, std::fabs(*shifted - *here));
+            largestShift = std::max(largestShift, std::hypot((there.B - B) * 30.9L, (there.L - L) * 19.0L));
+            ++compared;
+        }
+    }
+    std::printf("  [ measured ] %d points: B, L moved by up to %.3Lf m between the frames change the "
+                "difference by up to %.2Le m\n", compared, largestShift, largest);
+    EXPECT_GT(compared, 10000);
+    EXPECT_LT(largest, 1e-5L);
+#endif
+}
 
 }  // namespace

@@ -51,11 +51,11 @@ class HelpWindowTest : public QObject {
 
 private slots:
     void textsHaveTheirLineCounts() {
-        QCOMPARE(TextOf(HelpProgram::Quasimod).size(), 234);
+        QCOMPARE(TextOf(HelpProgram::Quasimod).size(), 277);
         QCOMPARE(TextOf(HelpProgram::Koordex).size(), 138);
         Program quasimod(HelpProgram::Quasimod);
         Program koordex(HelpProgram::Koordex);
-        QCOMPARE(MemoOf(quasimod.OpenHelp())->document()->blockCount(), 234);
+        QCOMPARE(MemoOf(quasimod.OpenHelp())->document()->blockCount(), 277);
         QCOMPARE(MemoOf(koordex.OpenHelp())->document()->blockCount(), 138);
     }
 
@@ -67,9 +67,10 @@ private slots:
         const auto k = HelpProgram::Koordex;
         QTest::newRow("model") << q << 7 << QString::fromUtf8("INFORMACJE OGÓLNE O MODELU");
         QTest::newRow("datums") << q << 77 << QString::fromUtf8("UKŁADY WYSOKOŚCI NORMALNYCH");
-        QTest::newRow("functions") << q << 95 << QString("FUNKCJE PROGRAMU quasimod_2008R");
-        QTest::newRow("principle") << q << 121 << QString::fromUtf8("ZASADA DZIAŁANIA");
-        QTest::newRow("editing") << q << 186 << QString::fromUtf8("EDYCJA ZBIORÓW");
+        QTest::newRow("datum change") << q << 95 << QString::fromUtf8("ZMIANA UKŁADU WYSOKOŚCI");
+        QTest::newRow("functions") << q << 115 << QString("FUNKCJE PROGRAMU quasimod_2008R");
+        QTest::newRow("principle") << q << 141 << QString::fromUtf8("ZASADA DZIAŁANIA");
+        QTest::newRow("editing") << q << 229 << QString::fromUtf8("EDYCJA ZBIORÓW");
         QTest::newRow("scope") << k << 9 << QString("ZAKRES ZASTOSOWANIA PROGRAMU");
         QTest::newRow("lists") << k << 32 << QString::fromUtf8("ZBIORY WEJŚCIOWE I WYNIKOWE");
         QTest::newRow("extra lists") << k << 65 << QString("DODATKOWE ZBIORY WYNIKOWE");
@@ -89,7 +90,7 @@ private slots:
     void rulesTitlesAndCharacters_data() {
         QTest::addColumn<HelpProgram>("program");
         QTest::addColumn<QList<int>>("rules");
-        QTest::newRow("quasimod_2008R") << HelpProgram::Quasimod << QList<int>{5, 206, 220};
+        QTest::newRow("quasimod_2008R") << HelpProgram::Quasimod << QList<int>{5, 249, 263};
         QTest::newRow("KOORDEX") << HelpProgram::Koordex << QList<int>{7, 117, 129};
     }
 

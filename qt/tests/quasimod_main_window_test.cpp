@@ -355,7 +355,7 @@ void QuasimodMainWindowTest::InfoOpensOneHelpWindowPerClick() {
     QCOMPARE(help.size(), std::size_t{2});
     // The quasi-geoid program's text and place.
     QCOMPARE(help[0]->pos(), QPoint(192, 107));
-    QCOMPARE(help[0]->findChild<QPlainTextEdit*>("Memo1")->document()->blockCount(), 234);
+    QCOMPARE(help[0]->findChild<QPlainTextEdit*>("Memo1")->document()->blockCount(), 277);
 }
 
 void QuasimodMainWindowTest::ClosingAsksEditorsWithUnsavedChanges() {

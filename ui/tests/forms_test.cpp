@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, ::testing::ValuesIn(AllForms()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HelpTexts, HaveTheirLengthsAndOnlyCharactersOfTheCodePage) {
-    EXPECT_EQ(help::HelpText(help::HelpProgram::Quasimod).size(), 234u);  // with the datums' section
+    EXPECT_EQ(help::HelpText(help::HelpProgram::Quasimod).size(), 277u);  // with the change of datum and positions
     EXPECT_EQ(help::HelpText(help::HelpProgram::Koordex).size(), 138u);  // with the PL-2000 section
     for (auto program : {help::HelpProgram::Quasimod, help::HelpProgram::Koordex}) {
         for (const std::string& line : help::HelpText(program)) {

@@ -54,22 +54,24 @@ long double Exp(long double v) { return 1.0L + x87::Exp2Minus1(v * kLog2E); }
 GeodeticArcSeconds GaussKrugerToGeodetic(long double x, long double y,
                                          const GaussKrugerZone& zone) {
     FloatingPointGuard guard;
-    const long double radius = c::kRectifyingRadius * zone.scale;
-    const long double xi = (x + zone.falseNorthingSubtracted) / radius;
-    const long double eta = (y - zone.falseEasting) / radius;
-    // Beyond these the series and f2xm1 leave their ground: no point of a zone lies there.
-    if (!(std::fabs(xi) <= 1.6L && std::fabs(eta) <= 0.35L)) {
+    const long double inverseRadius = 1.0L / (c::kRectifyingRadius * zone.scale);
+    const long double xi = (x + zone.falseNorthingSubtracted) * inverseRadius;
+    const long double eta = (y - zone.falseEasting) * inverseRadius;
+    // Beyond these the series, the half angles and f2xm1 below leave their ground: no point
+    // of a zone lies there.
+    if (!(std::fabs(xi) <= 1.5L && std::fabs(eta) <= 0.35L)) {
         throw ArithmeticError(std::string(zone.name) + ": plane point outside the projection");
     }
 
-    // Plane -> conformal sphere. sin and cos of 2j xi by angle addition from 2 xi,
-    // e^(+-2j eta) as powers of e^(+-2 eta), as in the forward routine.
+    // Plane -> conformal sphere: xi' = xi - dXi, eta' = eta - dEta. sin and cos of 2j xi by
+    // angle addition from 2 xi, e^(+-2j eta) as powers of e^(+-2 eta), as in the forward
+    // routine.
     const x87::SineCosine twice = x87::SinCos(2.0L * xi);
     const long double exp2Eta = Exp(2.0L * eta);
     const long double expMinus2Eta = 1.0L / exp2Eta;
     x87::SineCosine multiple = twice;
     long double expUp = exp2Eta, expDown = expMinus2Eta;
-    long double xiSphere = xi, etaSphere = eta;
+    long double dXi = 0.0L, dEta = 0.0L;
     for (int j = 1; j <= 4; ++j) {
         if (j > 1) {
             multiple = SumOf(multiple, twice);
@@ -77,18 +79,32 @@ GeodeticArcSeconds GaussKrugerToGeodetic(long double x, long double y,
             expDown *= expMinus2Eta;
         }
         const long double beta = kBeta[j - 1];
-        xiSphere -= beta * multiple.sin * ((expUp + expDown) / 2.0L);
-        etaSphere -= beta * multiple.cos * ((expUp - expDown) / 2.0L);
+        dXi += beta * multiple.sin * ((expUp + expDown) / 2.0L);
+        dEta += beta * multiple.cos * ((expUp - expDown) / 2.0L);
     }
+
+    // sin and cos of xi' from the half angle of 2 xi (|xi| < pi/2, so cos xi > 0) and the
+    // small dXi (below 0.0014 rad: seven terms of the series are exact to the last bit);
+    // e^eta' from e^(2 eta) and e^-dEta likewise. This spares a sine and an exponential.
+    const long double cosXi0 = std::sqrt((1.0L + twice.cos) / 2.0L);
+    const long double sinXi0 = twice.sin / (2.0L * cosXi0);
+    const long double d2 = dXi * dXi;
+    const long double sinD = dXi * (1.0L - d2 / 6.0L * (1.0L - d2 / 20.0L * (1.0L - d2 / 42.0L)));
+    const long double cosD = 1.0L - d2 / 2.0L * (1.0L - d2 / 12.0L * (1.0L - d2 / 30.0L));
+    const x87::SineCosine xiAngle = {sinXi0 * cosD - cosXi0 * sinD, cosXi0 * cosD + sinXi0 * sinD};
+    const long double expMinusDEta =
+        1.0L - dEta * (1.0L - dEta / 2.0L * (1.0L - dEta / 3.0L * (1.0L - dEta / 4.0L *
+        (1.0L - dEta / 5.0L * (1.0L - dEta / 6.0L)))));
+    const long double expEta = std::sqrt(exp2Eta) * expMinusDEta;
+    const long double expMinusEta = 1.0L / expEta;
 
     // Conformal sphere -> conformal latitude chi and longitude from the central meridian:
     // sin chi = sin xi' / cosh eta', lambda = atan2(sinh eta', cos xi').
-    const x87::SineCosine xiAngle = x87::SinCos(xiSphere);
-    const long double expEta = Exp(etaSphere);
-    const long double sinhEta = (expEta - 1.0L / expEta) / 2.0L;
-    const long double coshEta = (expEta + 1.0L / expEta) / 2.0L;
-    const long double sinChi = xiAngle.sin / coshEta;
-    const long double cosChi = std::sqrt((sinhEta * sinhEta + xiAngle.cos * xiAngle.cos)) / coshEta;
+    const long double sinhEta = (expEta - expMinusEta) / 2.0L;
+    const long double inverseCoshEta = 2.0L / (expEta + expMinusEta);
+    const long double sinChi = xiAngle.sin * inverseCoshEta;
+    const long double cosChi =
+        std::sqrt(sinhEta * sinhEta + xiAngle.cos * xiAngle.cos) * inverseCoshEta;
     const long double chi = x87::ArcTangent2(sinChi, cosChi);
     const long double longitude = x87::ArcTangent2(sinhEta, xiAngle.cos);
 

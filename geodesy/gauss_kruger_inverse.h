@@ -8,8 +8,9 @@
 // accuracy of a few nanometers", J. Geodesy 85 (2011) 475-485, eq. 11 with beta1..beta4),
 // the inverse of the spherical transverse Mercator, and the geodetic latitude from the
 // conformal one by its series in sin 2j chi, to the sixth order (Karney, eq. 22).
-// The multiple angles come by angle addition, as in the forward routine: one sine and
-// cosine, two exponentials and two arc tangents a point.
+// The multiple angles come by angle addition, as in the forward routine, and the
+// sphere's angles from them by half angles and short series: one sine and cosine, one
+// exponential and two arc tangents a point.
 #include "geodesy/gauss_kruger.h"
 
 namespace geodesy {
@@ -21,7 +22,7 @@ struct GeodeticArcSeconds {
 
 // x (northing), y (easting) in metres of the zone -> B, L in seconds of arc. The callers
 // hold their domains; this routine refuses, with ArithmeticError naming the zone's routine,
-// only a plane point beyond the ground of its series (|x + false northing| above 1.6 and
+// only a plane point beyond the ground of its series (|x + false northing| above 1.5 and
 // |y - false easting| above 0.35 of the zone's rectifying radius, a NaN too), and raises it
 // on any fault flag. Back through GeodeticToGaussKruger the point returns within 2e-7 m
 // over the zones' domains (the 4-term series of both ways agree far below the 0.01 mm the

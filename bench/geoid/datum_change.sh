@@ -98,8 +98,11 @@ run "cct, PL-2000" cct -d 4 -o "$data/cct-pl2000.out" +proj=pipeline +step +inv 
 # shellcheck disable=SC2086
 run "cct, PUW 1992" cct -d 4 -o "$data/cct-puw92.out" +proj=pipeline +step +inv $puw $difference \
   "$data/puw92/cct.in"
-ratio() { awk -v a="${wall[$1]}" -v b="${wall[$2]}" -v t="$3" 'BEGIN { printf "  %-46s %.3f%s\n", ARGV[1], a / b, t }' "$4"; }
-echo "ratios (wall):"
+ratio() {
+  awk -v a="${wall[$1]}" -v b="${wall[$2]}" -v p="${cpu[$1]}" -v q="${cpu[$2]}" -v t="$3" -v name="$4" \
+    'BEGIN { printf "  %-30s wall %.3f, CPU %.3f%s\n", name, a / b, (q > 0 ? p / q : 0), t }'
+}
+echo "ratios:"
 ratio "task 4, B, L" "task 2, B, L, ETRF2000" " (at most 1)" "task 4 / task 2 (ETRF2000)"
 ratio "task 5, B, L" "task 2, B, L, ETRF2000" " (at most 1)" "task 5 / task 2 (ETRF2000)"
 ratio "task 4, B, L" "task 2, B, L, ETRF89" " (at most 1)" "task 4 / task 2 (ETRF89)"

@@ -7,10 +7,8 @@
 // its fourth term like the forward one (C. F. F. Karney, "Transverse Mercator with an
 // accuracy of a few nanometers", J. Geodesy 85 (2011) 475-485, eq. 11 with beta1..beta4),
 // the inverse of the spherical transverse Mercator, and the geodetic latitude from the
-// conformal one by its series in sin 2j chi, to the sixth order (Karney, eq. 22).
-// The multiple angles come by angle addition, as in the forward routine, and the
-// sphere's angles from them by half angles and short series: one sine and cosine, one
-// exponential and two arc tangents a point.
+// conformal one by its trigonometric series to the sixth order in n (the same paper), on the
+// x87 instructions of x87_math.h like the forward routine.
 #include "geodesy/gauss_kruger.h"
 
 namespace geodesy {
@@ -20,13 +18,12 @@ struct GeodeticArcSeconds {
     long double L;  // longitude, seconds of arc east of Greenwich
 };
 
-// x (northing), y (easting) in metres of the zone -> B, L in seconds of arc. The callers
-// hold their domains; this routine refuses, with ArithmeticError naming the zone's routine,
-// only a plane point beyond the ground of its series (|x + false northing| above 1.5 and
-// |y - false easting| above 0.35 of the zone's rectifying radius, a NaN too), and raises it
-// on any fault flag. Back through GeodeticToGaussKruger the point returns within 2e-7 m
-// over the zones' domains (the 4-term series of both ways agree far below the 0.01 mm the
-// lists need); measured figures in puw1992.h, pl2000.h.
+// x (northing), y (easting) in metres of the zone -> B, L in seconds of arc. No domain of
+// its own: the callers hold theirs. Overflow or an invalid operation (a plane point a
+// quarter of the meridian away from the central meridian and beyond) raises ArithmeticError
+// naming the zone's routine, and so does a NaN. Back through GeodeticToGaussKruger the
+// point returns within 2e-7 m over the zones' domains (the 4-term series of both ways
+// agree far below the 0.01 mm the lists need); measured figures in puw1992.h, pl2000.h.
 GeodeticArcSeconds GaussKrugerToGeodetic(long double x, long double y,
                                          const GaussKrugerZone& zone);
 

@@ -33,10 +33,11 @@ std::string WithYear(std::string_view pattern, ReferenceFrame frame) {
 }  // namespace
 
 const std::array<ListKindRow, kListKindCount> kListKinds = {{
-    {ListKind::Result, "XYZ_#.1", {}, FormatResultLine, kNeedsXyz},
-    {ListKind::Blh, "blh_#", kBlhHeading, FormatBlhLine, kNeedsBL | kNeedsH},
-    {ListKind::Puw1992, "xy92_#", kPuwHeading, FormatPuw1992Line, kNeedsBL},
-    {ListKind::Pl2000, "xy2000_#", kXy2000Heading, FormatPl2000Line, kNeedsBL},
+    {ListKind::Xyz, "XYZ_#", {}, nullptr, 0, ReadXyzRecord},
+    {ListKind::Result, "XYZ_#.1", {}, FormatResultLine, kNeedsXyz, nullptr},
+    {ListKind::Blh, "blh_#", kBlhHeading, FormatBlhLine, kNeedsBL | kNeedsH, nullptr},
+    {ListKind::Puw1992, "xy92_#", kPuwHeading, FormatPuw1992Line, kNeedsBL, nullptr},
+    {ListKind::Pl2000, "xy2000_#", kXy2000Heading, FormatPl2000Line, kNeedsBL, nullptr},
 }};
 
 const std::array<AdditionalListChoice, 8> kAdditionalListChoices = {{
@@ -48,10 +49,6 @@ const std::array<AdditionalListChoice, 8> kAdditionalListChoices = {{
     {"blh+puw2000", {ListKind::Blh, ListKind::Pl2000}},
     {"puw+puw2000", {ListKind::Puw1992, ListKind::Pl2000}},
     {"all", {ListKind::Blh, ListKind::Puw1992, ListKind::Pl2000}},
-}};
-
-const std::array<InputFormRow, 1> kInputForms = {{
-    {InputForm::Xyz, "XYZ_#"},
 }};
 
 std::string_view FrameYear(ReferenceFrame frame) {
@@ -66,10 +63,6 @@ std::string_view FrameYear(ReferenceFrame frame) {
 
 std::string ListName(ListKind kind, ReferenceFrame frame) {
     return WithYear(RowOf(kind).namePattern, frame);
-}
-
-std::string InputListName(InputForm form, ReferenceFrame frame) {
-    return WithYear(kInputForms[static_cast<std::size_t>(form)].namePattern, frame);
 }
 
 bool AnyNeeds(ListKindSet kinds, unsigned needs) {

@@ -11,16 +11,19 @@
 #include <string>
 #include <string_view>
 
+#include "etrf/xyz_record.h"
 #include "geodesy/grs80.h"
+#include "geodesy/list_fields.h"
 #include "geodesy/reference_frame.h"
 
 namespace etrf {
 
 using geodesy::ReferenceFrame;
 
-// In the order the run creates the lists and writes a point's lines.
-enum class ListKind : int { Result, Blh, Puw1992, Pl2000 };
-inline constexpr std::size_t kListKindCount = 4;
+// In the order the run creates the lists and writes a point's lines. Xyz is the input list of
+// geocentric X, Y, Z ("XYZ_1989"), read, never written.
+enum class ListKind : int { Xyz, Result, Blh, Puw1992, Pl2000 };
+inline constexpr std::size_t kListKindCount = 5;
 
 inline constexpr std::size_t KindIndex(ListKind kind) noexcept {
     return static_cast<std::size_t>(kind);
@@ -80,12 +83,17 @@ struct LineStyle {
 using LineFormatter = void (*)(const PointToWrite& point, const LineStyle& style,
                                std::string& line);
 
+// Reads one input line of the kind into the record the run transforms: its name and its
+// X, Y, Z in the input frame (etrf/xyz_record.h). `fields` is scratch space.
+using RecordReader = XyzRecord (*)(std::string_view line, geodesy::LineFields& fields);
+
 struct ListKindRow {
     ListKind kind;
     std::string_view namePattern;            // '#' stands for the frame's year: "blh_#"
     std::span<const std::string_view> heading;  // lines written before the points
-    LineFormatter format;
+    LineFormatter format;                    // null: the kind is never written
     unsigned needs;                          // PointNeeds
+    RecordReader read;                       // null: the kind is not read as input
 };
 
 // Indexed by KindIndex.
@@ -96,7 +104,8 @@ inline const ListKindRow& RowOf(ListKind kind) { return kListKinds[KindIndex(kin
 // "1989", "2005", "2000"; `frame` must be chosen (std::invalid_argument otherwise).
 std::string_view FrameYear(ReferenceFrame frame);
 
-// The list of `kind` in `frame`: "XYZ_2000.1", "blh_2000", "xy92_2000", "xy2000_2000".
+// The list of `kind` in `frame`: "XYZ_2000", "XYZ_2000.1", "blh_2000", "xy92_2000",
+// "xy2000_2000".
 std::string ListName(ListKind kind, ReferenceFrame frame);
 
 // Whether any kind of `kinds` needs `needs`.
@@ -112,17 +121,7 @@ struct AdditionalListChoice {
 // In the order of the combo box's items ("bez dodatków" ... "wszystkie trzy").
 extern const std::array<AdditionalListChoice, 8> kAdditionalListChoices;
 
-// The forms an input list can take: its name pattern in the input frame. One form today.
-enum class InputForm : int { Xyz };
-
-struct InputFormRow {
-    InputForm form;
-    std::string_view namePattern;  // "XYZ_#"
-};
-
-extern const std::array<InputFormRow, 1> kInputForms;
-
-// The input list of `form` in `frame`: "XYZ_1989".
-std::string InputListName(InputForm form, ReferenceFrame frame);
+// Whether a list of the kind can be a run's input (its row has a reader).
+inline bool IsInputForm(ListKind kind) { return RowOf(kind).read != nullptr; }
 
 }  // namespace etrf

@@ -17,13 +17,15 @@ constexpr std::string_view kDefect = " *** defekt rekordu danych";
 RecordProcessor::RecordProcessor(const RunSettings& settings)
     : input_(settings.InputFrame),
       output_(settings.OutputFrame),
-      kinds_(settings.AdditionalLists.With(ListKind::Result)),
+      read_(RowOf(settings.InputForm).read),
+      kinds_(settings.AdditionalLists.Without(ListKind::Xyz).With(ListKind::Result)),
       needsGeodetic_(AnyNeeds(kinds_, kNeedsBL | kNeedsH)),
       style_{settings.OutputDecimals, ListsOfFrame(settings.InputFrame).label,
              ListsOfFrame(settings.OutputFrame).label} {
     if (style_.decimals < 3 || style_.decimals > 5) {
         throw std::invalid_argument("OutputDecimals must be 3, 4 or 5");
     }
+    if (!read_) throw std::invalid_argument("InputForm is not a form that is read");
 }
 
 void RecordProcessor::AppendDefectLine(std::string_view name, LineBatch& result) const {
@@ -34,14 +36,14 @@ void RecordProcessor::AppendDefectLine(std::string_view name, LineBatch& result)
     result.Commit();
 }
 
-std::optional<platform::RecordOutcome> RecordProcessor::Process(std::string_view line,
-                                                                geodesy::LineFields& fields,
-                                                                OutputBatches& out) const {
-    const XyzRecord record = ReadXyzRecord(line, fields);
+std::optional<ProcessedRecord> RecordProcessor::Process(std::string_view line,
+                                                        geodesy::LineFields& fields,
+                                                        OutputBatches& out) const {
+    const XyzRecord record = read_(line, fields);
     if (record.kind == XyzRecord::Kind::NoRecord) return std::nullopt;
     if (record.kind == XyzRecord::Kind::Defect) {
         AppendDefectLine(record.name, out[ListKind::Result]);
-        return platform::RecordOutcome::BadRecord;
+        return ProcessedRecord{platform::RecordOutcome::BadRecord, record.name};
     }
     // The flags are tested once for the record; a record that raised one (rare: absurd
     // coordinates) is made again with every routine testing.
@@ -54,7 +56,7 @@ std::optional<platform::RecordOutcome> RecordProcessor::Process(std::string_view
                                              out.lists[k].Truncate(counts[k]);
                                          }
                                      });
-    return outcome;
+    return ProcessedRecord{outcome, record.name};
 }
 
 platform::RecordOutcome RecordProcessor::ProcessRecord(const XyzRecord& record,

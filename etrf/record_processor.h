@@ -24,22 +24,28 @@ struct OutputBatches {
     }
 };
 
+// What became of a record: its outcome and its name (a view into the line).
+struct ProcessedRecord {
+    platform::RecordOutcome outcome;
+    std::string_view name;
+};
+
 class RecordProcessor {
 public:
-    // Frames must be chosen and OutputDecimals 3..5 (std::invalid_argument otherwise).
+    // Frames must be chosen, OutputDecimals 3..5 and InputForm a kind that is read
+    // (std::invalid_argument otherwise).
     explicit RecordProcessor(const RunSettings& settings);
 
     // Appends the lines of one input line (without its line end) to `out`. `fields` is
     // scratch space, reused from line to line.
-    // - a line that is no record (etrf/xyz_record.h): nothing, and no outcome;
+    // - a line that is no record (the input form's reader): nothing, and no outcome;
     // - a defective record: the defect line, nothing in the additional lists: BadRecord;
     // - otherwise the result line in the output frame and the point's line in each
     //   additional list chosen: Computed.
     // Arithmetic faults stay inside the record: whatever was not complete is dropped and
     // the record gets the defect line.
-    std::optional<platform::RecordOutcome> Process(std::string_view line,
-                                                   geodesy::LineFields& fields,
-                                                   OutputBatches& out) const;
+    std::optional<ProcessedRecord> Process(std::string_view line, geodesy::LineFields& fields,
+                                           OutputBatches& out) const;
 
     // The kinds written: the result list and the additional lists chosen.
     ListKindSet Kinds() const noexcept { return kinds_; }
@@ -50,6 +56,7 @@ private:
 
     ReferenceFrame input_;
     ReferenceFrame output_;
+    RecordReader read_;
     ListKindSet kinds_;
     bool needsGeodetic_;
     LineStyle style_;

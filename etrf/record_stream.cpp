@@ -24,8 +24,8 @@ public:
         out_.Clear();
         outcomes_.clear();
         for (std::size_t k = 0; k < block.Count(); ++k) {
-            const auto outcome = processor_.Process(block.Line(k), fields_, out_);
-            if (tally_.events && outcome) outcomes_.push_back({k, *outcome});
+            const auto record = processor_.Process(block.Line(k), fields_, out_);
+            if (tally_.events && record) outcomes_.push_back({k, record->outcome, record->name});
         }
     }
     void Write(const platform::InputBlock& block) {
@@ -42,7 +42,7 @@ public:
             event.list = tally_.list;
             event.lineNumber = firstLine + note.line;
             event.outcome = note.outcome;
-            event.name = ReadXyzRecord(block.Line(note.line), fields_).name;
+            event.name = note.name;
             tally_.events->Record(event);
         }
     }
@@ -51,6 +51,7 @@ private:
     struct Note {
         std::size_t line;  // in the block
         platform::RecordOutcome outcome;
+        std::string_view name;  // into the block's bytes, which outlive the writing
     };
     const RecordProcessor& processor_;
     const KindLists& lists_;

@@ -22,6 +22,7 @@ struct RunSettings {
     ReferenceFrame InputFrame = ReferenceFrame::None;
     ReferenceFrame OutputFrame = ReferenceFrame::None;
     int OutputDecimals = 4;                          // 3, 4 or 5 decimals of a metre
+    ListKind InputForm = ListKind::Xyz;              // a kind with a reader (IsInputForm)
     ListKindSet AdditionalLists;                     // beside the result list, which is
                                                      // always written (a Result kind here
                                                      // is ignored)

@@ -59,8 +59,8 @@ OutputLists OutputPaths(const RunSettings& settings, ListKindSet kinds) {
 std::optional<platform::FileError> StreamLists(const RunSettings& settings,
                                                const RecordProcessor& processor,
                                                RunEvents& events) {
-    const std::string inputPath =
-        platform::ResolveListPath(settings.WorkFolder, ListsOfFrame(settings.InputFrame).inputList);
+    const std::string inputPath = platform::ResolveListPath(
+        settings.WorkFolder, ListName(settings.InputForm, settings.InputFrame));
     const OutputLists lists = OutputPaths(settings, processor.Kinds());
     // On a failure the input list and then the lists written are closed without further
     // reports (a list not yet emptied is closed untouched).
@@ -107,7 +107,9 @@ RunOutcome Transform(const RunSettings& settings, RunEvents& events) {
     const RecordProcessor processor(settings);
 
     outcome.presence = LookUpLists(settings.WorkFolder);
-    if (!outcome.presence->InputList(settings.InputFrame)) {
+    const bool inputPresent = platform::FileExists(platform::ResolveListPath(
+        settings.WorkFolder, ListName(settings.InputForm, settings.InputFrame)));
+    if (!inputPresent) {
         outcome.status = Status::MissingInputList;
         return outcome;
     }

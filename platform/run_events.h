@@ -32,8 +32,8 @@ struct ListEvent {
     std::string_view resultPath;
 };
 
-// What a list was when the run read it: the fingerprint of its lines (ListFingerprint, made
-// only when the records are observed, else 0) and the number of lines read.
+// What a list was when the run read it: the fingerprint of its lines (ListFingerprint) and
+// the number of lines read; both are made only when the records are observed, else 0.
 struct ListSummary {
     std::uint64_t fingerprint = 0;
     std::size_t lines = 0;

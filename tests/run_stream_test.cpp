@@ -97,7 +97,7 @@ std::vector<std::string> Stream(Program program, const std::string& inputPath,
         platform::ListWriter puw(folder / "xy92_2000");
         for (std::string_view line : etrf::kBlhHeading) blh.WriteLine(line);
         for (std::string_view line : etrf::kPuwHeading) puw.WriteLine(line);
-        const etrf::KindLists lists{&result, &blh, &puw, nullptr};
+        const etrf::KindLists lists{nullptr, &result, &blh, &puw, nullptr};
         try {
             etrf::StreamRecords(reader, processor, lists, options);
         } catch (...) {

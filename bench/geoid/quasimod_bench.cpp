@@ -1,5 +1,5 @@
 // Timings of quasimod_2008R's run that the command line cannot show: the model load, and a
-// run of task 2 with one and with two threads.
+// run of task 2 with one thread, two, and one per usable processor.
 //   quasimod-bench MODEL [FOLDER FRAME]
 #include <algorithm>
 #include <chrono>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geoid/height_run.h"
+#include "platform/block_stream.h"
 #include "geoid/model_file.h"
 #include "geoid/model_grid.h"
 
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
                                        : geodesy::ReferenceFrame::Etrf2000;
     settings.ModelPath = model;
     settings.Tasks = {false, true, false};
-    for (const int threads : {1, 2}) {
+    for (const int threads : {1, 2, platform::StreamThreads({})}) {
         settings.Stream.threads = threads;
         geoid::HeightRunEvents quiet;
         const auto start = Clock::now();

@@ -244,13 +244,19 @@ TEST(ListKinds, NamesHeadingsAndChoices) {
     EXPECT_EQ(ListName(ListKind::Blh, ReferenceFrame::Etrf2005), "blh_2005");
     EXPECT_EQ(ListName(ListKind::Puw1992, ReferenceFrame::Etrf2000), "xy92_2000");
     EXPECT_EQ(ListName(ListKind::Pl2000, ReferenceFrame::Etrf89), "xy2000_1989");
-    EXPECT_EQ(InputListName(InputForm::Xyz, ReferenceFrame::Etrf2000), "XYZ_2000");
+    EXPECT_EQ(ListName(ListKind::Xyz, ReferenceFrame::Etrf2000), "XYZ_2000");
+    EXPECT_TRUE(IsInputForm(ListKind::Xyz));
+    EXPECT_FALSE(IsInputForm(ListKind::Result));
+    EXPECT_EQ(RowOf(ListKind::Xyz).format, nullptr);  // read, never written
+    // The table is indexed by its kinds: a row out of place would give a kind another's lines.
+    for (std::size_t k = 0; k < kListKinds.size(); ++k) EXPECT_EQ(KindIndex(kListKinds[k].kind), k);
     EXPECT_TRUE(RowOf(ListKind::Result).heading.empty());
     EXPECT_EQ(RowOf(ListKind::Blh).heading.size(), 3u);
     std::vector<std::string_view> names;
     for (const AdditionalListChoice& choice : kAdditionalListChoices) {
         names.push_back(choice.batchName);
         EXPECT_FALSE(choice.kinds.Has(ListKind::Result)) << choice.batchName;
+        EXPECT_FALSE(choice.kinds.Has(ListKind::Xyz)) << choice.batchName;
     }
     EXPECT_EQ(names, (std::vector<std::string_view>{"none", "blh", "puw", "both", "puw2000",
                                                     "blh+puw2000", "puw+puw2000", "all"}));

@@ -1,6 +1,7 @@
 #include "ui/koordex/koordex_map.h"
 
 #include "etrf/frame_lists.h"
+#include "etrf/list_kinds.h"
 #include "etrf/run_types.h"
 #include "etrf/xyz_record.h"
 #include "geodesy/arithmetic_error.h"
@@ -62,9 +63,10 @@ map::MapContent ReadKoordexMap(const std::string& workFolder, geodesy::Reference
     content.lists.push_back(list);
 
     geodesy::LineFields fields;
+    const etrf::RecordReader read = etrf::RowOf(etrf::ListKind::Xyz).read;
     const std::uint64_t fingerprint =
         map::ReadListLines(list.path, content, [&](int lineNumber, const std::string& line) {
-            const etrf::XyzRecord record = etrf::ReadXyzRecord(line, fields);
+            const etrf::XyzRecord record = read(line, fields);
             if (record.kind == etrf::XyzRecord::Kind::NoRecord) return;
             geodesy::Geodetic blh{};
             bool placed = record.kind == etrf::XyzRecord::Kind::Point;

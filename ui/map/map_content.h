@@ -49,6 +49,10 @@ struct MapContent {
 Rgb OutcomeColour(PointOutcome outcome);
 const char* OutcomeText(PointOutcome outcome);
 
+// What the status bar says of the content itself: the lists changed since the run that
+// computed them ("obliczenia starsze niż lista bl: punkty bez wyników"), or nothing.
+std::string ContentStatusText(const MapContent& content);
+
 // The mark a list's points get, by its place in the program's lists.
 inline constexpr MarkShape kListShapes[] = {MarkShape::Circle, MarkShape::Square,
                                             MarkShape::Triangle, MarkShape::Diamond};

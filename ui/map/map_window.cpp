@@ -52,11 +52,19 @@ MapWindow::~MapWindow() = default;
 
 void MapWindow::Reload() {
     content_ = read_();
+    ShowContentStatus();
     view_->Repaint();
+}
+
+// A list changed since its run is told at once, before the pointer moves.
+void MapWindow::ShowContentStatus() {
+    const std::string text = ContentStatusText(content_);
+    if (!text.empty()) view_->SetStatusText(text);
 }
 
 void MapWindow::Open() {
     content_ = read_();
+    ShowContentStatus();
     if (!opened_) {
         opened_ = true;
         ZoomToPoints();
@@ -86,8 +94,12 @@ void MapWindow::OnPointerMove(PixelPoint pointer) {
         view_->Repaint();
     }
     const std::optional<std::size_t> hit = FindPointAt(content_, state_, pointer);
-    view_->SetStatusText(hit ? PointStatusText(content_, content_.points[*hit])
-                             : PointerStatusText(state_, pointer));
+    if (hit) {
+        view_->SetStatusText(PointStatusText(content_, content_.points[*hit]));
+        return;
+    }
+    const std::string note = ContentStatusText(content_);
+    view_->SetStatusText(PointerStatusText(state_, pointer) + (note.empty() ? "" : "   " + note));
 }
 
 void MapWindow::OnPointerRelease(PixelPoint pointer) {

@@ -46,6 +46,7 @@ public:
 
 private:
     void ZoomToPoints();
+    void ShowContentStatus();
     void SavePicture();
     void OpenPointInEditor(const MapPoint& point);
 

@@ -17,8 +17,12 @@ const HeightDatumRow& DatumOf(HeightDatum datum) noexcept {
 
 ModelLocation LocateModel(HeightDatum datum, const std::string& workFolder,
                           const std::string& modelPath, const std::string& otherFolder) {
+    return LocateModelFile(ModelFileName(datum), workFolder, modelPath, otherFolder);
+}
+
+ModelLocation LocateModelFile(const char* name, const std::string& workFolder,
+                              const std::string& modelPath, const std::string& otherFolder) {
     if (!modelPath.empty()) return {modelPath, modelPath};
-    const char* name = ModelFileName(datum);
     std::string path = platform::ResolveListPath(workFolder, name);
     if (!otherFolder.empty() && !platform::FileExists(path)) {
         path = platform::ResolveListPath(otherFolder, name);

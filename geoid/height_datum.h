@@ -40,6 +40,9 @@ struct ModelLocation {
 };
 ModelLocation LocateModel(HeightDatum datum, const std::string& workFolder,
                           const std::string& modelPath, const std::string& otherFolder);
+// The same for the model file `name` (the model of height differences of tasks 4 and 5).
+ModelLocation LocateModelFile(const char* name, const std::string& workFolder,
+                              const std::string& modelPath, const std::string& otherFolder);
 
 // A run's message as the datum has it: Kronstadt'86 leaves it as it is; EVRF2007 adds a line
 // naming the datum, so that no list leaves the program with heights of an unnamed datum.

@@ -48,13 +48,17 @@ HeightRunMessage Message(HeightMessage kind, std::vector<std::string> values = {
 }
 
 // The outcome that ends the run (after the model's message), or nothing when loaded.
+// `progress`: the load is told as progress events (the quasi-geoid model); the model of
+// height differences loads in milliseconds once the progress has ended, silently.
 std::optional<HeightRunOutcome> LoadModel(const ModelLocation& model, HeightRunEvents& events,
-                                          ModelGrid& grid) {
-    LoadProgressEvents progress(events);
-    const ModelLoadResult loaded = LoadModelGrid(model.path, grid, progress);
+                                          ModelGrid& grid, bool progress = true) {
+    LoadProgressEvents told(events);
+    SilentModelLoadProgress silent;
+    const ModelLoadResult loaded =
+        LoadModelGrid(model.path, grid, progress ? static_cast<ModelLoadProgress&>(told) : silent);
     switch (loaded.status) {
         case ModelLoadStatus::Loaded:
-            events.ProgressEnded();
+            if (progress) events.ProgressEnded();
             return std::nullopt;
         case ModelLoadStatus::Missing:
             events.Show(Message(HeightMessage::ModelMissing, {model.name}));
@@ -94,17 +98,33 @@ std::vector<HeightTask> ChosenTasks(const std::string& folder, const TaskTicks& 
 
 // What the chosen tasks read (their input lists, then the model file) and write.
 struct TaskFiles {
-    std::vector<std::string> inputs;
+    std::vector<std::string> inputs;  // the input lists, then the model files
     std::vector<std::string> outputs;
+
+    bool IsModel(std::string_view path) const {
+        for (std::size_t k = outputs.size(); k < inputs.size(); ++k) {
+            if (inputs[k] == path) return true;
+        }
+        return false;
+    }
 };
 
+bool AnyUsesHeightDifferences(const std::vector<HeightTask>& tasks) {
+    for (HeightTask task : tasks) {
+        if (UsesHeightDifferences(task)) return true;
+    }
+    return false;
+}
+
 TaskFiles FilesOf(const std::vector<HeightTask>& tasks, const std::string& folder,
-                  const std::string& modelPath) {
+                  const std::string& modelPath, const std::string& differenceModelPath) {
     TaskFiles files;
     for (HeightTask task : tasks) {
         files.inputs.push_back(platform::ResolveListPath(folder, ListsOf(task).input));
         files.outputs.push_back(platform::ResolveListPath(folder, ListsOf(task).result));
     }
+    // The model of height differences before the quasi-geoid model, which stays last.
+    if (AnyUsesHeightDifferences(tasks)) files.inputs.push_back(differenceModelPath);
     files.inputs.push_back(modelPath);
     return files;
 }
@@ -121,7 +141,7 @@ HeightRunMessage RefusalMessage(const platform::FileError& refusal, const TaskFi
     if (!sameAsInput && refusal.code() != platform::FileRefusal::SameAsOutput) {
         return FailureMessage(refusal);
     }
-    const bool model = sameAsInput && refusal.otherPath() == files.inputs.back();
+    const bool model = sameAsInput && files.IsModel(refusal.otherPath());
     HeightRunMessage message =
         Message(HeightMessage::SameFile, {refusal.path(), refusal.otherPath()});
     message.other = model         ? SameFileOther::Model
@@ -153,14 +173,16 @@ std::vector<platform::OpenedFile> OpenedInputs(const std::vector<PreparedTask>& 
                                                const TaskFiles& files) {
     std::vector<platform::OpenedFile> inputs;
     for (const PreparedTask& p : prepared) inputs.push_back({p.input->path(), p.input->identity()});
-    inputs.push_back({files.inputs.back(), platform::IdentifyFile(files.inputs.back())});
+    for (std::size_t k = prepared.size(); k < files.inputs.size(); ++k) {
+        inputs.push_back({files.inputs[k], platform::IdentifyFile(files.inputs[k])});
+    }
     return inputs;
 }
 
 }  // namespace
 
 HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunEvents& events,
-                                ModelGrid& grid) {
+                                ModelGrid& grid, ModelGrid& differenceGrid) {
     if (settings.Frame != geodesy::ReferenceFrame::Etrf89 &&
         settings.Frame != geodesy::ReferenceFrame::Etrf2005 &&
         settings.Frame != geodesy::ReferenceFrame::Etrf2000) {
@@ -178,7 +200,15 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunEven
 
     try {
         const std::vector<HeightTask> tasks = ChosenTasks(settings.WorkFolder, settings.Tasks);
-        const TaskFiles files = FilesOf(tasks, settings.WorkFolder, model.path);
+        const ModelLocation differenceModel =
+            LocateModelFile(kDifferenceModelFileName, settings.WorkFolder,
+                            settings.DifferenceModelPath, settings.ModelFolder);
+        if (AnyUsesHeightDifferences(tasks)) {
+            if (const auto stopped = LoadModel(differenceModel, events, differenceGrid, false)) {
+                return *stopped;
+            }
+        }
+        const TaskFiles files = FilesOf(tasks, settings.WorkFolder, model.path, differenceModel.path);
         // Creating a result list empties it: never one that is a list or the model this run
         // reads, another result list, or no file at all.
         platform::RunOutputs outputs(files.inputs, files.outputs);
@@ -206,8 +236,9 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunEven
             lists.datum = settings.Datum;
             events.Show(lists);
             const platform::ListSummary summary =
-                StreamHeightTask(*p.input, outputs[k], p.task, settings.Frame, grid,
-                                 settings.Datum, settings.Stream, &events);
+                StreamHeightTask(*p.input, outputs[k], p.task, settings.Frame,
+                                 UsesHeightDifferences(p.task) ? differenceGrid : grid,
+                                 settings.Datum, settings.Stream, &events, settings.Position);
             p.input->Close();
             outputs[k].Close();
             events.ListFinished(ListOf(p.task, files, k), summary);
@@ -224,8 +255,13 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunEven
     return HeightRunOutcome::Completed;
 }
 
+HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunEvents& events,
+                                ModelGrid& grid) {
+    return RunHeightTasks(settings, events, grid, ProcessDifferenceGrid());
+}
+
 HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunEvents& events) {
-    return RunHeightTasks(settings, events, ProcessModelGrid());
+    return RunHeightTasks(settings, events, ProcessModelGrid(), ProcessDifferenceGrid());
 }
 
 }  // namespace geoid

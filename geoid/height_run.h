@@ -9,6 +9,7 @@
 #include "geoid/height_stream.h"
 #include "geoid/height_task.h"
 #include "geoid/model_grid.h"
+#include "geoid/position_kind.h"
 #include "geoid/run_messages.h"
 
 namespace geoid {
@@ -22,6 +23,10 @@ struct HeightRunSettings {
     // in ModelFolder when that is given; a path given names itself in the messages.
     std::string ModelPath;
     std::string ModelFolder;
+    // The model of height differences of tasks 4 and 5 (read only when one of them runs):
+    // empty for quasimod_K86_EVRF2007.bin, found as the model file is.
+    std::string DifferenceModelPath;
+    PositionKind Position = PositionKind::Geodetic;  // what the position columns of every list hold
     platform::StreamOptions Stream = kHeightStream;  // the lists come out the same whatever it is
 };
 
@@ -33,11 +38,14 @@ enum class HeightRunOutcome {
     ListFailure,   // a list could not be opened, read, created, written or closed
 };
 
-// Carries out the run on the process's ModelGrid. Every list it opens is closed before it
-// returns, whatever happens. Throws std::invalid_argument when no frame is chosen.
+// Carries out the run on the process's ModelGrid (and, for tasks 4 and 5, its grid of height
+// differences). Every list it opens is closed before it returns, whatever happens. Throws
+// std::invalid_argument when no frame is chosen.
 HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunEvents& events);
 
-// The same on another grid (tests and tools that keep their own).
+// The same on other grids (tests and tools that keep their own).
+HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunEvents& events,
+                                ModelGrid& grid, ModelGrid& differenceGrid);
 HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunEvents& events,
                                 ModelGrid& grid);
 

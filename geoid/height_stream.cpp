@@ -32,8 +32,9 @@ platform::RecordOutcome OutcomeOf(const ParsedRecord& record, bool computed) {
 class HeightWorker {
 public:
     HeightWorker(platform::ListWriter& output, HeightTask task, geodesy::ReferenceFrame frame,
-                 const ModelGrid& grid, HeightDatum datum, RecordTally& tally)
-        : output_(output), processor_(task, frame, grid, datum), tally_(tally) {}
+                 const ModelGrid& grid, HeightDatum datum, PositionKind position,
+                 RecordTally& tally)
+        : output_(output), processor_(task, frame, grid, datum, position), tally_(tally) {}
 
     // Each line is parsed a few lines before it is finished, so that the grid cell it needs
     // is on its way into the cache meanwhile (points of a list are often far apart).
@@ -117,12 +118,12 @@ platform::ListSummary StreamHeightTask(platform::ListReader& input, platform::Li
                                        HeightTask task, geodesy::ReferenceFrame frame,
                                        const ModelGrid& grid, HeightDatum datum,
                                        const platform::StreamOptions& options,
-                                       HeightRunEvents* events) {
+                                       HeightRunEvents* events, PositionKind position) {
     RecordTally tally;
     tally.events = events && events->ObservesRecords() ? events : nullptr;
     tally.list = TaskIndex(task);
     platform::StreamBlocks(input, options, [&] {
-        return HeightWorker(output, task, frame, grid, datum, tally);
+        return HeightWorker(output, task, frame, grid, datum, position, tally);
     });
     return {tally.events ? tally.fingerprint.value() : 0, tally.fingerprint.lines()};
 }

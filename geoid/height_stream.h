@@ -6,6 +6,7 @@
 #include "geoid/height_datum.h"
 #include "geoid/height_task.h"
 #include "geoid/model_grid.h"
+#include "geoid/position_kind.h"
 #include "platform/block_stream.h"
 #include "platform/list_io.h"
 #include "platform/run_events.h"
@@ -22,11 +23,13 @@ inline constexpr platform::StreamOptions kHeightStream{0, 4096};
 // failure; lines read before a read failure are written first. Does not close the lists.
 // When `events` observes records, each record with a result line is told to it (the task's
 // index as its list, in input order, once its line is written), with its position and the
-// value computed, and the summary carries the list's fingerprint.
+// value computed, and the summary carries the list's fingerprint. `position`: what the position
+// columns hold. Tasks that use the model of height differences take `grid` to be that model.
 platform::ListSummary StreamHeightTask(platform::ListReader& input, platform::ListWriter& output,
                                        HeightTask task, geodesy::ReferenceFrame frame,
                                        const ModelGrid& grid, HeightDatum datum,
                                        const platform::StreamOptions& options,
-                                       HeightRunEvents* events = nullptr);
+                                       HeightRunEvents* events = nullptr,
+                                       PositionKind position = PositionKind::Geodetic);
 
 }  // namespace geoid

@@ -12,12 +12,15 @@ enum class HeightTask : int {
     Anomaly = 1,              // "bl"    -> "bln":     N
     EllipsoidalToNormal = 2,  // "blh_e" -> "blh_n.1": Hn = He - N, in the datum of the run
     NormalToEllipsoidal = 3,  // "blh_n" -> "blh_e.1": He = Hn + N
+    Kronstadt86ToEvrf2007 = 4,  // "blh_n86" -> "blh_n07.1": Hn(EVRF2007) = Hn(Kronstadt'86) + D
+    Evrf2007ToKronstadt86 = 5,  // "blh_n07" -> "blh_n86.1": Hn(Kronstadt'86) = Hn(EVRF2007) - D
 };
 
-inline constexpr std::size_t kHeightTaskCount = 3;
+inline constexpr std::size_t kHeightTaskCount = 5;
 
 inline constexpr std::array<HeightTask, kHeightTaskCount> kHeightTasks = {
-    HeightTask::Anomaly, HeightTask::EllipsoidalToNormal, HeightTask::NormalToEllipsoidal};
+    HeightTask::Anomaly, HeightTask::EllipsoidalToNormal, HeightTask::NormalToEllipsoidal,
+    HeightTask::Kronstadt86ToEvrf2007, HeightTask::Evrf2007ToKronstadt86};
 
 inline constexpr int TaskIndex(HeightTask task) noexcept { return static_cast<int>(task) - 1; }
 
@@ -26,7 +29,15 @@ enum class HeightComputed {
     Anomaly,                // N (7 characters, 3 decimals)
     NormalFromEllipsoidal,  // Hn = He - N (8 characters, 3 decimals), then the datum's label
     EllipsoidalFromNormal,  // He = Hn + N (8 characters, 3 decimals)
+    // D is the model of height differences, Kronstadt'86 minus EVRF2007 of PL-geoid-2011,
+    // taken at B, L as given (no frame step); then the texts naming both datums, no frame.
+    Evrf2007FromKronstadt86,  // Hn + D (8 characters, 3 decimals)
+    Kronstadt86FromEvrf2007,  // Hn - D (8 characters, 3 decimals)
 };
+
+// The model a task interpolates: the quasi-geoid of the run's datum, or the model of height
+// differences (a cell that touches a node without a value is outside it).
+enum class TaskModel { QuasiGeoid, HeightDifference };
 
 struct HeightTaskRow {
     HeightTask task;
@@ -38,15 +49,28 @@ struct HeightTaskRow {
     int valueWidth;           // characters of the value written
     std::string_view badRecordPrefix;  // Windows-1250; the input line follows it
     std::string_view outsideSuffix;    // follows the name of a point outside the model
+    TaskModel model;
+    std::string_view datumsText;       // after the value, instead of the frame label; or empty
 };
 
 inline constexpr std::array<HeightTaskRow, kHeightTaskCount> kHeightTaskRows = {{
     {HeightTask::Anomaly, "bl", "bln", HeightComputed::Anomaly, false, false, 7,
-     "*** B\xB3\xEA" "dny rekord: ", " *** punkt poza obszarem dopuszczalnym (1)"},
+     "*** B\xB3\xEA" "dny rekord: ", " *** punkt poza obszarem dopuszczalnym (1)",
+     TaskModel::QuasiGeoid, {}},
     {HeightTask::EllipsoidalToNormal, "blh_e", "blh_n.1", HeightComputed::NormalFromEllipsoidal,
-     true, true, 8, "*** B\xB3" "edny rekord: ", " *** punkt poza obszarem dopuszczalnym (2)"},
+     true, true, 8, "*** B\xB3" "edny rekord: ", " *** punkt poza obszarem dopuszczalnym (2)",
+     TaskModel::QuasiGeoid, {}},
     {HeightTask::NormalToEllipsoidal, "blh_n", "blh_e.1", HeightComputed::EllipsoidalFromNormal,
-     true, false, 8, "*** B\xB3" "edny rekord: ", " *** punkt poza obszarem dopuszczalnym (3)"},
+     true, false, 8, "*** B\xB3" "edny rekord: ", " *** punkt poza obszarem dopuszczalnym (3)",
+     TaskModel::QuasiGeoid, {}},
+    {HeightTask::Kronstadt86ToEvrf2007, "blh_n86", "blh_n07.1",
+     HeightComputed::Evrf2007FromKronstadt86, true, false, 8, "*** B\xB3" "edny rekord: ",
+     " *** punkt poza obszarem dopuszczalnym (4)", TaskModel::HeightDifference,
+     " PL-EVRF2007-NH z KRONSTADT-86"},
+    {HeightTask::Evrf2007ToKronstadt86, "blh_n07", "blh_n86.1",
+     HeightComputed::Kronstadt86FromEvrf2007, true, false, 8, "*** B\xB3" "edny rekord: ",
+     " *** punkt poza obszarem dopuszczalnym (5)", TaskModel::HeightDifference,
+     " KRONSTADT-86 z PL-EVRF2007-NH"},
 }};
 
 inline constexpr const HeightTaskRow& RowOf(HeightTask task) noexcept {
@@ -60,6 +84,10 @@ struct HeightTaskLists {
 
 inline constexpr HeightTaskLists ListsOf(HeightTask task) noexcept {
     return {RowOf(task).input, RowOf(task).result};
+}
+
+inline constexpr bool UsesHeightDifferences(HeightTask task) noexcept {
+    return RowOf(task).model == TaskModel::HeightDifference;
 }
 
 // Which tasks a run carries out, task 1 first.

@@ -30,11 +30,14 @@ struct alignas(kBlockAlignment) GridBlock {
 
 // Static storage: zero-initialised, one block for the life of the program.
 GridBlock processBlock;
+GridBlock differenceBlock;
 
-bool AskForLargePages() noexcept {
+bool AskForLargePages(GridBlock& block) noexcept {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     // Only a hint: without large pages the block works the same, only its first load is slower.
-    madvise(&processBlock, sizeof processBlock, MADV_HUGEPAGE);
+    madvise(&block, sizeof block, MADV_HUGEPAGE);
+#else
+    (void)block;
 #endif
     return true;
 }
@@ -42,9 +45,15 @@ bool AskForLargePages() noexcept {
 }  // namespace
 
 ModelGrid& ProcessModelGrid() noexcept {
-    static const bool asked = AskForLargePages();
+    static const bool asked = AskForLargePages(processBlock);
     (void)asked;
     return processBlock.grid;
+}
+
+ModelGrid& ProcessDifferenceGrid() noexcept {
+    static const bool asked = AskForLargePages(differenceBlock);
+    (void)asked;
+    return differenceBlock.grid;
 }
 
 }  // namespace geoid

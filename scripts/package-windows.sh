@@ -3,8 +3,9 @@
 #
 #   scripts/package-windows.sh            -> build-mingw/KOORDEX-quasimod-windows.zip
 #
-# KOORDEX.exe, quasimod_2008R.exe, the model files quasimod_2008R.bin (Kronstadt'86) and
-# quasimod_EVRF2007.bin (PL-EVRF2007-NH), koordex-batch.exe and quasimod-batch.exe side by
+# KOORDEX.exe, quasimod_2008R.exe, the model files quasimod_2008R.bin (Kronstadt'86),
+# quasimod_EVRF2007.bin (PL-EVRF2007-NH) and quasimod_K86_EVRF2007.bin (the model of height
+# differences between the two), koordex-batch.exe and quasimod-batch.exe side by
 # side, the sample lists in przyklady\, and CZYTAJ.txt (how to start, where the lists go,
 # which models are inside, which datum to choose, and their credit). The executables come
 # from the MinGW build (build-mingw/, made by scripts/windows-test.sh, which this runs when
@@ -29,9 +30,10 @@ for program in "${programs[@]}"; do
 done
 model="$linux_build/bin/quasimod_2008R.bin"
 evrf2007_model="$linux_build/bin/quasimod_EVRF2007.bin"
-if [ ! -f "$model" ] || [ ! -f "$evrf2007_model" ]; then
+difference_model="$linux_build/bin/quasimod_K86_EVRF2007.bin"
+if [ ! -f "$model" ] || [ ! -f "$evrf2007_model" ] || [ ! -f "$difference_model" ]; then
   cmake --build "$linux_build" -j"$(nproc)" --target quasimod-default-model \
-    quasimod-evrf2007-model >/dev/null
+    quasimod-evrf2007-model quasimod-difference-model >/dev/null
 fi
 
 staging=$(mktemp -d "${TMPDIR:-/tmp}/package-windows-XXXXXX")
@@ -57,7 +59,7 @@ for name in sys.argv[1:]:
     struct.pack_into("<I", data, checksum_at, (total & 0xFFFF) + len(data))
     open(name, "wb").write(data)
 PYTHON
-cp "$model" "$evrf2007_model" "$staging/"
+cp "$model" "$evrf2007_model" "$difference_model" "$staging/"
 mkdir -p "$staging/przyklady/quasimod_2008R" "$staging/przyklady/KOORDEX"
 cp samples/geoid/* "$staging/przyklady/quasimod_2008R/"
 cp samples/etrf/* "$staging/przyklady/KOORDEX/"
@@ -77,10 +79,15 @@ Model w pliku quasimod_EVRF2007.bin to krajowy model quasi-geoidy PL-geoid-2021
 opublikowany przez GUGiK, bez zmian: ma wartość w każdym węźle, od 48 do 56 stopni
 szerokości i od 13 do 25 stopni długości.
 
-Oba modele udostępniono na licencji Creative Commons Uznanie autorstwa 4.0; kto
+Model w pliku quasimod_K86_EVRF2007.bin to oficjalny model różnic wysokości GUGiK
+między Kronstadt'86 a PL-EVRF2007-NH (EPSG:9662, dokładność 0,04 m): różnica dwóch
+modeli PL-geoid-2011, dla Kronstadt'86 i dla EVRF2007, w węzłach, w których oba mają
+wartość (ląd Polski; 0,128-0,207 m); pozostałe węzły nie mają wartości.
+
+Modele udostępniono na licencji Creative Commons Uznanie autorstwa 4.0; kto
 przekazuje je dalej, przekazuje z nimi tę informację:
 
-  PL-geoid-2011 (quasimod_2008R.bin):
+  PL-geoid-2011 (quasimod_2008R.bin, quasimod_K86_EVRF2007.bin):
     $credit
   PL-geoid-2021 (quasimod_EVRF2007.bin):
     $credit"
@@ -104,6 +111,8 @@ W archiwum:
   quasimod_2008R.bin   model quasi-geoidy dla wysokości w układzie Kronstadt'86
   quasimod_EVRF2007.bin
                        model quasi-geoidy dla wysokości w układzie PL-EVRF2007-NH
+  quasimod_K86_EVRF2007.bin
+                       model różnic wysokości Kronstadt'86 - PL-EVRF2007-NH
   KOORDEX.exe          transformacje współrzędnych XYZ, BLH, PUW 1992 i PL-2000
                        między ETRF89, ETRF2005 i ETRF2000, z wykazami BLH, PUW 1992
                        i PL-2000
@@ -118,10 +127,10 @@ bibliotek; działają w 64-bitowym Windows 10 i 11.
 
 GDZIE LEŻĄ WYKAZY
 Folderem roboczym programu jest folder, w którym leży sam program: tam program szuka
-wykazów wejściowych (quasimod_2008R: bl, blh_e, blh_n; KOORDEX: XYZ_1989, XYZ_2005,
-XYZ_2000) i tam zapisuje wykazy wynikowe. Wielkość liter w nazwach nie ma znaczenia.
-Pasek stanu okna pokazuje folder roboczy. Pliki quasimod_2008R.bin i quasimod_EVRF2007.bin
-muszą leżeć obok quasimod_2008R.exe. Aby wypróbować programy, skopiuj wykazy z folderów
+wykazów wejściowych (quasimod_2008R: bl, blh_e, blh_n, blh_n86, blh_n07; KOORDEX:
+XYZ_1989, XYZ_2005, XYZ_2000) i tam zapisuje wykazy wynikowe. Wielkość liter w nazwach
+nie ma znaczenia. Pasek stanu okna pokazuje folder roboczy. Pliki quasimod_2008R.bin,
+quasimod_EVRF2007.bin i quasimod_K86_EVRF2007.bin muszą leżeć obok quasimod_2008R.exe. Aby wypróbować programy, skopiuj wykazy z folderów
 przyklady\\quasimod_2008R i przyklady\\KOORDEX obok programów i naciśnij OBLICZAJ.
 Kliknięcie pola wykazu otwiera go w edytorze, INFO otwiera pomoc.
 Kliknięcie obrazka w lewym górnym rogu okna (kursor zmienia się w dłoń) otwiera
@@ -155,6 +164,21 @@ służy do wykazów i map w dawnym układzie. Oba układy różnią się o 0,05-
 quasimod_EVRF2007.bin), o opisie wysokości w wykazie BLH_n.1 ("KRONSTADT-86 z" albo
 "EVRF2007     z") i o komunikatach. W wierszu poleceń: quasimod-batch --datum kron86
 (domyślnie) albo --datum evrf2007.
+
+ZMIANA UKŁADU WYSOKOŚCI NORMALNYCH
+Wysokości z niwelacji i wykazy archiwalne przelicza się z Kronstadt'86 na
+PL-EVRF2007-NH zadaniem 4 (blh_n86 -> blh_n07.1), a z powrotem zadaniem 5
+(blh_n07 -> blh_n86.1): dwa dolne wiersze okna, przy starcie niezaznaczone;
+quasimod-batch --tasks 4 albo 5. Liczą one oficjalnym modelem różnic wysokości
+(quasimod_K86_EVRF2007.bin). Zadanie 3 z Kronstadt'86, a potem zadanie 2 z EVRF2007
+nie jest oficjalną zmianą układu: łączy modele z 2011 i 2021 r. i myli się do 0,32 m
+(w Tatrach).
+
+WSPÓŁRZĘDNE PŁASKIE W WYKAZACH quasimod_2008R
+Pole "POZYCJA PUNKTU" (quasimod-batch --position) mówi, co zawierają kolumny po nazwie
+punktu we wszystkich wykazach: B, L w stopniach, minutach i sekundach (przy starcie;
+--position bl), x, y układu PL-2000 (strefa z pierwszej cyfry y; --position pl2000)
+albo x, y układu PUW 1992 (--position puw92). Po x, y następuje wysokość.
 
 MODELE QUASI-GEOIDY
 $model_text

@@ -36,7 +36,7 @@ mkdir -p "$program" "$work/linux"
 (cd "$program" && unzip -q "$zip_file")
 cp "$program"/przyklady/*/* "$program/"
 cp "$program"/przyklady/*/* "$program/quasimod_2008R.bin" "$program/quasimod_EVRF2007.bin" \
-  "$work/linux/"
+  "$program/quasimod_K86_EVRF2007.bin" "$work/linux/"
 
 status=0
 drive() {  # label, driver arguments...

@@ -79,5 +79,41 @@ TEST_P(ModelFault, StopsBeforeAnyListWithAClearMessage) {
 INSTANTIATE_TEST_SUITE_P(Files, ModelFault, ::testing::ValuesIn(kModelCases),
                          test_names::ByName());
 
+// The model of height differences of tasks 4 and 5, damaged in the work folder: the run
+// stops naming it before any list is touched, after the quasi-geoid model has loaded.
+struct DifferenceModelCase {
+    const char* name;
+    std::string bytes;
+    std::string message;  // after the model's path
+};
+
+const DifferenceModelCase kDifferenceModelCases[] = {
+    {"Short", ConstantModelBytes(16600).substr(0, 4 * 801 * 1201 - 4),
+     "\nplik ma 3848000 bajtów"},
+    {"Empty", "", "\nplik ma 0 bajtów"},
+};
+
+class DifferenceModelFault : public ::testing::TestWithParam<DifferenceModelCase> {};
+
+TEST_P(DifferenceModelFault, StopsBeforeAnyListNamingIt) {
+    const TempFolder work;
+    work.Put("blh_n86", "W 52 14 0 21 0 0 100.000\r\n");
+    work.Put("blh_n07.1", "the result list of an earlier run\r\n");
+    work.Put("quasimod_2008R.bin", ConstantModelBytes(3447900));
+    work.Put("quasimod_K86_EVRF2007.bin", GetParam().bytes);
+    const auto before = work.Snapshot();
+    const ToolResult result = RunTool(ToolPath(Tool::Quasimod),
+                                      {"--folder", work.path(), "--frame", "2000", "--tasks", "4"});
+    const std::string message = "*** Niewłaściwa długość pliku modelu: " +
+                                (work / "quasimod_K86_EVRF2007.bin") + GetParam().message;
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find(SuccessMessage(Tool::Quasimod)), std::string::npos) << result.err;
+    EXPECT_EQ(work.Snapshot(), before) << "a list was touched";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DifferenceModelFault, ::testing::ValuesIn(kDifferenceModelCases),
+                         test_names::ByName());
+
 }  // namespace
 }  // namespace robustness

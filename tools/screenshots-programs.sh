@@ -3,6 +3,8 @@
 # a virtual X server (Xvfb), each started from a work folder holding a copy of the program and
 # of its sample lists, as the README describes. Writes docs/screenshots/quasimod_2008R.png,
 # docs/screenshots/quasimod_2008R-evrf2007.png (the datum EVRF2007 chosen by a click),
+# docs/screenshots/quasimod_2008R-datum-change.png (task 4, Kronstadt'86 -> PL-EVRF2007-NH,
+# ticked by a click),
 # docs/screenshots/KOORDEX.png and docs/screenshots/KOORDEX-pl2000.png (all three additional
 # lists chosen, their panels shown); then the map window of each on the same samples after a
 # run by clicks (qt/tools/map_screenshots.cpp): docs/screenshots/quasimod_2008R-map.png,
@@ -16,7 +18,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 out="$root/docs/screenshots"
 cmake --build "$build" --target quasimod_2008R KOORDEX quasimod-default-model \
-  quasimod-evrf2007-model map_screenshots -j2 >/dev/null
+  quasimod-evrf2007-model quasimod-difference-model map_screenshots -j2 >/dev/null
 for tool in xvfb-run import xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install xvfb imagemagick xdotool)" >&2; exit 1; }
 done
@@ -27,7 +29,7 @@ rm -rf "$work"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/quasimod" "$work/koordex" "$out"
 cp "$build/bin/quasimod_2008R" "$build/bin/quasimod_2008R.bin" "$build/bin/quasimod_EVRF2007.bin" \
-   "$root"/samples/geoid/* "$work/quasimod/"
+   "$build/bin/quasimod_K86_EVRF2007.bin" "$root"/samples/geoid/* "$work/quasimod/"
 cp "$build/bin/KOORDEX" "$root"/samples/etrf/* "$work/koordex/"
 mkdir -p "$work/koordex-plane" "$work/plane-source"
 cp "$build/bin/KOORDEX" "$root"/samples/etrf/* "$work/koordex-plane/"
@@ -87,9 +89,11 @@ if [ "$SCALED" = 1 ]; then
   shoot_scaled "$WORK/quasimod/quasimod_2008R" "QUASIMOD_2008R" "$OUT/quasimod_2008R-150.png"
   shoot_scaled "$WORK/koordex/KOORDEX" "KOORDEX   v" "$OUT/KOORDEX-150.png"
 else
-  shoot "$WORK/quasimod/quasimod_2008R" 757x567 "$OUT/quasimod_2008R.png"
-  # The round button EVRF2007 (RadioButton5, at 666, 135 in the window's table).
-  shoot "$WORK/quasimod/quasimod_2008R" 757x567 "$OUT/quasimod_2008R-evrf2007.png" 680 143
+  shoot "$WORK/quasimod/quasimod_2008R" 757x677 "$OUT/quasimod_2008R.png"
+  # The round button EVRF2007 (RadioButton5, at 590, 159 in the window's table).
+  shoot "$WORK/quasimod/quasimod_2008R" 757x677 "$OUT/quasimod_2008R-evrf2007.png" 620 167
+  # The check box of task 4 (CheckBox4, at 136, 544).
+  shoot "$WORK/quasimod/quasimod_2008R" 757x677 "$OUT/quasimod_2008R-datum-change.png" 144 552
   shoot "$WORK/koordex/KOORDEX" 888x567 "$OUT/KOORDEX.png"
   shoot "$WORK/koordex/KOORDEX" 888x567 "$OUT/KOORDEX-pl2000.png" last
   shoot "$WORK/koordex-plane/KOORDEX" 888x567 "$OUT/KOORDEX-input-pl2000.png" inputlast
@@ -105,6 +109,7 @@ else
     xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/shoot.sh"
   echo "$out/quasimod_2008R.png"
   echo "$out/quasimod_2008R-evrf2007.png"
+  echo "$out/quasimod_2008R-datum-change.png"
   echo "$out/KOORDEX.png"
   echo "$out/KOORDEX-pl2000.png"
   echo "$out/KOORDEX-input-pl2000.png"

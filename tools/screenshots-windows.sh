@@ -3,7 +3,8 @@
 # sample lists (KOORDEX also with all three additional lists chosen), the list editor and both
 # map windows, each a whole window with its frame. Writes docs/screenshots/
 # quasimod_2008R-windows.png, quasimod_2008R-evrf2007-windows.png (the datum EVRF2007 chosen
-# by a click), KOORDEX-windows.png, KOORDEX-pl2000-windows.png,
+# by a click), quasimod_2008R-datum-change-windows.png (then task 4 ticked and the positions
+# PL-2000 chosen by clicks), KOORDEX-windows.png, KOORDEX-pl2000-windows.png,
 # KOORDEX-input-pl2000-windows.png (the input form PL-2000 chosen, in a folder that also
 # holds xy2000_2000 made from the samples by the Linux koordex-batch),
 # editor-windows.png, quasimod_2008R-map-windows.png and KOORDEX-map-windows.png
@@ -34,7 +35,8 @@ work="${TMPDIR:-/tmp}/geodetic-programs-windows-screenshots"
 rm -rf "$work"
 mkdir -p "$work/quasimod" "$work/koordex" "$out"
 cp "$windows_build/bin/quasimod_2008R.exe" "$linux_build/bin/quasimod_2008R.bin" \
-   "$linux_build/bin/quasimod_EVRF2007.bin" samples/geoid/* "$work/quasimod/"
+   "$linux_build/bin/quasimod_EVRF2007.bin" "$linux_build/bin/quasimod_K86_EVRF2007.bin" \
+   samples/geoid/* "$work/quasimod/"
 cp "$windows_build/bin/KOORDEX.exe" samples/etrf/* "$work/koordex/"
 mkdir -p "$work/koordex-plane" "$work/plane-source"
 cp "$windows_build/bin/KOORDEX.exe" samples/etrf/* "$work/koordex-plane/"
@@ -86,10 +88,14 @@ main=$(window_of "QUASIMOD_2008R")
 sleep 2
 import -window "$main" "$OUT/quasimod_2008R-windows$SUFFIX.png"
 at_dpi() { echo $(( ($1 * ${DPI} + 48) / 96 )); }  # table pixels on this screen
-click_client "$main" "$(at_dpi 757)" "$(at_dpi 567)" "$(at_dpi 680)" "$(at_dpi 143)"  # EVRF2007
+click_client "$main" "$(at_dpi 757)" "$(at_dpi 677)" "$(at_dpi 620)" "$(at_dpi 167)"  # EVRF2007
 sleep 1
 import -window "$main" "$OUT/quasimod_2008R-evrf2007-windows$SUFFIX.png"
-click_client "$main" "$(at_dpi 757)" "$(at_dpi 567)" "$(at_dpi 84)" "$(at_dpi 336)"  # list BL
+click_client "$main" "$(at_dpi 757)" "$(at_dpi 677)" "$(at_dpi 144)" "$(at_dpi 552)"  # task 4
+click_client "$main" "$(at_dpi 757)" "$(at_dpi 677)" "$(at_dpi 610)" "$(at_dpi 234)"  # PL-2000
+sleep 1
+import -window "$main" "$OUT/quasimod_2008R-datum-change-windows$SUFFIX.png"
+click_client "$main" "$(at_dpi 757)" "$(at_dpi 677)" "$(at_dpi 84)" "$(at_dpi 336)"  # list BL
 editor=$(window_of '\\bl$')
 sleep 2
 import -window "$editor" "$OUT/editor-windows$SUFFIX.png"
@@ -99,7 +105,7 @@ wineserver -k; sleep 1
 (cd "$WORK/quasimod" && LANG=pl_PL.UTF-8 wine quasimod_2008R.exe >/dev/null 2>&1 &)
 main=$(window_of "QUASIMOD_2008R")
 sleep 2
-click_client "$main" "$(at_dpi 757)" "$(at_dpi 567)" "$(at_dpi 64)" "$(at_dpi 64)"  # the map
+click_client "$main" "$(at_dpi 757)" "$(at_dpi 677)" "$(at_dpi 64)" "$(at_dpi 64)"  # the map
 map=$(window_of "MAPA PUNKT")
 sleep 2
 import -window "$map" "$OUT/quasimod_2008R-map-windows$SUFFIX.png"

@@ -53,6 +53,10 @@ std::string Evrf2007GridPath() {
     return std::string(NATIONAL_DATA_DIR) + "/pl_gugik_geoid2021-PL-EVRF2007-NH.tif";
 }
 
+std::string Evrf2007Grid2011Path() {
+    return std::string(NATIONAL_DATA_DIR) + "/pl_gugik_geoid2011-PL-EVRF2007-NH.tif";
+}
+
 NationalGrid ReadNationalGrid(const std::string& path) {
     static const bool extended = [] {
         parentExtender = TIFFSetTagExtender(ExtendWithGeoTiff);

@@ -29,6 +29,8 @@ std::string NationalGridPath();
 std::string NationalCreditPath();
 // Path of the project's copy of PL-geoid-2021 (EVRF2007).
 std::string Evrf2007GridPath();
+// Path of the project's copy of PL-geoid-2011 for EVRF2007 (same nodes as the Kronstadt'86 grid).
+std::string Evrf2007Grid2011Path();
 
 // Reads the grid; throws std::runtime_error when the file is not the pixel-is-point,
 // 0.01-degree float32 grid on whole hundredths of a degree that it is documented to be.

@@ -180,4 +180,44 @@ TEST(Evrf2007Model, EveryNodeIsTheGridsOwnValue) {
     EXPECT_EQ(FileBytes(geoid_test::NationalCreditPath()), grid.credit + "\n");
 }
 
+// The model of height differences build/bin/quasimod_K86_EVRF2007.bin: the two PL-geoid-2011
+// grids have the same nodes and values at the same nodes; the model is Kronstadt'86 minus
+// EVRF2007 at each of them, rounded to 0.00001 m, and holds no value at every other node
+// of the model's area. The 2011 EVRF2007 grid carries the same credit line.
+TEST(DifferenceModel, EveryNodeIsTheDifferenceOfTheTwoGrids) {
+    ASSERT_TRUE(std::filesystem::exists(DIFFERENCE_MODEL_FILE))
+        << DIFFERENCE_MODEL_FILE << " has not been built (target quasimod-difference-model)";
+    const NationalGrid kronstadt = geoid_test::ReadNationalGrid(geoid_test::NationalGridPath());
+    const NationalGrid evrf = geoid_test::ReadNationalGrid(geoid_test::Evrf2007Grid2011Path());
+    ASSERT_EQ(evrf.rows, kronstadt.rows);
+    ASSERT_EQ(evrf.columns, kronstadt.columns);
+    ASSERT_EQ(evrf.southHundredths, kronstadt.southHundredths);
+    ASSERT_EQ(evrf.westHundredths, kronstadt.westHundredths);
+    EXPECT_EQ(evrf.hasData, kronstadt.hasData);
+    const std::string model = FileBytes(DIFFERENCE_MODEL_FILE);
+    ASSERT_EQ(model.size(), geoid::kModelFileBytes);
+    int wrong = 0;
+    std::size_t valued = 0;
+    for (int row = 0; row < geoid::kModelRows; ++row) {
+        for (int column = 0; column < geoid::kModelColumns; ++column) {
+            const int r = row + 4800 - kronstadt.southHundredths;
+            const int c = column + 1300 - kronstadt.westHundredths;
+            const bool both = r >= 0 && r < kronstadt.rows && c >= 0 && c < kronstadt.columns &&
+                              kronstadt.HasData(r, c) && evrf.HasData(r, c);
+            const long long expected =
+                both ? std::llround((static_cast<double>(kronstadt.At(r, c)) - evrf.At(r, c)) * 1e5)
+                     : geoid::kNoModelValue;
+            valued += both;
+            const std::int32_t actual = ModelNode(model, row, column);
+            if (actual != expected && ++wrong <= 10) {
+                ADD_FAILURE() << "node B = " << (4800 + row) / 100.0 << " L = " << (1300 + column) / 100.0
+                              << ": " << actual << " in the model, " << expected << " from the grids";
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(valued, 429385u);
+    EXPECT_EQ(FileBytes(geoid_test::NationalCreditPath()), evrf.credit + "\n");
+}
+
 }  // namespace

@@ -174,8 +174,8 @@ TEST_F(QuasimodModel, SamplesEveryNodeInFileOrder) {
         }
     }
     EXPECT_EQ(NodeOf(model, 800, 1200), PlaneUnits(800, 1200));
-    EXPECT_NE(run.out.find("962001 nodes"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("N from 20.37500 m to 34.37500 m"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("962001 węzłów"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("N od 20.37500 m do 34.37500 m"), std::string::npos) << run.out;
 }
 
 TEST_F(QuasimodModel, FirstGridThatCoversANodeWins) {
@@ -191,8 +191,8 @@ TEST_F(QuasimodModel, FirstGridThatCoversANodeWins) {
     EXPECT_EQ(NodeOf(model, 400, 500), 10000000);  // 52.00 N 18.00 E
     EXPECT_EQ(NodeOf(model, 199, 300), PlaneUnits(199, 300));
     EXPECT_EQ(NodeOf(model, 300, 501), PlaneUnits(300, 501));
-    EXPECT_NE(run.out.find(first + ": 40401 nodes"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(second + ": 921600 nodes"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(first + ": 40401 węzłów"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(second + ": 921600 węzłów"), std::string::npos) << run.out;
 }
 
 TEST_F(QuasimodModel, NoDataIsNotCovered) {
@@ -213,7 +213,7 @@ TEST_F(QuasimodModel, NoDataIsNotCovered) {
     EXPECT_EQ(NodeOf(model, 225, 210), PlaneUnits(225, 210));  // 50.25 N: the cell north is whole
     EXPECT_EQ(NodeOf(model, 230, 210), PlaneUnits(230, 210));
     // Inside the four cells: 49 x 49 nodes, their edges (rows 175, 225; columns 175, 225) excluded.
-    EXPECT_NE(run.out.find(second + ": 2401 nodes"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(second + ": 2401 węzłów"), std::string::npos) << run.out;
 }
 
 // Pixel-is-area: the nodes are the pixel centres, half a pixel in from the tiepoint.
@@ -250,7 +250,7 @@ TEST_F(QuasimodModel, GeoTiffNoDataIsNotCovered) {
     EXPECT_EQ(NodeOf(model, 190, 220), 700000);
     EXPECT_EQ(NodeOf(model, 230, 210), PlaneUnits(230, 210));
     EXPECT_EQ(NodeOf(model, 100, 900), PlaneUnits(100, 900));
-    EXPECT_NE(run.out.find(seven + ": 2401 nodes"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(seven + ": 2401 węzłów"), std::string::npos) << run.out;
 }
 
 // Offset of every node from the plane of kPlane, in 0.00001 m.
@@ -276,9 +276,9 @@ TEST_F(QuasimodModel, ShiftedFillCarriesAConstantOffsetEverywhere) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::int64_t> offsets = OffsetsFromPlane(FileBytes(folder / "m.bin"));
     EXPECT_EQ(std::count(offsets.begin(), offsets.end(), 50000), static_cast<std::ptrdiff_t>(offsets.size()));
-    EXPECT_NE(run.out.find(first + ": 40401 nodes"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(second + ": 921600 nodes"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("fill: shifted by the offset of " + first + " from the next grids, 0.50000 m to 0.50000 m"),
+    EXPECT_NE(run.out.find(first + ": 40401 węzłów"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(second + ": 921600 węzłów"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("wypełnienie: przesunięte o odstęp " + first + " od następnych siatek, 0.50000 m do 0.50000 m"),
               std::string::npos) << run.out;
 }
 
@@ -362,7 +362,7 @@ TEST_F(QuasimodModel, ShiftedFillNeedsTheNextGridsAtEveryNode) {
     const std::string second = folder.Put("west.gtx", GtxBytes(west));
     const ToolRun run = RunModelTool(folder, "--output " + (folder / "m.bin") + " " + first + " " + second);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("B = 48.00 deg, L = 19.01 deg (row 0, column 601) is covered by none of the grids after the first"),
+    EXPECT_NE(run.err.find("węzła B = 48.00°, L = 19.01° (wiersz 0, kolumna 601) nie obejmuje żadna z siatek po pierwszej"),
               std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(folder / "m.bin"));
 }
@@ -373,7 +373,7 @@ TEST_F(QuasimodModel, ShiftedFillNeedsTheFirstGridToCoverANode) {
     const std::string second = folder.Put("plane.gtx", GtxBytes(kPlane));
     const ToolRun run = RunModelTool(folder, "--output " + (folder / "m.bin") + " " + first + " " + second);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find(first + " covers no node of the model"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(first + " nie obejmuje żadnego węzła modelu"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(folder / "m.bin"));
 }
 
@@ -388,8 +388,8 @@ TEST_F(QuasimodModel, CreditLineOfAGridThatGaveNodesIsPrinted) {
         const ToolRun run = RunModelTool(folder, std::string("--fill ") + mode + " --output " + (folder / "m.bin") +
                                                      " " + first + " " + second);
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_NE(run.out.find("  credit (" + first + "): " + credit + "\n"), std::string::npos) << mode << run.out;
-        EXPECT_NE(run.out.find(first + ": 40401 nodes"), std::string::npos) << mode << run.out;
+        EXPECT_NE(run.out.find("  uznanie autorstwa (" + first + "): " + credit + "\n"), std::string::npos) << mode << run.out;
+        EXPECT_NE(run.out.find(first + ": 40401 węzłów"), std::string::npos) << mode << run.out;
     }
 }
 
@@ -398,8 +398,8 @@ TEST_F(QuasimodModel, UncoveredNodeIsAnErrorNamingIt) {
     const std::string grid = folder.Put("patch.gtx", GtxBytes(patch));
     const ToolRun run = RunModelTool(folder, "--output " + (folder / "m.bin") + " " + grid);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("B = 48.00 deg, L = 13.00 deg (row 0, column 0)"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("nor are 921599 more nodes"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("B = 48.00°, L = 13.00° (wiersz 0, kolumna 0)"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("ani 921599 dalszych węzłów"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(folder / "m.bin"));
 }
 
@@ -411,9 +411,63 @@ TEST_F(QuasimodModel, UnreadableGridAndUsage) {
     for (const char* fill : {"--fill", "--fill nearest", "--fill First"}) {
         const ToolRun run = RunModelTool(folder, std::string(fill) + " --output " + (folder / "m.bin") + " " + grid);
         EXPECT_EQ(run.exitCode, 2) << fill;
-        EXPECT_NE(run.err.find("--fill needs shifted or first"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("--fill wymaga shifted albo first"), std::string::npos) << run.err;
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "m.bin"));
+}
+
+}  // namespace
+
+namespace {
+
+// --difference: the first grid minus the second at the nodes both cover, no value
+// (kNoModelValue) at every other node, whatever the next grids would give.
+TEST_F(QuasimodModel, DifferenceHoldsAValueOnlyWhereBothGridsDo) {
+    // The plane over the whole model, and the plane plus 0.25 m over 50..52 N, 16..18 E
+    // with a no-data node at 51 N 17 E.
+    const GtxGrid patch{50.0, 16.0, 0.25, 9, 9, [](int r, int c) {
+        return r == 4 && c == 4 ? -88.8888f : kPlane.value(r + 9, c + 13) + 0.25f;
+    }};
+    const std::string first = folder.Put("patch.gtx", GtxBytes(patch));
+    const std::string second = folder.Put("plane.gtx", GtxBytes(kPlane));
+    const ToolRun run =
+        RunModelTool(folder, "--output " + (folder / "d.bin") + " --difference " + first + " " + second);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string model = FileBytes(folder / "d.bin");
+    ASSERT_EQ(model.size(), geoid::kModelFileBytes);
+    EXPECT_EQ(NodeOf(model, 200, 300), 25000);  // 50.00 N 16.00 E, the patch's corner
+    EXPECT_EQ(NodeOf(model, 400, 500), 25000);  // 52.00 N 18.00 E
+    EXPECT_EQ(NodeOf(model, 260, 440), 25000);
+    EXPECT_EQ(NodeOf(model, 199, 300), geoid::kNoModelValue);  // south of the patch
+    EXPECT_EQ(NodeOf(model, 300, 501), geoid::kNoModelValue);  // east of it
+    EXPECT_EQ(NodeOf(model, 0, 0), geoid::kNoModelValue);
+    // The no-data node and the nodes inside the four cells around it (0.25 deg each).
+    EXPECT_EQ(NodeOf(model, 300, 400), geoid::kNoModelValue);
+    EXPECT_EQ(NodeOf(model, 280, 420), geoid::kNoModelValue);
+    EXPECT_EQ(NodeOf(model, 325, 400), 25000);  // 51.25 N: on the whole cells' edge
+    // 201 x 201 nodes, less 49 x 49 around the no-data node.
+    EXPECT_NE(run.out.find(" w 38000 z 962001 węzłów, od 0.25000 m do 0.25000 m"), std::string::npos)
+        << run.out;
+}
+
+TEST_F(QuasimodModel, DifferenceNeedsTwoGridsThatMeet) {
+    const std::string plane = folder.Put("plane.gtx", GtxBytes(kPlane));
+    const std::string elsewhere =
+        folder.Put("elsewhere.gtx", GtxBytes({30.0, 16.0, 0.5, 5, 5, [](int, int) { return 1.0f; }}));
+    const ToolRun one = RunModelTool(folder, "--output " + (folder / "d.bin") + " --difference " + plane);
+    EXPECT_EQ(one.exitCode, 1);
+    EXPECT_NE(one.err.find("--difference wymaga dokładnie dwóch siatek"), std::string::npos) << one.err;
+    const ToolRun apart = RunModelTool(folder, "--output " + (folder / "d.bin") + " --difference " +
+                                                   plane + " " + elsewhere);
+    EXPECT_EQ(apart.exitCode, 1);
+    EXPECT_NE(apart.err.find("nie obejmują razem żadnego węzła modelu"), std::string::npos) << apart.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "d.bin"));
+}
+
+TEST_F(QuasimodModel, VersionLine) {
+    const ToolRun run = RunModelTool(folder, "--version");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "quasimod-model (QUASIMOD_2008R, wersja 3.0)\n");
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ FilledGrid FillHarmonically(int rows, int columns, std::vector<long double> valu
                             const std::vector<char>& given, long double toleranceUnits) {
     const std::size_t count = static_cast<std::size_t>(std::max(rows, 0)) * static_cast<std::size_t>(std::max(columns, 0));
     if (rows < 1 || columns < 1 || values.size() != count || given.size() != count) {
-        throw FillError("the grid to fill and its given nodes differ in size");
+        throw FillError("siatka do wypełnienia i jej dane węzły mają różne rozmiary");
     }
     long double sum = 0.0L;
     std::size_t givenCount = 0;
@@ -188,7 +188,7 @@ FilledGrid FillHarmonically(int rows, int columns, std::vector<long double> valu
             ++givenCount;
         }
     }
-    if (givenCount == 0) throw FillError("no node is given to fill the grid from");
+    if (givenCount == 0) throw FillError("brak danego węzła, od którego można wypełnić siatkę");
 
     std::vector<Level> levels(1);
     levels[0].rows = rows;
@@ -219,7 +219,7 @@ FilledGrid FillHarmonically(int rows, int columns, std::vector<long double> valu
             return filled;
         }
     }
-    throw FillError("the fill did not settle within " + std::to_string(kMostCycles) + " cycles");
+    throw FillError("wypełnienie nie ustaliło się w " + std::to_string(kMostCycles) + " cyklach");
 }
 
 }  // namespace geoid

@@ -15,7 +15,7 @@ constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 ProjGridProbe::ProjGridProbe(const std::string& gridPath) {
     const std::string absolute = std::filesystem::absolute(gridPath).string();
     if (absolute.find(' ') != std::string::npos) {
-        throw std::runtime_error(gridPath + ": PROJ cannot be given a grid path with spaces");
+        throw std::runtime_error(gridPath + ": PROJ nie przyjmie ścieżki siatki ze spacjami");
     }
     context_ = proj_context_create();
     proj_log_level(context_, PJ_LOG_NONE);

@@ -18,20 +18,28 @@ namespace {
 constexpr std::string_view kUsage =
     "Użycie: quasimod-batch [--folder DIR] --frame {1989|2005|2000} [--tasks 123]\n"
     "                      [--datum {kron86|evrf2007}] [--model FILE]\n"
+    "                      [--position {bl|pl2000|puw92}]\n"
     "\n"
     "Zadania wysokościowe w folderze roboczym DIR (domyślnie bieżący):\n"
-    "  1  bl    -> bln      odstępy N quasi-geoidy od elipsoidy\n"
-    "  2  blh_e -> blh_n.1  H normalne z H elipsoidalnych\n"
-    "  3  blh_n -> blh_e.1  H elipsoidalne z H normalnych\n"
+    "  1  bl      -> bln        odstępy N quasi-geoidy od elipsoidy\n"
+    "  2  blh_e   -> blh_n.1    H normalne z H elipsoidalnych\n"
+    "  3  blh_n   -> blh_e.1    H elipsoidalne z H normalnych\n"
+    "  4  blh_n86 -> blh_n07.1  H normalne Kronstadt'86 -> PL-EVRF2007-NH\n"
+    "  5  blh_n07 -> blh_n86.1  H normalne PL-EVRF2007-NH -> Kronstadt'86\n"
+    "  Zadania 4 i 5 liczą oficjalnym modelem różnic wysokości quasimod_K86_EVRF2007.bin\n"
+    "  (z folderu DIR, a gdy go tam nie ma, ten obok programu).\n"
     "\n"
     "  --frame    układ wysokości elipsoidalnych: 1989 = ETRF-89(PL), 2005 = ETRF-2005\n"
     "             ep. 2008.13, 2000 = ETRF-2000 ep. 2011.0\n"
-    "  --tasks    które zadania (np. 2 albo 13); domyślnie wszystkie trzy\n"
+    "  --tasks    które zadania, z 1-5 (np. 2, 13 albo 45); domyślnie 123\n"
     "  --datum    układ wysokości normalnych: kron86 = Kronstadt'86 (domyślnie; model\n"
     "             quasimod_2008R.bin, PL-geoid-2011), evrf2007 = PL-EVRF2007-NH, układ\n"
     "             obowiązujący od 2024 r. (model quasimod_EVRF2007.bin, PL-geoid-2021)\n"
     "  --model    plik modelu; domyślnie model układu --datum z folderu DIR, a gdy go\n"
     "             tam nie ma, ten obok programu\n"
+    "  --position kolumny pozycji we wszystkich wykazach: bl = B, L w stopniach, minutach,\n"
+    "             sekundach (domyślnie), pl2000 = x, y układu PL-2000 (strefa z pierwszej\n"
+    "             cyfry y), puw92 = x, y układu PUW 1992\n"
     "  --help     ten opis;  --version  wersja\n"
     "\n"
     "Komunikaty na standardowym wyjściu błędów.\n"
@@ -40,11 +48,11 @@ constexpr std::string_view kUsage =
 constexpr std::string_view kVersion = "quasimod-batch (QUASIMOD_2008R, wersja 3.0)";
 
 geoid::TaskTicks TicksOf(const std::string& tasks) {
-    geoid::TaskTicks ticks{false, false, false};
+    geoid::TaskTicks ticks{};
     for (const char task : tasks) {
-        if (task < '1' || task > '3') {
+        if (task < '1' || task >= '1' + static_cast<int>(geoid::kHeightTaskCount)) {
             throw platform::UsageError("--tasks: nieznane zadanie " + std::string(1, task) +
-                                       " (do wyboru: 1, 2, 3)");
+                                       " (do wyboru: 1, 2, 3, 4, 5)");
         }
         ticks[task - '1'] = true;
     }
@@ -74,6 +82,13 @@ int Run(const platform::BatchArguments& arguments) {
         }
         settings.Datum = platform::Choose<geoid::HeightDatum>("--datum", *datum, choices);
     }
+    if (const std::string* position = arguments.Find("--position")) {
+        std::vector<std::pair<std::string_view, geoid::PositionKind>> choices;
+        for (const geoid::PositionKindRow& row : geoid::kPositionKindRows) {
+            choices.emplace_back(row.batchName, row.kind);
+        }
+        settings.Position = platform::Choose<geoid::PositionKind>("--position", *position, choices);
+    }
     settings.WorkFolder = platform::WorkFolderArgument(arguments);
     // --model names the file whatever the datum; else the datum's file in DIR, else the one
     // beside this program.
@@ -90,6 +105,6 @@ int Run(const platform::BatchArguments& arguments) {
 int main(int argc, char** argv) {
     const platform::BatchTool tool{
         "quasimod-batch", kUsage, kVersion,
-        {"--folder", "--frame", "--tasks", "--datum", "--model"}, Run};
+        {"--folder", "--frame", "--tasks", "--datum", "--model", "--position"}, Run};
     return platform::RunBatchTool(tool, argc, argv);
 }

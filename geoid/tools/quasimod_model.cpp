@@ -1,5 +1,6 @@
 // quasimod-model: builds the quasi-geoid model file from vertical grids (GTX, GeoTIFF).
 //   quasimod-model --output FILE [--fill shifted|first] GRID [GRID...]
+//   quasimod-model --output FILE --difference GRID_A GRID_B
 // Each of the 801 x 1201 nodes (48..56 deg N, 13..25 deg E, every 0.01 deg) takes a grid's
 // value interpolated bilinearly as PROJ's vgridshift does and checked against PROJ itself,
 // rounded to 0.00001 m and stored as little-endian int32, row by row from the south, west to
@@ -11,8 +12,12 @@
 // of the first grid that covers it. Prints the range of values, how many nodes each grid
 // gave, the largest steps between neighbouring nodes and the grids' credit lines. A node
 // that no grid covers is an error naming it.
-// Exit 0: written; 1: failed; 2: usage error.
+// --difference: the model of height differences, GRID_A minus GRID_B at every node both
+// cover, kNoModelValue at every other node (the program treats a point whose cell touches
+// such a node as outside the model); an error when no node is covered by both.
+// Messages in Polish, UTF-8. Exit 0: written; 1: failed; 2: usage error.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -41,16 +46,22 @@ constexpr double kAgreementWithProj = 1e-6;  // metres
 constexpr long double kFillTolerance = 1e-10L;  // metres
 
 constexpr std::string_view kUsage =
-    "Usage: quasimod-model --output FILE [--fill shifted|first] GRID [GRID...]\n"
-    "Samples the vertical grids (GTX, GeoTIFF) at the 801 x 1201 nodes of the quasi-geoid\n"
-    "model and writes the model file FILE.\n"
-    "  --fill shifted  (the default) the first GRID gives every node it covers; the nodes it\n"
-    "                  leaves empty take the next GRIDs' value (the first of them that covers\n"
-    "                  the node) shifted by the first GRID's offset from them, that offset\n"
-    "                  filled smoothly (harmonically) from the edge of its coverage\n"
-    "  --fill first    every node takes the value of the first GRID that covers it\n";
+    "Użycie: quasimod-model --output PLIK [--fill shifted|first] SIATKA [SIATKA...]\n"
+    "        quasimod-model --output PLIK --difference SIATKA_A SIATKA_B\n"
+    "Próbkuje siatki wysokościowe (GTX, GeoTIFF) w 801 x 1201 węzłach modelu quasi-geoidy\n"
+    "i zapisuje plik modelu PLIK.\n"
+    "  --fill shifted  (domyślnie) pierwsza SIATKA daje każdy węzeł, który obejmuje; węzły\n"
+    "                  poza nią biorą wartość następnych SIATEK (pierwszej, która obejmuje\n"
+    "                  węzeł) przesuniętą o odstęp pierwszej SIATKI od nich, wygładzony\n"
+    "                  (harmonicznie) od skraju jej zasięgu\n"
+    "  --fill first    każdy węzeł bierze wartość pierwszej SIATKI, która go obejmuje\n"
+    "  --difference    model różnic wysokości: SIATKA_A minus SIATKA_B w węzłach, które\n"
+    "                  obejmują obie; pozostałe węzły bez wartości\n"
+    "  --help          ten opis;  --version  wersja\n";
 
-enum class FillMode { Shifted, First };
+constexpr std::string_view kVersion = "quasimod-model (QUASIMOD_2008R, wersja 3.0)";
+
+enum class FillMode { Shifted, First, Difference };
 
 // Node coordinates from whole hundredths of a degree, so that they are exact decimals.
 double NodeLatitude(int row) { return (4800 + row) / 100.0; }
@@ -72,7 +83,7 @@ public:
 
 std::string NodeName(int row, int column) {
     char text[96];
-    std::snprintf(text, sizeof text, "B = %.2f deg, L = %.2f deg (row %d, column %d)",
+    std::snprintf(text, sizeof text, "B = %.2f°, L = %.2f° (wiersz %d, kolumna %d)",
                   NodeLatitude(row), NodeLongitude(column), row, column);
     return text;
 }
@@ -84,9 +95,9 @@ std::optional<double> SampleNode(Source& source, int row, int column) {
     if (!metres) return std::nullopt;
     const auto byProj = source.proj->At(lat, lon);
     if (!byProj || std::fabs(*byProj - *metres) > kAgreementWithProj) {
-        throw BuildError(source.grid.path + " is read differently by PROJ at node " +
-                         NodeName(row, column) + ": " + std::to_string(*metres) + " m here, " +
-                         (byProj ? std::to_string(*byProj) + " m" : "no value") + " by PROJ");
+        throw BuildError(source.grid.path + " PROJ odczytuje inaczej w węźle " +
+                         NodeName(row, column) + ": tu " + std::to_string(*metres) + " m, PROJ: " +
+                         (byProj ? std::to_string(*byProj) + " m" : "brak wartości"));
     }
     return metres;
 }
@@ -107,8 +118,8 @@ std::optional<Sample> SampleFirst(std::vector<Source*>& sources, int row, int co
 std::int32_t ModelUnits(long double metres, const std::string& from, int row, int column) {
     const long double units = std::round(metres * 1e5L);
     if (!(std::fabs(units) <= 2147483647.0L)) {
-        throw BuildError(from + ": value " + std::to_string(static_cast<double>(metres)) +
-                         " m at node " + NodeName(row, column) + " does not fit the model");
+        throw BuildError(from + ": wartość " + std::to_string(static_cast<double>(metres)) +
+                         " m w węźle " + NodeName(row, column) + " nie mieści się w modelu");
     }
     return static_cast<std::int32_t>(units);
 }
@@ -121,9 +132,9 @@ public:
     }
     void ThrowIfAny(const std::string& byWhat) const {
         if (count_ == 0) return;
-        std::string what = "node " + NodeName(row_, column_) + " is covered by " + byWhat;
-        if (count_ > 1) what += ", nor are " + std::to_string(count_ - 1) + " more nodes";
-        throw BuildError(what + "; no model written");
+        std::string what = "węzła " + NodeName(row_, column_) + " nie obejmuje " + byWhat;
+        if (count_ > 1) what += " (ani " + std::to_string(count_ - 1) + " dalszych węzłów)";
+        throw BuildError(what + "; model nie został zapisany");
     }
 
 private:
@@ -157,7 +168,7 @@ BuiltModel FirstGridWins(std::vector<Source>& sources) {
             }
         }
     }
-    uncovered.ThrowIfAny("no grid");
+    uncovered.ThrowIfAny("żadna siatka");
     return model;
 }
 
@@ -189,9 +200,10 @@ BuiltModel ShiftedFill(std::vector<Source>& sources) {
             }
         }
     }
-    uncovered.ThrowIfAny("none of the grids after the first (the fill must cover every node)");
+    uncovered.ThrowIfAny("żadna z siatek po pierwszej (wypełnienie musi objąć każdy węzeł)");
     if (std::find(given.begin(), given.end(), 1) == given.end()) {
-        throw BuildError(main.grid.path + " covers no node of the model: there is no offset to shift the fill by");
+        throw BuildError(main.grid.path + " nie obejmuje żadnego węzła modelu: nie ma odstępu, "
+                                          "o który można przesunąć wypełnienie");
     }
 
     const geoid::FilledGrid filled =
@@ -247,7 +259,57 @@ void WriteModel(const std::string& path, const std::vector<std::int32_t>& values
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out) throw BuildError("cannot write " + path);
+    if (!out) throw BuildError("nie można zapisać " + path);
+}
+
+void PrintCredits(const std::vector<Source>& sources) {
+    for (const Source& source : sources) {
+        if (source.nodes > 0 && !source.grid.credit.empty()) {
+            std::cout << "  uznanie autorstwa (" << source.grid.path << "): " << source.grid.credit
+                      << '\n';
+        }
+    }
+}
+
+// The model of height differences: the first grid minus the second where both cover the
+// node, no value elsewhere.
+int BuildDifference(const std::string& output, std::vector<Source>& sources) {
+    if (sources.size() != 2) {
+        throw BuildError("--difference wymaga dokładnie dwóch siatek");
+    }
+    Source& minuend = sources[0];
+    Source& subtrahend = sources[1];
+    std::vector<std::int32_t> values(geoid::kModelValueCount, geoid::kNoModelValue);
+    std::size_t valued = 0;
+    std::int32_t lowest = INT32_MAX, highest = INT32_MIN;
+    for (int row = 0; row < geoid::kModelRows; ++row) {
+        for (int column = 0; column < geoid::kModelColumns; ++column) {
+            const auto a = SampleNode(minuend, row, column);
+            if (!a) continue;
+            const auto b = SampleNode(subtrahend, row, column);
+            if (!b) continue;
+            // The difference of the two float32 values, exact in double.
+            const std::int32_t units = ModelUnits(static_cast<long double>(*a) - *b,
+                                                  minuend.grid.path, row, column);
+            values[NodeIndex(row, column)] = units;
+            lowest = std::min(lowest, units);
+            highest = std::max(highest, units);
+            ++valued;
+        }
+    }
+    if (valued == 0) {
+        throw BuildError(minuend.grid.path + " i " + subtrahend.grid.path +
+                         " nie obejmują razem żadnego węzła modelu; model nie został zapisany");
+    }
+    minuend.nodes = subtrahend.nodes = valued;
+    WriteModel(output, values);
+    std::cout.precision(5);
+    std::cout << std::fixed << output << ": różnice " << minuend.grid.path << " minus "
+              << subtrahend.grid.path << " w " << valued << " z " << geoid::kModelValueCount
+              << " węzłów, od " << lowest / 1e5 << " m do " << highest / 1e5
+              << " m; pozostałe węzły bez wartości\n";
+    PrintCredits(sources);
+    return kExitWritten;
 }
 
 int Build(const std::string& output, FillMode mode, const std::vector<std::string>& gridPaths) {
@@ -257,35 +319,32 @@ int Build(const std::string& output, FillMode mode, const std::vector<std::strin
         sources.push_back(std::move(source));
     }
 
+    if (mode == FillMode::Difference) return BuildDifference(output, sources);
     const BuiltModel model =
         mode == FillMode::Shifted && sources.size() > 1 ? ShiftedFill(sources) : FirstGridWins(sources);
     WriteModel(output, model.values);
 
     const auto [lowest, highest] = std::minmax_element(model.values.begin(), model.values.end());
     std::cout.precision(5);
-    std::cout << std::fixed << output << ": " << geoid::kModelValueCount << " nodes, N from "
-              << *lowest / 1e5 << " m to " << *highest / 1e5 << " m\n";
+    std::cout << std::fixed << output << ": " << geoid::kModelValueCount << " węzłów, N od "
+              << *lowest / 1e5 << " m do " << *highest / 1e5 << " m\n";
     for (const Source& source : sources) {
-        std::cout << "  " << source.grid.path << ": " << source.nodes << " nodes\n";
+        std::cout << "  " << source.grid.path << ": " << source.nodes << " węzłów\n";
     }
     const std::string& first = sources.front().grid.path;
     if (model.lowestOffset && model.highestOffset) {
-        std::cout << "  fill: shifted by the offset of " << first << " from the next grids, "
-                  << static_cast<double>(*model.lowestOffset) << " m to "
-                  << static_cast<double>(*model.highestOffset) << " m, filled harmonically in "
-                  << model.fillCycles << " cycles\n";
+        std::cout << "  wypełnienie: przesunięte o odstęp " << first << " od następnych siatek, "
+                  << static_cast<double>(*model.lowestOffset) << " m do "
+                  << static_cast<double>(*model.highestOffset) << " m, wygładzony harmonicznie w "
+                  << model.fillCycles << " cyklach\n";
     }
     if (sources.size() > 1) {
         const Steps steps = LargestSteps(model.values, model.fromFirst);
-        std::cout << "  largest step between neighbouring nodes: " << steps.inside << " m within "
-                  << first << ", " << steps.edge << " m at the edge of its coverage, "
-                  << steps.outside << " m beyond it\n";
+        std::cout << "  największy skok między sąsiednimi węzłami: " << steps.inside
+                  << " m wewnątrz " << first << ", " << steps.edge << " m na skraju jej zasięgu, "
+                  << steps.outside << " m poza nim\n";
     }
-    for (const Source& source : sources) {
-        if (source.nodes > 0 && !source.grid.credit.empty()) {
-            std::cout << "  credit (" << source.grid.path << "): " << source.grid.credit << '\n';
-        }
-    }
+    PrintCredits(sources);
     return kExitWritten;
 }
 
@@ -301,9 +360,13 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return kExitWritten;
         }
+        if (arg == "--version") {
+            std::cout << kVersion << '\n';
+            return kExitWritten;
+        }
         if (arg == "--output" || arg == "-o") {
             if (k + 1 >= argc) {
-                std::cerr << "quasimod-model: --output needs a file\n" << kUsage;
+                std::cerr << "quasimod-model: --output wymaga pliku\n" << kUsage;
                 return kExitUsage;
             }
             output = argv[++k];
@@ -314,11 +377,13 @@ int main(int argc, char** argv) {
             } else if (value == "first") {
                 mode = FillMode::First;
             } else {
-                std::cerr << "quasimod-model: --fill needs shifted or first\n" << kUsage;
+                std::cerr << "quasimod-model: --fill wymaga shifted albo first\n" << kUsage;
                 return kExitUsage;
             }
+        } else if (arg == "--difference") {
+            mode = FillMode::Difference;
         } else if (arg.starts_with("-")) {
-            std::cerr << "quasimod-model: unknown option " << arg << "\n" << kUsage;
+            std::cerr << "quasimod-model: nieznana opcja " << arg << "\n" << kUsage;
             return kExitUsage;
         } else {
             grids.emplace_back(arg);

@@ -31,7 +31,7 @@ std::uint64_t BigEndian(const unsigned char* bytes, int size) {
 }
 
 VerticalGrid ReadGtx(const std::string& path, const std::string& bytes) {
-    if (bytes.size() < 40) Fail(path, "too short for a GTX grid");
+    if (bytes.size() < 40) Fail(path, "za krótki na siatkę GTX");
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     VerticalGrid grid;
     grid.path = path;
@@ -43,10 +43,10 @@ VerticalGrid ReadGtx(const std::string& path, const std::string& bytes) {
     grid.columns = static_cast<std::int32_t>(BigEndian(b + 36, 4));
     grid.gtxNoData = true;
     if (grid.rows < 2 || grid.columns < 2 || !(grid.latStep > 0) || !(grid.lonStep > 0)) {
-        Fail(path, "not a GTX grid of at least 2 x 2 nodes");
+        Fail(path, "to nie siatka GTX o co najmniej 2 x 2 węzłach");
     }
     const std::size_t count = static_cast<std::size_t>(grid.rows) * static_cast<std::size_t>(grid.columns);
-    if (bytes.size() != 40 + 4 * count) Fail(path, "GTX length does not match its header");
+    if (bytes.size() != 40 + 4 * count) Fail(path, "długość GTX nie zgadza się z nagłówkiem");
     grid.values.resize(count);
     for (std::size_t k = 0; k < count; ++k) {
         grid.values[k] = std::bit_cast<float>(static_cast<std::uint32_t>(BigEndian(b + 40 + 4 * k, 4)));
@@ -111,7 +111,7 @@ VerticalGrid ReadGeoTiff(const std::string& path) {
     (void)registered;
 
     std::unique_ptr<TIFF, TiffCloser> tiff(TIFFOpen(path.c_str(), "r"));
-    if (!tiff) Fail(path, "cannot be read as TIFF");
+    if (!tiff) Fail(path, "nie daje się odczytać jako TIFF");
     std::uint32_t width = 0, height = 0;
     std::uint16_t bits = 0, format = SAMPLEFORMAT_UINT, samples = 1;
     TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
@@ -120,9 +120,9 @@ VerticalGrid ReadGeoTiff(const std::string& path) {
     TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLEFORMAT, &format);
     TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
     if (format != SAMPLEFORMAT_IEEEFP || bits != 32 || samples != 1) {
-        Fail(path, "only single-band float32 GeoTIFF grids are supported");
+        Fail(path, "obsługiwane są tylko jednokanałowe siatki GeoTIFF float32");
     }
-    if (width < 2 || height < 2) Fail(path, "a grid needs at least 2 x 2 nodes");
+    if (width < 2 || height < 2) Fail(path, "siatka musi mieć co najmniej 2 x 2 węzły");
 
     std::uint16_t count = 0;
     double* scale = nullptr;
@@ -130,13 +130,13 @@ VerticalGrid ReadGeoTiff(const std::string& path) {
     std::uint16_t* keys = nullptr;
     std::uint16_t keyCount = 0;
     if (!TIFFGetField(tiff.get(), kPixelScaleTag, &count, &scale) || count < 2) {
-        Fail(path, "no ModelPixelScale (a ModelTransformation alone is not supported)");
+        Fail(path, "brak ModelPixelScale (sama ModelTransformation nie jest obsługiwana)");
     }
     if (!TIFFGetField(tiff.get(), kTiepointTag, &count, &tiepoint) || count < 6) {
-        Fail(path, "no ModelTiepoint");
+        Fail(path, "brak ModelTiepoint");
     }
     TIFFGetField(tiff.get(), kGeoKeysTag, &keyCount, &keys);
-    if (GeoKey(keys, keyCount, kModelTypeKey, 2) != 2) Fail(path, "not in geographic degrees");
+    if (GeoKey(keys, keyCount, kModelTypeKey, 2) != 2) Fail(path, "nie w stopniach geograficznych");
     const bool pixelIsPoint = GeoKey(keys, keyCount, kRasterTypeKey, 1) == 2;
 
     VerticalGrid grid;
@@ -171,7 +171,7 @@ VerticalGrid ReadGeoTiff(const std::string& path) {
                 const ttile_t tile = TIFFComputeTile(tiff.get(), left, top, 0, 0);
                 if (TIFFReadEncodedTile(tiff.get(), tile, block.data(),
                                         static_cast<tmsize_t>(block.size() * sizeof(float))) < 0) {
-                    Fail(path, "a tile cannot be decoded");
+                    Fail(path, "nie daje się zdekodować kafelka");
                 }
                 CopyBlock(block, tileWidth, top, left, std::min(tileHeight, height - top),
                           std::min(tileWidth, width - left), width, image);
@@ -186,7 +186,7 @@ VerticalGrid ReadGeoTiff(const std::string& path) {
             const tstrip_t strip = TIFFComputeStrip(tiff.get(), top, 0);
             if (TIFFReadEncodedStrip(tiff.get(), strip, block.data(),
                                      static_cast<tmsize_t>(block.size() * sizeof(float))) < 0) {
-                Fail(path, "a strip cannot be decoded");
+                Fail(path, "nie daje się zdekodować pasa");
             }
             CopyBlock(block, width, top, 0, std::min(rowsPerStrip, height - top), width, width, image);
         }
@@ -218,7 +218,7 @@ bool VerticalGrid::IsNoData(float value) const {
 
 VerticalGrid ReadVerticalGrid(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) Fail(path, "cannot be opened");
+    if (!in) Fail(path, "nie daje się otworzyć");
     char magic[4] = {};
     in.read(magic, 4);
     const bool tiff = (std::memcmp(magic, "II*\0", 4) == 0) || (std::memcmp(magic, "MM\0*", 4) == 0);

@@ -51,11 +51,11 @@ class HelpWindowTest : public QObject {
 
 private slots:
     void textsHaveTheirLineCounts() {
-        QCOMPARE(TextOf(HelpProgram::Quasimod).size(), 252);
+        QCOMPARE(TextOf(HelpProgram::Quasimod).size(), 296);
         QCOMPARE(TextOf(HelpProgram::Koordex).size(), 176);
         Program quasimod(HelpProgram::Quasimod);
         Program koordex(HelpProgram::Koordex);
-        QCOMPARE(MemoOf(quasimod.OpenHelp())->document()->blockCount(), 252);
+        QCOMPARE(MemoOf(quasimod.OpenHelp())->document()->blockCount(), 296);
         QCOMPARE(MemoOf(koordex.OpenHelp())->document()->blockCount(), 176);
     }
 
@@ -67,10 +67,11 @@ private slots:
         const auto k = HelpProgram::Koordex;
         QTest::newRow("model") << q << 7 << QString::fromUtf8("INFORMACJE OGÓLNE O MODELU");
         QTest::newRow("datums") << q << 77 << QString::fromUtf8("UKŁADY WYSOKOŚCI NORMALNYCH");
-        QTest::newRow("functions") << q << 95 << QString("FUNKCJE PROGRAMU quasimod_2008R");
-        QTest::newRow("principle") << q << 121 << QString::fromUtf8("ZASADA DZIAŁANIA");
-        QTest::newRow("map") << q << 186 << QString::fromUtf8("MAPA PUNKTÓW");
-        QTest::newRow("editing") << q << 204 << QString::fromUtf8("EDYCJA ZBIORÓW");
+        QTest::newRow("datum change") << q << 95 << QString::fromUtf8("ZMIANA UKŁADU WYSOKOŚCI");
+        QTest::newRow("functions") << q << 115 << QString("FUNKCJE PROGRAMU quasimod_2008R");
+        QTest::newRow("principle") << q << 141 << QString::fromUtf8("ZASADA DZIAŁANIA");
+        QTest::newRow("map") << q << 229 << QString::fromUtf8("MAPA PUNKTÓW");
+        QTest::newRow("editing") << q << 248 << QString::fromUtf8("EDYCJA ZBIORÓW");
         QTest::newRow("scope") << k << 9 << QString("ZAKRES ZASTOSOWANIA PROGRAMU");
         QTest::newRow("lists") << k << 32 << QString::fromUtf8("ZBIORY WEJŚCIOWE I WYNIKOWE");
         QTest::newRow("extra lists") << k << 65 << QString("DODATKOWE ZBIORY WYNIKOWE");
@@ -92,7 +93,7 @@ private slots:
     void rulesTitlesAndCharacters_data() {
         QTest::addColumn<HelpProgram>("program");
         QTest::addColumn<QList<int>>("rules");
-        QTest::newRow("quasimod_2008R") << HelpProgram::Quasimod << QList<int>{5, 224, 238};
+        QTest::newRow("quasimod_2008R") << HelpProgram::Quasimod << QList<int>{5, 268, 282};
         QTest::newRow("KOORDEX") << HelpProgram::Koordex << QList<int>{7, 155, 167};
     }
 

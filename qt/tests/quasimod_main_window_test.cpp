@@ -76,7 +76,7 @@ void QuasimodMainWindowTest::ControlsSitAtTheirPlaces_data() {
         {"Panel3", {40, 416, 89, 33}},       {"CheckBox3", {136, 424, 33, 17}},
         {"StaticText7", {208, 424, 310, 20}}, {"Panel6", {608, 416, 89, 33}},
         {"BitBtn1", {272, 480, 193, 41}},    {"BitBtn2", {592, 480, 121, 41}},
-        {"StatusBar1", {0, 530, 757, 37}},
+        {"StatusBar1", {0, 640, 757, 37}},
     };
     for (const auto& control : controls) QTest::newRow(control.name) << control.geometry;
 }
@@ -95,7 +95,7 @@ void QuasimodMainWindowTest::WindowLooksAsDesigned() {
     Quasimod program(folder);
     QWidget* form = program.Form();
     QCOMPARE(form->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(form->size(), QSize(757, 567));
+    QCOMPARE(form->size(), QSize(757, 677));
     QCOMPARE(form->minimumSize(), form->maximumSize());  // no resizing
     QCOMPARE(form->pos(), QPoint(260, 174));
     QCOMPARE(form->windowTitle(),
@@ -355,7 +355,7 @@ void QuasimodMainWindowTest::InfoOpensOneHelpWindowPerClick() {
     QCOMPARE(help.size(), std::size_t{2});
     // The quasi-geoid program's text and place.
     QCOMPARE(help[0]->pos(), QPoint(192, 107));
-    QCOMPARE(help[0]->findChild<QPlainTextEdit*>("Memo1")->document()->blockCount(), 252);
+    QCOMPARE(help[0]->findChild<QPlainTextEdit*>("Memo1")->document()->blockCount(), 296);
 }
 
 void QuasimodMainWindowTest::ClosingAsksEditorsWithUnsavedChanges() {

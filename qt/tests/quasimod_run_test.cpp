@@ -92,6 +92,7 @@ private slots:
     void UnusableModelIsReportedAndWindowStays();
     void ModelNameInAnyLetterCase();
     void CompletedRunLightsResultPanels();
+    void DatumChangeOnPl2000ByClicks();
     void NoInputListIsReported();
     void ListFailureIsReported();
     void ProgressWindowCloseBoxPutsItAway();
@@ -314,6 +315,37 @@ void QuasimodRunTest::CompletedRunLightsResultPanels() {
     // Highlighting stays when a list goes away meanwhile.
     QFile::remove(folder.FilePath("bln"));
     QCOMPARE(Background(program.Control("Panel4")), Colour(ui::colours::clInfoBk));
+}
+
+// Task 4 ticked and PL-2000 chosen by clicks: the row's result list on x, y, its panel lit,
+// task 5's row left alone (unticked at start), the position group apart from the frames.
+void QuasimodRunTest::DatumChangeOnPl2000ByClicks() {
+    WorkFolder folder;
+    PutModelAndLists(folder, {{"blh_n86", "W 5788000.000 7500000.000 100.000\r\n"
+                                          "X 5788000 4500000 1\r\n"},
+                              {"blh_n07", "W 5788000 7500000 100.166\r\n"}});
+    folder.Write("quasimod_K86_EVRF2007.bin", FlatModel(16600));
+    Quasimod program(folder);
+    program.Show();
+    auto* task4 = program.Control<QCheckBox>("CheckBox4");
+    auto* task5 = program.Control<QCheckBox>("CheckBox5");
+    auto* bl = program.Control<QRadioButton>("RadioButton6");
+    auto* pl2000 = program.Control<QRadioButton>("RadioButton7");
+    QVERIFY(!task4->isChecked());
+    QVERIFY(!task5->isChecked());
+    QVERIFY(bl->isChecked());
+    Click(task4);
+    Click(pl2000);
+    QWidget* progress = PressRun(program, "RadioButton3");
+    QVERIFY(pl2000->isChecked());  // the frame's click leaves the position alone
+    QVERIFY(!bl->isChecked());
+    Click(OkOf(progress));
+    QCOMPARE(folder.Read("blh_n07.1"),
+             QByteArray("               W 5788000.000 7500000.000  100.166  PL-EVRF2007-NH z KRONSTADT-86\r\n"
+                        "X *** y nie wskazuje strefy PL-2000 (4)\r\n"));
+    QVERIFY(!folder.Exists("blh_n86.1"));
+    QCOMPARE(Background(program.Control("Panel8")), Colour(ui::colours::clInfoBk));
+    QCOMPARE(Background(program.Control("Panel10")), Colour(ui::colours::clBtnFace));
 }
 
 void QuasimodRunTest::NoInputListIsReported() {

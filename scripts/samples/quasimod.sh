@@ -3,7 +3,8 @@
 # three height tasks in frame ETRF2000 with the default model build/bin/quasimod_2008R.bin
 # (the national quasi-geoid, whose credit line it prints), then the three result lists
 # (Windows-1250, shown in UTF-8); then task 2 once more in <workdir>/quasimod-evrf2007 with
-# normal heights in PL-EVRF2007-NH (build/bin/quasimod_EVRF2007.bin).
+# normal heights in PL-EVRF2007-NH (build/bin/quasimod_EVRF2007.bin); then task 4 on blh_n86
+# (Kronstadt'86 -> PL-EVRF2007-NH, build/bin/quasimod_K86_EVRF2007.bin).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 if [ $# -ne 1 ]; then
@@ -40,3 +41,15 @@ echo "== quasimod_2008R, EVRF2007: $evrf2007 (model: national quasi-geoid PL-geo
 "$batch" --folder "$evrf2007" --frame 2000 --tasks 2 --datum evrf2007 --model "$evrf2007_model"
 echo "-- blh_n.1"
 iconv -f CP1250 -t UTF-8 "$evrf2007/blh_n.1" | tr -d '\r'
+
+# The change of datum of normal heights: task 4 on blh_n86 with the model of height
+# differences beside the list.
+datum_change="$1/quasimod-datum-change"
+difference_model="$root/build/bin/quasimod_K86_EVRF2007.bin"
+rm -rf "$datum_change"
+mkdir -p "$datum_change"
+cp "$root"/samples/geoid/blh_n86 "$model" "$difference_model" "$datum_change"/
+echo "== quasimod_2008R, Kronstadt'86 -> PL-EVRF2007-NH: $datum_change (model of height differences of PL-geoid-2011; $(cat "$root/data/geoid/CREDIT.txt"))"
+"$batch" --folder "$datum_change" --frame 2000 --tasks 4
+echo "-- blh_n07.1"
+iconv -f CP1250 -t UTF-8 "$datum_change/blh_n07.1" | tr -d '\r'

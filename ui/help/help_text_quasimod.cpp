@@ -102,6 +102,26 @@ std::vector<std::string> QuasimodHelpLines() {
    Derived from work by GUGiK. CC-BY-4.0
    https://creativecommons.org/licenses/by/4.0/
 
+ ZMIANA UKŁADU WYSOKOŚCI
+ =======================
+
+ Wysokości z niwelacji i zbiory archiwalne w układzie Kronsztadt'86
+ przelicza się na PL-EVRF2007-NH (i z powrotem) zadaniem 4 (albo 5).
+ Jest to oficjalny sposób GUGiK: model różnic wysokości (EPSG:9662,
+ dokładność 0.04 m), równy różnicy dwóch modeli jednej generacji,
+ PL-geoid-2011 dla Kronsztadt'86 i PL-geoid-2011 dla EVRF2007:
+   Hn(EVRF2007) = Hn(Kronsztadt'86) + N2011-KRON86 - N2011-EVRF2007.
+ Różnica wynosi w Polsce od 0.128 do 0.207 m; model obejmuje ląd
+ Polski (poza nim brak wartości).
+ Wysokości z pomiarów GNSS (elipsoidalne) zamienia się na normalne
+ zadaniem 2, a normalne na elipsoidalne zadaniem 3, w układzie
+ wybranym obok napisu o układzie wysokości normalnych.
+ Zadanie 3 z Kronsztadt'86, a potem zadanie 2 z EVRF2007 NIE jest
+ oficjalną zmianą układu: łączy model z 2011 r. z modelem z 2021 r.,
+ które różnią się o -0.32 do +0.13 m (najbardziej w Tatrach). Przykład:
+ 49 12 36, 20 08 24, Hn(Kronsztadt'86) = 1000.000 m: zadania 3 i 2 dają
+ 1000.486 m, zadanie 4 daje 1000.166 m.
+
  FUNKCJE PROGRAMU quasimod_2008R
  ===============================
 
@@ -131,8 +151,8 @@ std::vector<std::string> QuasimodHelpLines() {
  ZASADA DZIAŁANIA
  ================
 
- Program wykonuje do trzech zadań: te, które zaznaczono w oknie głównym
- (pola wyboru przy strzałkach), zawsze w kolejności 1, 2, 3.
+ Program wykonuje do pięciu zadań: te, które zaznaczono w oknie głównym
+ (pola wyboru przy strzałkach), zawsze w kolejności 1, 2, 3, 4, 5.
 
  ZADANIE 1: odstępy N quasi-geoidy od elipsoidy GRS80 w punktach
  o danych współrzędnych B, L.
@@ -184,6 +204,29 @@ std::vector<std::string> QuasimodHelpLines() {
  Zbiory wynikowe mają zawsze rozszerzenie .1, dzięki czemu nigdy nie
  zastępują zbiorów danych.
 
+ ZADANIA 4 i 5: zmiana układu wysokości normalnych (dwa dolne wiersze
+ okna; na początku niezaznaczone).
+   4: BLH_n86 => BLH_n07.1, Kronsztadt'86 => PL-EVRF2007-NH,
+   5: BLH_n07 => BLH_n86.1, PL-EVRF2007-NH => Kronsztadt'86.
+ Zbiory danych mają układ zbioru BLH_n (nazwa, B, L, wysokość normalna).
+ Wynik: nazwa i współrzędne jak w danych, wysokość w drugim układzie
+ (zapis do 1 mm) i opis "PL-EVRF2007-NH z KRONSTADT-86" albo
+ "KRONSTADT-86 z PL-EVRF2007-NH". Zadania liczą oficjalnym modelem różnic
+ wysokości GUGiK (plik quasimod_K86_EVRF2007.bin obok programu), zob.
+ ZMIANA UKŁADU WYSOKOŚCI; punkt poza modelem (morze, zagranica) dostaje
+ dopisek o przekroczeniu obszaru.
+
+ KOLUMNY POZYCJI: pole POZYCJA PUNKTU w oknie głównym mówi, co zawierają
+ kolumny po nazwie punktu we wszystkich zbiorach danych (zadania 1-5):
+   B, L     - stopnie, minuty, sekundy B i L (jak zawsze; na początku),
+   PL-2000  - x, y w metrach; strefę (5, 6, 7, 8) wskazuje pierwsza
+              cyfra y, np. 7 500 000.000 to strefa 7,
+   PUW 1992 - x, y w metrach.
+ Po x, y następuje wysokość (zadania 2-5). Wynik przepisuje x, y tak,
+ jak je podano. Wiersz, którego y nie wskazuje strefy PL-2000, albo
+ punkt spoza obszaru układu dostaje dopisek
+ "*** y nie wskazuje strefy PL-2000" albo "*** x, y poza obszarem układu".
+
  Program przetwarza każdy zbiór danych obecny w folderze roboczym, jeśli
  zaznaczono odpowiadające mu zadanie. Zbiory obecne przy uruchomieniu
  programu i zbiory wynikowe utworzone w obliczeniach wyróżnia w oknie
@@ -199,8 +242,9 @@ std::vector<std::string> QuasimodHelpLines() {
  Kliknięcie mapy w lewym górnym rogu okna głównego (kursor zmienia się
  nad nią w dłoń, podpowiedź "Mapa punktów") otwiera okno MAPA PUNKTÓW:
  zarys Polski, obszar modelu, siatkę współrzędnych i punkty zbiorów
- danych (BL - kółka, BLH_e - kwadraty, BLH_n - trójkąty), tak aby od
- razu było widać punkt błędny (zamienione B i L, pomyłka w stopniach).
+ danych (BL - kółka, BLH_e - kwadraty, BLH_n - trójkąty, BLH_n86
+ i BLH_n07 - romby), tak aby od razu było widać punkt błędny
+ (zamienione B i L, pomyłka w stopniach).
  Po obliczeniach kolor punktu mówi, co program zrobił z jego wierszem:
  zielony - obliczony, czerwony - błędny rekord, pomarańczowy - poza
  obszarem modelu. Kółko myszy powiększa mapę wokół kursora,

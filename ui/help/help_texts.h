@@ -5,7 +5,7 @@
 
 namespace ui::help {
 
-std::vector<std::string> QuasimodHelpLines();  // 234 lines
+std::vector<std::string> QuasimodHelpLines();  // 277 lines
 std::vector<std::string> KoordexHelpLines();   // 118 lines
 
 }  // namespace ui::help

@@ -22,6 +22,11 @@ ControlSpec Control(C role, std::string_view name, ControlKind kind, Rect rect,
     return MakeControl(RoleNumber(role), name, kind, rect, caption);
 }
 
+ControlSpec InGroup(C role, std::string_view name, ControlKind kind, Rect rect,
+                    std::string_view caption, C group) {
+    return MakeControl(RoleNumber(role), name, kind, rect, caption, RoleNumber(group));
+}
+
 ControlSpec ListPanel(C role, std::string_view name, Rect rect, std::string_view caption,
                       bool result) {
     ControlSpec spec = Control(role, name, ControlKind::Panel, rect, caption);
@@ -31,9 +36,9 @@ ControlSpec ListPanel(C role, std::string_view name, Rect rect, std::string_view
     return spec;
 }
 
-ControlSpec Tick(C role, std::string_view name, Rect rect) {
+ControlSpec Tick(C role, std::string_view name, Rect rect, bool ticked = true) {
     ControlSpec spec = Control(role, name, ControlKind::CheckBox, rect);
-    spec.checked = true;
+    spec.checked = ticked;
     return spec;
 }
 
@@ -42,7 +47,9 @@ FormSpec MakeMainForm() {
     form.name = "Form1";
     form.caption = " QUASIMOD_2008R -  program -  wersja  3.0                    "
                    "(c) 2012  autorzy programu";
-    form.clientSize = {757, 567};
+    // 110 pixels taller than the three tasks needed: the rows of tasks 4 and 5 lie below the
+    // run button, so that nothing above it moves; the status bar stays at the bottom.
+    form.clientSize = {757, 677};
     form.placement = Placement::At;
     form.position = {260, 174, 0, 0};
     form.font = MainWindowFont();
@@ -66,6 +73,11 @@ FormSpec MakeMainForm() {
                                            ControlKind::RadioButton, {590, 135, 102, 17},
                                            "Kronstadt'86");
     datumKronstadt86.checked = true;
+
+    ControlSpec positionGeodetic = InGroup(C::PositionGeodetic, "RadioButton6",
+                                           ControlKind::RadioButton, {12, 20, 140, 17}, "B, L",
+                                           C::PositionGroup);
+    positionGeodetic.checked = true;
 
     // The list area's frame comes before what lies on it, so that it is drawn beneath.
     form.controls = {
@@ -120,7 +132,29 @@ FormSpec MakeMainForm() {
         ListPanel(C::ListBlhE1, "Panel6", {608, 416, 89, 33}, "BLH_e.1", true),
         run,
         Control(C::Exit, "BitBtn2", ControlKind::Button, {592, 480, 121, 41}, "   Wyjście =>"),
-        Control(C::Status, "StatusBar1", ControlKind::StatusBar, {0, 530, 757, 37}),
+        Control(C::Status, "StatusBar1", ControlKind::StatusBar, {0, 640, 757, 37}),
+        // The change of datum of normal heights by the model of height differences.
+        Control(C::ListArea2, "Bevel2", ControlKind::Bevel, {24, 528, 713, 105}),
+        ListPanel(C::ListBlhN86, "Panel7", {40, 536, 89, 33}, "BLH_n86", false),
+        Tick(C::Task4, "CheckBox4", {136, 544, 25, 17}, false),
+        Text(C::Task4Text, "StaticText9", {176, 544, 420, 20},
+             "  H normalne [ Kronstadt '86 ]  =>  H normalne [ EVRF 2007 ]",
+             MainWindowFont(), clBlack),
+        ListPanel(C::ListBlhN07_1, "Panel8", {608, 536, 89, 33}, "BLH_n07.1", true),
+        ListPanel(C::ListBlhN07, "Panel9", {40, 584, 89, 33}, "BLH_n07", false),
+        Tick(C::Task5, "CheckBox5", {136, 592, 25, 17}, false),
+        Text(C::Task5Text, "StaticText10", {176, 592, 420, 20},
+             "  H normalne [ EVRF 2007 ]  =>  H normalne [ Kronstadt '86 ]",
+             MainWindowFont(), clBlack),
+        ListPanel(C::ListBlhN86_1, "Panel10", {608, 584, 89, 33}, "BLH_n86.1", true),
+        // The position columns, in the free room right of the frames.
+        Control(C::PositionGroup, "GroupBox1", ControlKind::GroupBox, {584, 184, 153, 86},
+                "POZYCJA PUNKTU"),
+        positionGeodetic,
+        InGroup(C::PositionPl2000, "RadioButton7", ControlKind::RadioButton, {12, 42, 134, 17},
+                "PL-2000", C::PositionGroup),
+        InGroup(C::PositionPuw1992, "RadioButton8", ControlKind::RadioButton, {12, 64, 134, 17},
+                "PUW 1992", C::PositionGroup),
     };
     return form;
 }

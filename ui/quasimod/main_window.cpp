@@ -13,8 +13,6 @@ using C = MainControl;
 
 constexpr std::string_view kChooseFrameFirst = " ALE WYBIERZ NAJPIERW UKLAD ODNIESIENIA ";
 
-constexpr C kResultPanels[3] = {C::ListBln, C::ListBlhN1, C::ListBlhE1};
-
 }  // namespace
 
 MainWindow::MainWindow(FrontEnd& frontEnd, std::string workFolder)
@@ -47,17 +45,23 @@ void MainWindow::OnClick(int role) {
         case C::FrameEtrf89: referenceFrame_ = geodesy::ReferenceFrame::Etrf89; break;
         case C::FrameEtrf2005: referenceFrame_ = geodesy::ReferenceFrame::Etrf2005; break;
         case C::FrameEtrf2000: referenceFrame_ = geodesy::ReferenceFrame::Etrf2000; break;
-        // A click turns a check box's tick over.
-        case C::Task1: ticks_[0] = !ticks_[0]; break;
-        case C::Task2: ticks_[1] = !ticks_[1]; break;
-        case C::Task3: ticks_[2] = !ticks_[2]; break;
         case C::DatumKronstadt86: ChooseHeightDatum(geoid::HeightDatum::Kronstadt86); break;
         case C::DatumEvrf2007: ChooseHeightDatum(geoid::HeightDatum::Evrf2007); break;
+        case C::PositionGeodetic: position_ = geoid::PositionKind::Geodetic; break;
+        case C::PositionPl2000: position_ = geoid::PositionKind::Pl2000; break;
+        case C::PositionPuw1992: position_ = geoid::PositionKind::Puw1992; break;
         case C::Run: Run(); break;
         case C::Info: program_.OpenHelp(); break;
         case C::ModelMap: OpenMap(); break;
         case C::Exit: OnCloseRequest(); break;
         default:
+            // A click turns a check box's tick over.
+            for (geoid::HeightTask task : geoid::kHeightTasks) {
+                if (role == RoleNumber(kTaskTicks[geoid::TaskIndex(task)])) {
+                    ticks_[geoid::TaskIndex(task)] = !ticks_[geoid::TaskIndex(task)];
+                    return;
+                }
+            }
             if (const ShownList* list = ListOfPanel(kShownLists, role)) {
                 program_.OpenWorkFolderList(workFolder_, list->name);
             }
@@ -84,7 +88,7 @@ void MainWindow::Run() {
 }
 
 void MainWindow::StartGeoidRun(std::string workFolder, geodesy::ReferenceFrame frame) {
-    latestRequest_ = GeoidRunRequest{std::move(workFolder), frame, heightDatum_};
+    latestRequest_ = GeoidRunRequest{std::move(workFolder), frame, heightDatum_, position_};
     program_.SetApplicationTitle(std::string(kTitleAfterRun));
     progressWindows_.push_back(std::make_unique<ProgressWindow>(*this));
     progressWindows_.back()->View().Show();
@@ -93,7 +97,10 @@ void MainWindow::StartGeoidRun(std::string workFolder, geodesy::ReferenceFrame f
 void MainWindow::OpenMap() {
     if (!map_) {
         map_ = std::make_unique<map::MapWindow>(program_, view_.get(), [this] {
-            return ReadQuasimodMap(workFolder_, runOutcomes_);
+            // The position columns as the latest run read them; before any run, as chosen.
+            return ReadQuasimodMap(workFolder_, runOutcomes_,
+                                   latestRequest_.workFolder.empty() ? position_
+                                                                     : latestRequest_.position);
         });
     }
     if (map_->IsAvailable()) map_->Open();

@@ -5,6 +5,7 @@
 // progress windows. It owns the program's other windows.
 #include "geodesy/reference_frame.h"
 #include "geoid/height_datum.h"
+#include "geoid/position_kind.h"
 #include "geoid/height_task.h"
 #include "ui/map/run_outcomes.h"
 #include "ui/program_windows.h"
@@ -32,6 +33,7 @@ struct GeoidRunRequest {
     std::string workFolder;
     geodesy::ReferenceFrame frame = geodesy::ReferenceFrame::None;
     geoid::HeightDatum datum = geoid::HeightDatum::Kronstadt86;  // chooses the model file
+    geoid::PositionKind position = geoid::PositionKind::Geodetic;  // the lists' position columns
 };
 
 // The program's title before the first run, and from then on.
@@ -50,8 +52,9 @@ public:
     const std::string& WorkFolder() const { return workFolder_; }
     geodesy::ReferenceFrame ReferenceFrame() const { return referenceFrame_; }
     geoid::HeightDatum HeightDatum() const { return heightDatum_; }
+    geoid::PositionKind Position() const { return position_; }
     const GeoidRunRequest& LatestRunRequest() const { return latestRequest_; }
-    // The three ticks as the clicks left them (all ticked at start).
+    // The five ticks as the clicks left them (tasks 1-3 ticked at start, 4 and 5 not).
     geoid::TaskTicks Ticks() const;
     // The result panel of `task` takes the highlight (never taken back).
     void ShowResultListCreated(geoid::HeightTask task);
@@ -84,6 +87,7 @@ private:
     geodesy::ReferenceFrame referenceFrame_ = geodesy::ReferenceFrame::None;
     geoid::TaskTicks ticks_{true, true, true};
     geoid::HeightDatum heightDatum_ = geoid::HeightDatum::Kronstadt86;
+    geoid::PositionKind position_ = geoid::PositionKind::Geodetic;
     GeoidRunRequest latestRequest_;
     std::vector<std::unique_ptr<ProgressWindow>> progressWindows_;
     map::RunOutcomes runOutcomes_;

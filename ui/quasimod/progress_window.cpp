@@ -32,6 +32,7 @@ void ProgressWindow::RunHeightTasks() {
     settings.Frame = request.frame;
     settings.Datum = request.datum;  // the run finds the datum's model file beside the lists
     settings.Tasks = mainWindow_.Ticks();
+    settings.Position = request.position;
     try {
         geoid::RunHeightTasks(settings, *this);
     } catch (const std::exception& failure) {

@@ -7,7 +7,9 @@
 #include "ui/map/list_reading.h"
 #include "ui/work_folder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace ui::quasimod {
 namespace {
@@ -15,17 +17,20 @@ namespace {
 constexpr long double kArcSecondsPerDegree = 3600.0L;
 
 void ReadHeightList(map::MapContent& content, const std::string& workFolder,
-                    geoid::HeightTask task, const map::RunOutcomes& runs) {
+                    geoid::HeightTask task, const map::RunOutcomes& runs,
+                    geoid::PositionKind position) {
     const int listIndex = static_cast<int>(content.lists.size());
     map::MapList list;
     list.name = std::string(geoid::ListsOf(task).input);
     list.path = WorkFolderListPath(workFolder, list.name);
-    list.shape = map::kListShapes[geoid::TaskIndex(task)];
+    // Tasks 4 and 5 share the last mark: their lists hold the same kind of heights.
+    list.shape = map::kListShapes[std::min<std::size_t>(static_cast<std::size_t>(geoid::TaskIndex(task)),
+                                                        std::size(map::kListShapes) - 1)];
     const bool anomaly = geoid::RowOf(task).computed == geoid::HeightComputed::Anomaly;
     list.valueLabel = anomaly ? "N" : "H";
     content.lists.push_back(list);
 
-    geoid::HeightRecordReader reader(task);
+    geoid::HeightRecordReader reader(task, position);
     const std::uint64_t fingerprint =
         map::ReadListLines(list.path, content, [&](int lineNumber, const std::string& line) {
             const geoid::ParsedRecord record = reader.Read(line);
@@ -69,10 +74,13 @@ void ReadHeightList(map::MapContent& content, const std::string& workFolder,
 
 }  // namespace
 
-map::MapContent ReadQuasimodMap(const std::string& workFolder, const map::RunOutcomes& runs) {
+map::MapContent ReadQuasimodMap(const std::string& workFolder, const map::RunOutcomes& runs,
+                                geoid::PositionKind position) {
     map::MapContent content;
     content.modelArea = true;
-    for (geoid::HeightTask task : geoid::kHeightTasks) ReadHeightList(content, workFolder, task, runs);
+    for (geoid::HeightTask task : geoid::kHeightTasks) {
+        ReadHeightList(content, workFolder, task, runs, position);
+    }
     return content;
 }
 

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, ::testing::ValuesIn(AllForms()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HelpTexts, HaveTheirLengthsAndOnlyCharactersOfTheCodePage) {
-    EXPECT_EQ(help::HelpText(help::HelpProgram::Quasimod).size(), 252u);  // datums, the map
+    EXPECT_EQ(help::HelpText(help::HelpProgram::Quasimod).size(), 296u);  // datums, datum change, positions, map
     EXPECT_EQ(help::HelpText(help::HelpProgram::Koordex).size(), 176u);  // PL-2000, inputs, map
     for (auto program : {help::HelpProgram::Quasimod, help::HelpProgram::Koordex}) {
         for (const std::string& line : help::HelpText(program)) {

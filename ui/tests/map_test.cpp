@@ -183,6 +183,30 @@ TEST(QuasimodMap, OnlyTheTasksThatRanAreColoured) {
 // After a run each point takes what the run made of its record, N as computed; once the list
 // changes (a line taken out: every line below moves up) its points keep no outcome, the list
 // says its run is older, and the lists left alone keep theirs.
+// The lists of tasks 4 and 5 on the map, their positions read as the run reads them: a
+// PL-2000 point at its B, L (cct's inverse tmerc of zone 7: 52.225597864019 N 21 E), a y
+// that names no zone counted without a place, the same lines as B, L giving no place.
+TEST(QuasimodMap, ShowsTheDatumChangeListsWithPlanePositions) {
+    platform_test::ScratchFolder folder;
+    folder.Put("blh_n86", "W 5788000 7500000 100.000\r\nX 5788000 4500000 1\r\n");
+    folder.Put("blh_n07", "W 5788000 7500000 100.166\r\n");
+    const RunOutcomes none;
+    const MapContent content = ReadQuasimodMap(folder.path(), none, geoid::PositionKind::Pl2000);
+    ASSERT_EQ(content.lists.size(), 5u);
+    EXPECT_EQ(content.lists[3].name, "blh_n86");
+    EXPECT_EQ(content.lists[4].name, "blh_n07");
+    const MapPoint* w = FindPoint(content, "blh_n86", 1);
+    ASSERT_NE(w, nullptr);
+    EXPECT_NEAR(static_cast<double>(w->latitudeDegrees), 52.225597864019, 1e-10);
+    EXPECT_NEAR(static_cast<double>(w->longitudeDegrees), 21.0, 1e-12);
+    EXPECT_TRUE(w->hasValue);
+    EXPECT_NEAR(static_cast<double>(w->valueMetres), 100.0, 1e-12);
+    EXPECT_EQ(FindPoint(content, "blh_n86", 2), nullptr);
+    ASSERT_NE(FindPoint(content, "blh_n07", 1), nullptr);
+    EXPECT_EQ(content.unplacedBadRecords, 1u);
+    EXPECT_EQ(ReadQuasimodMap(folder.path(), none).points.size(), 0u);  // read as B, L
+}
+
 TEST(QuasimodMap, OutcomesBelongToTheListAsTheRunReadIt) {
     RanFolder ran;
     RunQuasimod(ran, kQuasimodLists, {true, true, false});

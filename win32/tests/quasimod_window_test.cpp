@@ -60,7 +60,7 @@ TEST_F(QuasimodWindowTest, ShowsTheWindowAsItsTableSays) {
     GetClientRect(window, &client);
     const int dpi = FormOf(main_->View()).Dpi();
     EXPECT_EQ(client.right, MulDiv(757, dpi, 96));
-    EXPECT_EQ(client.bottom, MulDiv(567, dpi, 96));
+    EXPECT_EQ(client.bottom, MulDiv(677, dpi, 96));
     EXPECT_EQ(TextOf(Control(MainControl::Run)), "OBLICZAJ");
     EXPECT_EQ(TextOf(Control(MainControl::ListBlhN1)), "BLH_n.1");
     // The status bar names the work folder.
@@ -70,6 +70,12 @@ TEST_F(QuasimodWindowTest, ShowsTheWindowAsItsTableSays) {
     for (MainControl tick : {MainControl::Task1, MainControl::Task2, MainControl::Task3}) {
         EXPECT_EQ(SendMessageW(Control(tick), BM_GETCHECK, 0, 0), BST_CHECKED);
     }
+    // The change of datum unticked, the position columns B, L.
+    for (MainControl tick : {MainControl::Task4, MainControl::Task5}) {
+        EXPECT_EQ(SendMessageW(Control(tick), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    }
+    EXPECT_EQ(SendMessageW(Control(MainControl::PositionGeodetic), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(TextOf(Control(MainControl::ListBlhN86)), "BLH_n86");
     for (MainControl frame :
          {MainControl::FrameEtrf89, MainControl::FrameEtrf2005, MainControl::FrameEtrf2000}) {
         EXPECT_EQ(SendMessageW(Control(frame), BM_GETCHECK, 0, 0), BST_UNCHECKED);
@@ -268,6 +274,47 @@ TEST_F(QuasimodWindowTest, Evrf2007ByClicksWritesTheListsTheBatchToolWrites) {
     };
     EXPECT_EQ(dialogs_.Texts(), expected);
     ASSERT_EQ(RunTool("quasimod-batch", "--frame 2005 --tasks 123 --datum evrf2007", batch.Path()), 0);
+    EXPECT_TRUE(SameFiles(batch.Path(), work_.Path()));
+}
+
+// Task 4 ticked and the position columns PUW 1992 chosen by clicks: every list of the run,
+// those of tasks 1-3 too (their B, L columns read as x, y), is byte for byte what
+// quasimod-batch --tasks 1234 --position puw92 writes.
+TEST_F(QuasimodWindowTest, DatumChangeOnPlanePositionsByClicksWritesTheListsTheBatchToolWrites) {
+    if (Settings().model.empty()) GTEST_SKIP() << "no model file given (--model=)";
+    work_.CopyIn(Settings().model);
+    std::string differences(4 * geoid::kModelValueCount, '\0');
+    for (std::size_t k = 0; k < geoid::kModelValueCount; ++k) {
+        differences[4 * k] = static_cast<char>(16600 & 0xFF);  // 0.166 m at every node
+        differences[4 * k + 1] = static_cast<char>(16600 >> 8);
+    }
+    WriteBytes(work_.File("quasimod_K86_EVRF2007.bin"), differences);
+    WriteBytes(work_.File("blh_n86"),
+               "WARSZAWA 487000.000 638000.000 100.000\r\nMORZE 3000000 500000 1\r\n");
+    ScratchFolder batch("quasimod-batch-datum-change");
+    for (const std::string& name : FileNames(work_.Path())) batch.CopyIn(work_.File(name));
+
+    StartProgram();
+    Click(Control(MainControl::Task4));
+    EXPECT_EQ(SendMessageW(Control(MainControl::Task4), BM_GETCHECK, 0, 0), BST_CHECKED);
+    Click(Control(MainControl::PositionPuw1992));
+    EXPECT_EQ(main_->Position(), geoid::PositionKind::Puw1992);
+    EXPECT_EQ(SendMessageW(Control(MainControl::PositionGeodetic), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    Click(Control(MainControl::FrameEtrf2000));
+    // A group of its own: the frame leaves the position's choice alone.
+    EXPECT_EQ(SendMessageW(Control(MainControl::PositionPuw1992), BM_GETCHECK, 0, 0), BST_CHECKED);
+    Click(Control(MainControl::Run));
+    const HWND progress = ProgressWindow();
+    ASSERT_NE(progress, nullptr);
+    dialogs_.PressForAllOthers(IDOK);
+    Click(GetDlgItem(progress, ControlId(RoleNumber(ProgressControl::Ok))));
+
+    EXPECT_EQ(dialogs_.Texts().back(), " koniec obliczeń ");
+    EXPECT_EQ(ReadBytes(work_.File("blh_n07.1")),
+              "        WARSZAWA  487000.000  638000.000  100.166  PL-EVRF2007-NH z KRONSTADT-86\r\n"
+              "MORZE *** x, y poza obszarem uk\xB3" "adu (4)\r\n");
+    EXPECT_EQ(Background(MainControl::ListBlhN07_1), GetSysColor(COLOR_INFOBK));
+    ASSERT_EQ(RunTool("quasimod-batch", "--frame 2000 --tasks 1234 --position puw92", batch.Path()), 0);
     EXPECT_TRUE(SameFiles(batch.Path(), work_.Path()));
 }
 

@@ -130,8 +130,9 @@ Folderem roboczym programu jest folder, w którym leży sam program: tam program
 wykazów wejściowych (quasimod_2008R: bl, blh_e, blh_n, blh_n86, blh_n07; KOORDEX:
 XYZ_1989, XYZ_2005, XYZ_2000) i tam zapisuje wykazy wynikowe. Wielkość liter w nazwach
 nie ma znaczenia. Pasek stanu okna pokazuje folder roboczy. Pliki quasimod_2008R.bin,
-quasimod_EVRF2007.bin i quasimod_K86_EVRF2007.bin muszą leżeć obok quasimod_2008R.exe. Aby wypróbować programy, skopiuj wykazy z folderów
-przyklady\\quasimod_2008R i przyklady\\KOORDEX obok programów i naciśnij OBLICZAJ.
+quasimod_EVRF2007.bin i quasimod_K86_EVRF2007.bin muszą leżeć obok quasimod_2008R.exe.
+Aby wypróbować programy, skopiuj wykazy z folderów przyklady\\quasimod_2008R
+i przyklady\\KOORDEX obok programów i naciśnij OBLICZAJ.
 Kliknięcie pola wykazu otwiera go w edytorze, INFO otwiera pomoc.
 Kliknięcie obrazka w lewym górnym rogu okna (kursor zmienia się w dłoń) otwiera
 MAPĘ PUNKTÓW wykazów: punkt błędny (zamienione B i L, zły znak Z) widać na niej od razu.

@@ -46,6 +46,31 @@ TEST(ModelFile, ValueKGoesToRowKDiv1201ColumnKMod1201) {
     EXPECT_NEAR(static_cast<double>(*southWest), Shifted(0) * 1e-5, 1e-12);
 }
 
+// The model of height differences marks the nodes without a value (sea, abroad) with
+// kNoModelValue: such a file is a model, loaded with each marker where it stands, however
+// far the marker lies from any height a model can hold.
+TEST(ModelFile, NodesWithoutAValueLoadAsMarked) {
+    std::string bytes = geoid_test::ConstantModelBytes(15000);  // 0.15 m, as over Poland
+    const std::size_t marked[] = {0, 480600, 480601, geoid::kModelValueCount - 1};
+    const auto marker = static_cast<std::uint32_t>(geoid::kNoModelValue);
+    for (const std::size_t node : marked) {
+        for (int b = 0; b < 4; ++b) {
+            bytes[4 * node + b] = static_cast<char>((marker >> (8 * b)) & 0xFF);
+        }
+    }
+    ScratchFolder folder;
+    const std::string path = folder.Put("quasimod_K86_EVRF2007.bin", bytes);
+    auto grid = geoid_test::NewGrid();
+    RecordedPositions progress;
+    ASSERT_EQ(LoadModelGrid(path, *grid, progress).status, ModelLoadStatus::Loaded);
+    for (const std::size_t node : marked) {
+        EXPECT_EQ(grid->value[node], geoid::kNoModelValue) << node;
+    }
+    EXPECT_EQ(grid->value[1], 15000);
+    EXPECT_EQ(grid->value[480602], 15000);
+    EXPECT_EQ(progress.positions.size(), 100u);
+}
+
 // A gauge of maximum 190000 advanced by one per value repaints at each whole percent:
 // 1900, 3800, ..., 190000, and stays full for the remaining 772001 values.
 TEST(ModelFile, GaugeRepaintsAtEachWholePercentUntilFull) {

@@ -50,9 +50,11 @@ std::vector<std::string> FileNames(const std::string& folder);
 // Every file of `expected` holds the same bytes in `actual`, and no other file is there.
 ::testing::AssertionResult SameFiles(const std::string& expected, const std::string& actual);
 
-// Runs the batch tool `tool` (koordex-batch, quasimod-batch) in `folder`; its exit code, or
-// -1 when it did not start or did not end within a minute.
-int RunTool(const std::string& tool, const std::string& arguments, const std::string& folder);
+// Runs the batch tool `tool` (koordex-batch, quasimod-batch) in `folder`: success when it
+// ended with exit code 0; otherwise what went wrong (the system's error code and text when
+// it could not be started or waited for, its exit code and what it printed when it failed).
+::testing::AssertionResult RunTool(const std::string& tool, const std::string& arguments,
+                                   const std::string& folder);
 
 FormView& FormOf(ui::FormView& view);
 EditorView& EditorOf(ui::EditorView& view);
@@ -68,6 +70,11 @@ protected:
     // Handles the waiting messages for about `milliseconds` (at least once).
     void Pump(int milliseconds = 50);
     void Click(HWND control);
+    // Makes `window` the active foreground window and waits (handling messages, up to a
+    // minute) until the system says so: the activation Wine delivers later on a busy
+    // machine would otherwise move the focus a test has just set. Fails saying what was
+    // active and in front instead.
+    ::testing::AssertionResult BringToFront(HWND window);
 
     FrontEnd frontEnd_;
     DialogAnswerer dialogs_;

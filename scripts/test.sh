@@ -24,7 +24,7 @@ ctest_step() {
   shift 2
   rm -f "$report"
   show_step "$title" ctest --test-dir "$build" -j"$jobs" --output-on-failure \
-    --output-junit "$report" "$@"
+    --test-output-size-passed 65536 --output-junit "$report" "$@"
   if [ -s "$report" ]; then
     reports+=("$report")
   else

@@ -62,9 +62,32 @@ if [ ${#failed_steps[@]} -eq 0 ] &&
        -DLINUX_BUILD_DIR="$(realpath "$linux_build")" &&
    run_step "Cross-building for Windows" "$windows_build/logs/build.log" \
      cmake --build "$windows_build" -j"$jobs"; then
+  # The prefixes made before the tests (each once per build folder): a new one takes Wine
+  # a while, longer than CTest gives a test program to list its cases. Their servers end
+  # again, so that the window tests' server starts with the print server's address.
+  prepare_prefix() {  # FOLDER DRIVER
+    local status=0
+    flock -o "$1.lock" bash scripts/wine-run.sh --prepare "$1" "$2" || status=$?
+    WINEPREFIX=$1 wineserver -k 2>/dev/null || true
+    WINEPREFIX=$1 wineserver -w 2>/dev/null || true
+    return "$status"
+  }
+  prepare_prefixes() {
+    local units windows x11 status=0
+    prepare_prefix "$windows_build/wineprefix" null & units=$!
+    prepare_prefix "$windows_build/wineprefix-windows" null & windows=$!
+    prepare_prefix "$windows_build/wineprefix-x11" x11 & x11=$!
+    wait "$units" || status=1
+    wait "$windows" || status=1
+    wait "$x11" || status=1
+    return "$status"
+  }
+  run_step "Preparing the Wine prefixes" "$windows_build/logs/wine-prefixes.log" prepare_prefixes ||
+    failed_steps+=("the Wine prefixes")
   # The emulator runs every Windows program under Wine; the display is never the caller's.
   show_step "The Windows tests under Wine (CTest)" env -u DISPLAY -u WAYLAND_DISPLAY \
-    ctest --test-dir "$windows_build" -j"$jobs" --output-on-failure --output-junit "$report"
+    ctest --test-dir "$windows_build" -j"$jobs" --output-on-failure --test-output-size-passed 65536 \
+      --output-junit "$report"
   ctest_status=$?
   [ -s "$report" ] || failed_steps+=("the Windows tests (CTest ended with $ctest_status, no report)")
 else

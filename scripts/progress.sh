@@ -9,7 +9,7 @@ step_started=$SECONDS
 format_time() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 
 _step_heading() {
-  echo "== $1 (at $(format_time $((SECONDS - step_started))) of the whole)"
+  echo "== $1 (at $(format_time $((SECONDS - step_started))) of $(basename "$0"))"
 }
 
 _step_ticker() {  # title start

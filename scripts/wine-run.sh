@@ -33,4 +33,14 @@ export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # -o: the lock is not handed on to Wine's server and services, which outlive this call.
 flock -o "$prefix.lock" bash "$here/wine-run.sh" --prepare "$prefix" "$driver" >&2
 export WINEDEBUG=${WINE_TEST_DEBUG:--all}
-exec wine "$@"
+# Not exec'd: a program that ends badly is named with its exit code (a start that fails
+# inside Wine may print nothing), and a stop from CTest is handed on to it.
+wine "$@" &
+program=$!
+trap 'kill -TERM "$program" 2>/dev/null' TERM INT
+status=0
+wait "$program" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "scripts/wine-run.sh: $1 ended with exit code $status (prefix $prefix)" >&2
+fi
+exit "$status"

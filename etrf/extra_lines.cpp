@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "etrf/frame_lists.h"
 #include "geodesy/angles.h"
 #include "geodesy/arithmetic_error.h"
 #include "geodesy/line_text.h"
@@ -19,7 +18,10 @@ constexpr std::string_view kPuwRule =
     " -------------------------------------------------------------------------------------"
     "------------------------";
 constexpr std::string_view kBlhDefect = " *** defekt rekordu danych ";  // blank at each end
-constexpr std::string_view kPuwDefect = " *** defekt rekordu danych";
+// In H's column of a point given without a height; read back as no height.
+constexpr std::string_view kHeightMissingColumn = "brak H";
+// The defect line of both plane lists (PUW 1992 and PL-2000).
+constexpr std::string_view kPlaneListDefect = " *** defekt rekordu danych";
 constexpr std::string_view kPuwOutOfRange =
     " * Punkt poza rozszerzonym zakresem PUW1992 (45-60)x(10-30) stopni B i L";
 constexpr std::string_view kXy2000Rule =
@@ -46,6 +48,22 @@ void AppendDms(const geodesy::Dms& dms, geodesy::LineText& line) {
     line.Integer(dms.minutes, 3).Char(' ');
     line.Fixed(dms.seconds, 9, 6);
 }
+
+// What follows the name in a plane list's line: x and y at the run's precision, the zone's
+// number when there is one (`zone` > 0), sigma in cm/km, gamma in grads, then the list's
+// label and the frames.
+void AppendPlaneNumbers(const geodesy::GaussKrugerPoint& plane, int zone, long double sigma,
+                        std::string_view listLabel, const LineStyle& style, std::string& line) {
+    geodesy::LineText text;
+    text.Char(' ');
+    text.Fixed(plane.x, 15, style.decimals).Char(' ');
+    text.Fixed(plane.y, 15, style.decimals).Char(' ');
+    if (zone > 0) text.Integer(zone, 6).Char(' ');
+    text.Fixed(sigma, 9, 3).Text(" [cm/km] ");
+    text.Fixed(plane.gamma, 11, 7).Text(" [g] ");
+    text.Text(listLabel).Text(style.outputLabel).Char('z').Text(style.inputLabel);
+    line.append(text.View());
+}
 }  // namespace
 
 bool InPuw1992Range(long double B, long double L) noexcept {
@@ -69,116 +87,74 @@ const std::string_view kXy2000Heading[3] = {
     kXy2000Rule,
 };
 
-ExtraLineFormatter::ExtraLineFormatter(ReferenceFrame input, ReferenceFrame output,
-                                       int outputDecimals)
-    : inputLabel_(ListsOfFrame(input).label),
-      outputLabel_(ListsOfFrame(output).label),
-      decimals_(outputDecimals) {}
-
-void ExtraLineFormatter::FormatPoint(std::string_view pointName, geodesy::Cartesian point,
-                                     std::string* blh, std::string* puw,
-                                     std::string* xy2000) const {
-    geodesy::Geodetic geodetic{};
-    bool converted = false;
-    try {
-        converted = geodesy::CartesianToGeodeticNewton(point.X, point.Y, point.Z, geodetic) ==
-                    geodesy::NewtonStatus::Computed;
-    } catch (const geodesy::ArithmeticError&) {
-        // Only absurd coordinates get here; the point is as defective as one that
-        // did not converge.
-        converted = false;
-    }
-
-    if (!converted) {
-        if (blh) {
-            geodesy::FormatText(pointName, kNameWidth, *blh);
-            *blh += kBlhDefect;
-        }
-        if (puw) {
-            geodesy::FormatText(pointName, kNameWidth, *puw);
-            *puw += kPuwDefect;
-        }
-        if (xy2000) {
-            geodesy::FormatText(pointName, kNameWidth, *xy2000);
-            *xy2000 += kPuwDefect;
-        }
+void FormatBlhLine(const PointToWrite& point, const LineStyle& style, std::string& line) {
+    if (!point.blh) {
+        geodesy::FormatText(point.name, kNameWidth, line);
+        line += kBlhDefect;
         return;
     }
-
-    if (blh) {
-        const geodesy::Dms b = geodesy::ArcSecondsToDms(geodetic.B);
-        const geodesy::Dms l = geodesy::ArcSecondsToDms(geodetic.L);
-        geodesy::LineText line;
-        line.Text(pointName, kNameWidth).Char(' ');
-        AppendDms(b, line);
-        line.Text("  ");
-        AppendDms(l, line);
-        line.Text("  ");
-        line.Fixed(geodetic.H, 9, 4).Char(' ');
-        line.Text(outputLabel_).Char('z').Text(inputLabel_);
-        blh->append(line.View());
-    }
-
-    if (xy2000) FormatPl2000(pointName, geodetic, *xy2000);
-
-    if (puw) {
-        std::string& line = *puw;
-        geodesy::FormatText(pointName, kNameWidth, line);
-        if (!InPuw1992Range(geodetic.B, geodetic.L)) {
-            line += ' ';
-            line += kPuwOutOfRange;
-            return;
-        }
-        geodesy::Puw1992Point plane{};
-        long double sigma = 0.0L;  // cm/km
-        try {
-            plane = geodesy::GeodeticToPuw1992(geodetic.B, geodetic.L);
-            sigma = ScaleDistortionCmPerKm(plane.m);
-        } catch (const geodesy::ArithmeticError&) {
-            line += kPuwDefect;
-            return;
-        }
-        AppendPlaneNumbers(plane, 0, sigma, " xy92", line);
-    }
-}
-
-// What follows the name in a plane list's line: x and y at the run's precision, the zone's
-// number when there is one (`zone` > 0), sigma in cm/km, gamma in grads, then the list's
-// label and the frames.
-void ExtraLineFormatter::AppendPlaneNumbers(const geodesy::GaussKrugerPoint& plane, int zone,
-                                            long double sigma, std::string_view listLabel,
-                                            std::string& line) const {
+    const geodesy::Dms b = geodesy::ArcSecondsToDms(point.blh->B);
+    const geodesy::Dms l = geodesy::ArcSecondsToDms(point.blh->L);
     geodesy::LineText text;
-    text.Char(' ');
-    text.Fixed(plane.x, 15, decimals_).Char(' ');
-    text.Fixed(plane.y, 15, decimals_).Char(' ');
-    if (zone > 0) text.Integer(zone, 6).Char(' ');
-    text.Fixed(sigma, 9, 3).Text(" [cm/km] ");
-    text.Fixed(plane.gamma, 11, 7).Text(" [g] ");
-    text.Text(listLabel).Text(outputLabel_).Char('z').Text(inputLabel_);
+    text.Text(point.name, kNameWidth).Char(' ');
+    AppendDms(b, text);
+    text.Text("  ");
+    AppendDms(l, text);
+    text.Text("  ");
+    if (point.heightMissing) {
+        text.Text(kHeightMissingColumn, 9).Char(' ');
+    } else {
+        text.Fixed(point.blh->H, 9, 4).Char(' ');
+    }
+    text.Text(style.outputLabel).Char('z').Text(style.inputLabel);
     line.append(text.View());
 }
 
-// The PL-2000 line: as the PUW 1992 line, with the zone's number after y.
-void ExtraLineFormatter::FormatPl2000(std::string_view pointName,
-                                      const geodesy::Geodetic& geodetic,
-                                      std::string& line) const {
-    geodesy::FormatText(pointName, kNameWidth, line);
-    std::optional<geodesy::Pl2000Point> point;
+void FormatPuw1992Line(const PointToWrite& point, const LineStyle& style, std::string& line) {
+    geodesy::FormatText(point.name, kNameWidth, line);
+    if (!point.blh) {
+        line += kPlaneListDefect;
+        return;
+    }
+    if (!InPuw1992Range(point.blh->B, point.blh->L)) {
+        line += ' ';
+        line += kPuwOutOfRange;
+        return;
+    }
+    geodesy::Puw1992Point plane{};
     long double sigma = 0.0L;  // cm/km
     try {
-        point = geodesy::GeodeticToPl2000(geodetic.B, geodetic.L);
-        if (!point) {
+        plane = geodesy::GeodeticToPuw1992(point.blh->B, point.blh->L);
+        sigma = ScaleDistortionCmPerKm(plane.m);
+    } catch (const geodesy::ArithmeticError&) {
+        line += kPlaneListDefect;
+        return;
+    }
+    AppendPlaneNumbers(plane, 0, sigma, " xy92", style, line);
+}
+
+// As the PUW 1992 line, with the zone's number after y.
+void FormatPl2000Line(const PointToWrite& point, const LineStyle& style, std::string& line) {
+    geodesy::FormatText(point.name, kNameWidth, line);
+    if (!point.blh) {
+        line += kPlaneListDefect;
+        return;
+    }
+    std::optional<geodesy::Pl2000Point> plane;
+    long double sigma = 0.0L;  // cm/km
+    try {
+        plane = geodesy::GeodeticToPl2000(point.blh->B, point.blh->L);
+        if (!plane) {
             line += ' ';
             line += kXy2000OutOfArea;
             return;
         }
-        sigma = ScaleDistortionCmPerKm(point->plane.m);
+        sigma = ScaleDistortionCmPerKm(plane->plane.m);
     } catch (const geodesy::ArithmeticError&) {
-        line += kPuwDefect;
+        line += kPlaneListDefect;
         return;
     }
-    AppendPlaneNumbers(point->plane, point->zone, sigma, " xy2000", line);
+    AppendPlaneNumbers(plane->plane, plane->zone, sigma, " xy2000", style, line);
 }
 
 }  // namespace etrf

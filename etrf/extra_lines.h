@@ -1,13 +1,12 @@
 #pragma once
-// The lines of the additional lists: geodetic B, L, H on GRS80 (BLH list), PUW 1992
-// plane coordinates with scale distortion and convergence (PUW 1992 list), and the same in
-// the PL-2000 zone of the point with its number (PL-2000 list).
+// The lines of the additional lists, one formatter per list kind (etrf/list_kinds.h):
+// geodetic B, L, H on GRS80 (BLH list), PUW 1992 plane coordinates with scale distortion and
+// convergence (PUW 1992 list), and the same in the PL-2000 zone of the point with its number
+// (PL-2000 list). Pure: safe to use from several threads at once.
 #include <string>
 #include <string_view>
 
-#include "etrf/run_types.h"
-#include "geodesy/gauss_kruger.h"
-#include "geodesy/grs80.h"
+#include "etrf/list_kinds.h"
 
 namespace etrf {
 
@@ -20,33 +19,11 @@ extern const std::string_view kXy2000Heading[3];
 // L in seconds of arc, bounds inside; a NaN is outside.
 bool InPuw1992Range(long double B, long double L) noexcept;
 
-// Formats one transformed point's lines. Pure: safe to use from several threads at once.
-class ExtraLineFormatter {
-public:
-    ExtraLineFormatter(ReferenceFrame input, ReferenceFrame output, int outputDecimals);
-
-    // Appends the point's BLH line to `blh`, its PUW 1992 line to `puw` and its PL-2000
-    // line to `xy2000`; a null target gets nothing. X, Y, Z in metres, in the output frame.
-    // - conversion to B, L, H fails (centre, no convergence, or an arithmetic fault):
-    //   the defect line in each target;
-    // - B outside 45..60 deg or L outside 10..30 deg (bounds inside): the PUW 1992 target
-    //   gets the out-of-range line, the BLH target its full line;
-    // - B, L outside the PL-2000 area (geodesy::InPl2000Area): the PL-2000 target gets the
-    //   out-of-area line;
-    // - an arithmetic fault in a projection: that list's defect line.
-    // Nothing is appended to a target unless its line is complete.
-    void FormatPoint(std::string_view pointName, geodesy::Cartesian point,
-                     std::string* blh, std::string* puw, std::string* xy2000 = nullptr) const;
-
-private:
-    void FormatPl2000(std::string_view pointName, const geodesy::Geodetic& geodetic,
-                      std::string& line) const;
-    void AppendPlaneNumbers(const geodesy::GaussKrugerPoint& plane, int zone, long double sigma,
-                            std::string_view listLabel, std::string& line) const;
-
-    std::string_view inputLabel_;
-    std::string_view outputLabel_;
-    int decimals_;
-};
+// Each appends the point's line. A point whose B, L, H could not be made (point.blh null)
+// gets the list's defect line; B, L outside the PUW 1992 range or the PL-2000 area the
+// list's out-of-range line; an arithmetic fault in a projection that list's defect line.
+void FormatBlhLine(const PointToWrite& point, const LineStyle& style, std::string& line);
+void FormatPuw1992Line(const PointToWrite& point, const LineStyle& style, std::string& line);
+void FormatPl2000Line(const PointToWrite& point, const LineStyle& style, std::string& line);
 
 }  // namespace etrf

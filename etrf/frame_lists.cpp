@@ -5,12 +5,9 @@
 namespace etrf {
 
 namespace {
-constexpr FrameLists kEtrf89{"XYZ_1989", "XYZ_1989.1", "blh_1989", "xy92_1989", " ETRF-1989 ",
-                              "xy2000_1989"};
-constexpr FrameLists kEtrf2005{"XYZ_2005", "XYZ_2005.1", "blh_2005", "xy92_2005", " ETRF-2005 ",
-                                "xy2000_2005"};
-constexpr FrameLists kEtrf2000{"XYZ_2000", "XYZ_2000.1", "blh_2000", "xy92_2000", " ETRF-2000 ",
-                                "xy2000_2000"};
+constexpr FrameLists kEtrf89{"XYZ_1989", "XYZ_1989.1", " ETRF-1989 "};
+constexpr FrameLists kEtrf2005{"XYZ_2005", "XYZ_2005.1", " ETRF-2005 "};
+constexpr FrameLists kEtrf2000{"XYZ_2000", "XYZ_2000.1", " ETRF-2000 "};
 }  // namespace
 
 const FrameLists& ListsOfFrame(geodesy::ReferenceFrame frame) {

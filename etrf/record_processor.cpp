@@ -1,50 +1,31 @@
 #include "etrf/record_processor.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "etrf/frame_chain.h"
 #include "etrf/frame_lists.h"
 #include "geodesy/arithmetic_error.h"
-#include "geodesy/field_conversion.h"
-#include "geodesy/line_text.h"
 #include "geodesy/number_format.h"
 
 namespace etrf {
 
 namespace {
-constexpr std::size_t kNameBytes = 16;
 constexpr int kNameWidth = 16;
-constexpr int kCoordinateWidth = 15;
 constexpr std::string_view kDefect = " *** defekt rekordu danych";
-// A real point of the Earth lies farther than this from the geocentre, metres.
-constexpr long double kMinimumRadius = 1000000.0L;
 }  // namespace
-
-bool PlausibleGeocentricDistance(long double X, long double Y, long double Z) {
-    try {
-        geodesy::FloatingPointGuard guard;
-        const long double radius = std::sqrt(X * X + Y * Y + Z * Z);
-        guard.Check("plausibility test");
-        return radius > kMinimumRadius;
-    } catch (const geodesy::ArithmeticError&) {
-        return false;  // a square beyond the 80-bit range: no real list holds such a point
-    }
-}
 
 RecordProcessor::RecordProcessor(const RunSettings& settings)
     : input_(settings.InputFrame),
       output_(settings.OutputFrame),
-      decimals_(settings.OutputDecimals),
-      writeBlh_(settings.Extra == ExtraLists::Blh || settings.Extra == ExtraLists::Both),
-      writePuw_(settings.Extra == ExtraLists::Puw || settings.Extra == ExtraLists::Both),
-      writeXy2000_(settings.Pl2000List),
-      inputLabel_(ListsOfFrame(settings.InputFrame).label),
-      outputLabel_(ListsOfFrame(settings.OutputFrame).label),
-      extras_(settings.InputFrame, settings.OutputFrame, settings.OutputDecimals) {
-    if (decimals_ < 3 || decimals_ > 5) {
+      read_(RowOf(settings.InputForm).read),
+      kinds_(settings.AdditionalLists.Without(ListKind::Xyz).With(ListKind::Result)),
+      needsGeodetic_(AnyNeeds(kinds_, kNeedsBL | kNeedsH)),
+      style_{settings.OutputDecimals, ListsOfFrame(settings.InputFrame).label,
+             ListsOfFrame(settings.OutputFrame).label} {
+    if (style_.decimals < 3 || style_.decimals > 5) {
         throw std::invalid_argument("OutputDecimals must be 3, 4 or 5");
     }
+    if (!read_) throw std::invalid_argument("InputForm is not a form that is read");
 }
 
 void RecordProcessor::AppendDefectLine(std::string_view name, LineBatch& result) const {
@@ -55,67 +36,70 @@ void RecordProcessor::AppendDefectLine(std::string_view name, LineBatch& result)
     result.Commit();
 }
 
-void RecordProcessor::Process(std::string_view line, geodesy::LineFields& fields,
-                              OutputBatches& out) const {
+std::optional<ProcessedRecord> RecordProcessor::Process(std::string_view line,
+                                                        geodesy::LineFields& fields,
+                                                        OutputBatches& out) const {
+    const XyzRecord record = read_(line, fields);
+    if (record.kind == XyzRecord::Kind::NoRecord) return std::nullopt;
+    if (record.kind == XyzRecord::Kind::Defect) {
+        AppendDefectLine(record.name, out[ListKind::Result]);
+        return ProcessedRecord{platform::RecordOutcome::BadRecord, record.name};
+    }
+    if (record.kind == XyzRecord::Kind::Outside) {
+        LineBatch& result = out[ListKind::Result];
+        geodesy::FormatText(record.name, kNameWidth, result.Text());
+        result.Text() += ' ';
+        result.Text() += record.outsideText;
+        result.Commit();
+        return ProcessedRecord{platform::RecordOutcome::Outside, record.name};
+    }
     // The flags are tested once for the record; a record that raised one (rare: absurd
-    // coordinates) is made again from its line with every routine testing.
-    const std::size_t results = out.result.Count();
-    const std::size_t blhLines = out.blh.Count();
-    const std::size_t puwLines = out.puw.Count();
-    const std::size_t xy2000Lines = out.xy2000.Count();
-    geodesy::ComputeWithOneFaultTest([&] { ProcessGuarded(line, fields, out); },
+    // coordinates) is made again with every routine testing.
+    std::array<std::size_t, kListKindCount> counts{};
+    for (std::size_t k = 0; k < kListKindCount; ++k) counts[k] = out.lists[k].Count();
+    platform::RecordOutcome outcome = platform::RecordOutcome::Computed;
+    geodesy::ComputeWithOneFaultTest([&] { outcome = ProcessRecord(record, out); },
                                      [&] {
-                                         out.result.Truncate(results);
-                                         out.blh.Truncate(blhLines);
-                                         out.puw.Truncate(puwLines);
-                                         out.xy2000.Truncate(xy2000Lines);
+                                         for (std::size_t k = 0; k < kListKindCount; ++k) {
+                                             out.lists[k].Truncate(counts[k]);
+                                         }
                                      });
+    return ProcessedRecord{outcome, record.name};
 }
 
-void RecordProcessor::ProcessGuarded(std::string_view line, geodesy::LineFields& fields,
-                                     OutputBatches& out) const {
-    if (geodesy::SplitListLine(line, fields) < 4) return;
-
-    const std::string_view name = fields.Field(1).substr(0, kNameBytes);
-    geodesy::Cartesian read{};
-    if (!geodesy::TryFieldToReal(fields.Field(2), read.X) ||
-        !geodesy::TryFieldToReal(fields.Field(3), read.Y) ||
-        !geodesy::TryFieldToReal(fields.Field(4), read.Z) ||
-        !PlausibleGeocentricDistance(read.X, read.Y, read.Z)) {
-        AppendDefectLine(name, out.result);
-        return;
-    }
-
+platform::RecordOutcome RecordProcessor::ProcessRecord(const XyzRecord& record,
+                                                       OutputBatches& out) const {
     try {
-        const geodesy::Cartesian point = TransformBetweenFrames(input_, output_, read);
-
-        geodesy::LineText text;
-        text.Text(name, kNameWidth).Char(' ');
-        text.Fixed(point.X, kCoordinateWidth, decimals_).Char(' ');
-        text.Fixed(point.Y, kCoordinateWidth, decimals_).Char(' ');
-        text.Fixed(point.Z, kCoordinateWidth, decimals_).Char(' ');
-        text.Text(inputLabel_).Text(outputLabel_);
-        out.result.Text().append(text.View());
-
-        if (writeBlh_ || writePuw_ || writeXy2000_) {
-            extras_.FormatPoint(name, point, writeBlh_ ? &out.blh.Text() : nullptr,
-                                writePuw_ ? &out.puw.Text() : nullptr,
-                                writeXy2000_ ? &out.xy2000.Text() : nullptr);
+        PointToWrite point{record.name, TransformBetweenFrames(input_, output_, record.xyz)};
+        point.heightMissing = record.heightMissing;
+        geodesy::Geodetic geodetic{};
+        if (needsGeodetic_) {
+            bool converted = false;
+            try {
+                converted = geodesy::CartesianToGeodeticNewton(point.xyz.X, point.xyz.Y,
+                                                               point.xyz.Z, geodetic) ==
+                            geodesy::NewtonStatus::Computed;
+            } catch (const geodesy::ArithmeticError&) {
+                // Only absurd coordinates get here; the point is as defective as one that
+                // did not converge: each list that needs B, L says so.
+                converted = false;
+            }
+            if (converted) point.blh = &geodetic;
+        }
+        for (const ListKindRow& row : kListKinds) {
+            if (kinds_.Has(row.kind)) row.format(point, style_, out[row.kind].Text());
         }
     } catch (const geodesy::ArithmeticError&) {
-        // Cannot happen for a point that passed the test above; should it, the record is
+        // Cannot happen for a point that passed the reading's test; should it, the record is
         // defective and no half-made line may reach a list.
-        out.result.Discard();
-        out.blh.Discard();
-        out.puw.Discard();
-        out.xy2000.Discard();
-        AppendDefectLine(name, out.result);
-        return;
+        for (LineBatch& batch : out.lists) batch.Discard();
+        AppendDefectLine(record.name, out[ListKind::Result]);
+        return platform::RecordOutcome::BadRecord;
     }
-    out.result.Commit();
-    if (writeBlh_) out.blh.Commit();
-    if (writePuw_) out.puw.Commit();
-    if (writeXy2000_) out.xy2000.Commit();
+    for (const ListKindRow& row : kListKinds) {
+        if (kinds_.Has(row.kind)) out[row.kind].Commit();
+    }
+    return platform::RecordOutcome::Computed;
 }
 
 }  // namespace etrf

@@ -1,65 +1,68 @@
 #pragma once
 // What one input line yields: nothing, a result line, or a result line and the point's
-// lines in the additional lists. Pure and thread-safe, so blocks of lines can be worked on
-// in parallel and still give exactly what one thread gives.
+// lines in the additional lists, each list kind's line made by its formatter
+// (etrf/list_kinds.h). Pure and thread-safe, so blocks of lines can be worked on in parallel
+// and still give exactly what one thread gives.
+#include <array>
+#include <optional>
 #include <string_view>
 
-#include "etrf/extra_lines.h"
 #include "etrf/line_batch.h"
+#include "etrf/list_kinds.h"
 #include "etrf/run_types.h"
+#include "etrf/xyz_record.h"
 #include "geodesy/list_fields.h"
 
 namespace etrf {
 
-// The lines one block of input yields, per list, in input order.
+// The lines one block of input yields, per list kind, in input order.
 struct OutputBatches {
-    LineBatch result;
-    LineBatch blh;
-    LineBatch puw;
-    LineBatch xy2000;
+    std::array<LineBatch, kListKindCount> lists;
+    LineBatch& operator[](ListKind kind) noexcept { return lists[KindIndex(kind)]; }
     void Clear() noexcept {
-        result.Clear();
-        blh.Clear();
-        puw.Clear();
-        xy2000.Clear();
+        for (LineBatch& batch : lists) batch.Clear();
     }
 };
 
-// Whether X, Y, Z (metres) lie farther than 1000000 m from the geocentre, as a real point
-// of the Earth does; false too when the test overflows. Records failing it are defective.
-bool PlausibleGeocentricDistance(long double X, long double Y, long double Z);
+// What became of a record: its outcome and its name (a view into the line).
+struct ProcessedRecord {
+    platform::RecordOutcome outcome;
+    std::string_view name;
+};
 
 class RecordProcessor {
 public:
-    // Frames must be chosen and OutputDecimals 3..5 (std::invalid_argument otherwise).
+    // Frames must be chosen, OutputDecimals 3..5 and InputForm a kind that is read
+    // (std::invalid_argument otherwise).
     explicit RecordProcessor(const RunSettings& settings);
 
     // Appends the lines of one input line (without its line end) to `out`. `fields` is
     // scratch space, reused from line to line.
-    // - fewer than 4 fields: nothing;
-    // - X, Y or Z not a number, the point not farther than 1000000 m from the geocentre,
-    //   or a coordinate so large that this test overflows: the defect line, nothing in
-    //   the additional lists;
-    // - otherwise the result line in the output frame and, when asked for, the point's
-    //   BLH, PUW 1992 and PL-2000 lines.
+    // - a line that is no record (the input form's reader): nothing, and no outcome;
+    // - a defective record: the defect line, nothing in the additional lists: BadRecord;
+    // - a plane position outside its system's area: the system's out-of-area line, nothing
+    //   in the additional lists: Outside;
+    // - otherwise the result line in the output frame and the point's line in each
+    //   additional list chosen: Computed; a point without a height (made with H = 0) gets
+    //   lines without H and without X, Y, Z (the list kinds' formatters).
     // Arithmetic faults stay inside the record: whatever was not complete is dropped and
     // the record gets the defect line.
-    void Process(std::string_view line, geodesy::LineFields& fields, OutputBatches& out) const;
+    std::optional<ProcessedRecord> Process(std::string_view line, geodesy::LineFields& fields,
+                                           OutputBatches& out) const;
+
+    // The kinds written: the result list and the additional lists chosen.
+    ListKindSet Kinds() const noexcept { return kinds_; }
 
 private:
-    // Process with every core routine testing the fault flags itself.
-    void ProcessGuarded(std::string_view line, geodesy::LineFields& fields, OutputBatches& out) const;
+    platform::RecordOutcome ProcessRecord(const XyzRecord& record, OutputBatches& out) const;
     void AppendDefectLine(std::string_view name, LineBatch& result) const;
 
     ReferenceFrame input_;
     ReferenceFrame output_;
-    int decimals_;
-    bool writeBlh_;
-    bool writePuw_;
-    bool writeXy2000_;
-    std::string_view inputLabel_;
-    std::string_view outputLabel_;
-    ExtraLineFormatter extras_;
+    RecordReader read_;
+    ListKindSet kinds_;
+    bool needsGeodetic_;
+    LineStyle style_;
 };
 
 }  // namespace etrf

@@ -10,6 +10,8 @@ const char* const kNoInputFrame = " *** ALE OKREŚL NAJPIERW ZBIÓR DANYCH ";
 const char* const kNoOutputFrame = " *** ALE OKREŚL NAJPIERW ZBIÓR WYNIKOWY ";
 const char* const kNoInputList = " *** BRAK ZBIORU DANYCH";
 const char* const kCompleted = " KONIEC OBLICZEŃ";
+const char* const kInputAsResult =
+    " *** WYKAZ DODATKOWY ZASTĄPIŁBY ZBIÓR DANYCH - WYBIERZ INNY ZBIÓR WYNIKOWY LUB INNE WYKAZY";
 
 // The list's name without its folder, cut at the platform's separators ('\\' on Windows too).
 std::string ListName(const std::string& path) {
@@ -43,18 +45,42 @@ std::string FailureMessage(const platform::FileError& failure) {
 }
 }  // namespace
 
-std::vector<std::string> OutcomeMessages(const RunOutcome& outcome) {
+std::vector<RunMessage> MessagesOf(const RunOutcome& outcome) {
+    using K = RunMessageKind;
     switch (outcome.status) {
-        case Status::MissingInputFrame: return {kNoInputFrame};
-        case Status::MissingOutputFrame: return {kNoOutputFrame};
-        case Status::MissingBothFrames: return {kNoInputFrame, kNoOutputFrame};
-        case Status::MissingInputList: return {kNoInputList};
-        case Status::Completed: return {kCompleted};
-        case Status::ListFailure:
-            if (outcome.failure) return {FailureMessage(*outcome.failure)};
-            return {" *** BŁĄD ZBIORU - OBLICZENIA PRZERWANE"};
+        case Status::MissingInputFrame: return {{K::NoInputFrame, {}}};
+        case Status::MissingOutputFrame: return {{K::NoOutputFrame, {}}};
+        case Status::MissingBothFrames: return {{K::NoInputFrame, {}}, {K::NoOutputFrame, {}}};
+        case Status::MissingInputList: return {{K::NoInputList, {}}};
+        case Status::InputListAsResult: return {{K::InputListAsResult, {}}};
+        case Status::Completed: return {{K::Completed, {}}};
+        case Status::ListFailure: return {{K::ListFailure, outcome.failure}};
     }
     return {};
+}
+
+std::string MessageText(const RunMessage& message) {
+    switch (message.kind) {
+        case RunMessageKind::NoInputFrame: return kNoInputFrame;
+        case RunMessageKind::NoOutputFrame: return kNoOutputFrame;
+        case RunMessageKind::NoInputList: return kNoInputList;
+        case RunMessageKind::InputListAsResult: return kInputAsResult;
+        case RunMessageKind::Completed: return kCompleted;
+        case RunMessageKind::ListFailure:
+            if (message.failure) return FailureMessage(*message.failure);
+            return " *** BŁĄD ZBIORU - OBLICZENIA PRZERWANE";
+    }
+    return {};
+}
+
+bool IsFailure(const RunMessage& message) noexcept {
+    return message.kind == RunMessageKind::ListFailure;
+}
+
+std::vector<std::string> OutcomeMessages(const RunOutcome& outcome) {
+    std::vector<std::string> texts;
+    for (const RunMessage& message : MessagesOf(outcome)) texts.push_back(MessageText(message));
+    return texts;
 }
 
 }  // namespace etrf

@@ -7,7 +7,15 @@
 
 namespace etrf {
 
-// UTF-8. Completed: " KONIEC OBLICZEŃ"; a missing frame or input list: the fixed notices;
+// The messages of an outcome, in the order they are shown: a missing frame or two, a missing
+// input list, the end of the run, or the failure.
+std::vector<RunMessage> MessagesOf(const RunOutcome& outcome);
+
+// The text shown for a message (UTF-8); a failure is shown as an error.
+std::string MessageText(const RunMessage& message);
+bool IsFailure(const RunMessage& message) noexcept;
+
+// The texts of MessagesOf(outcome). UTF-8. Completed: " KONIEC OBLICZEŃ"; a missing frame or input list: the fixed notices;
 // ListFailure: one message naming the list, what failed and the system's reason in Polish
 // (the common reasons translated, any other as the system words it); for a list that is
 // the same file as another list of the run, both lists with their paths.

@@ -7,24 +7,25 @@
 #include <optional>
 #include <string>
 
+#include "etrf/list_kinds.h"
 #include "geodesy/reference_frame.h"
 #include "platform/block_stream.h"
 #include "platform/file_error.h"
+#include "platform/run_events.h"
 
 namespace etrf {
 
 using geodesy::ReferenceFrame;
-
-// The additional lists a run writes beside the result list (the window's second combo box).
-enum class ExtraLists : int { None = 0, Blh = 1, Puw = 2, Both = 3 };
 
 struct RunSettings {
     std::string WorkFolder;                          // no trailing separator
     ReferenceFrame InputFrame = ReferenceFrame::None;
     ReferenceFrame OutputFrame = ReferenceFrame::None;
     int OutputDecimals = 4;                          // 3, 4 or 5 decimals of a metre
-    ExtraLists Extra = ExtraLists::None;
-    bool Pl2000List = false;                         // also the PL-2000 list (xy2000_<year>)
+    ListKind InputForm = ListKind::Xyz;              // a kind with a reader (IsInputForm)
+    ListKindSet AdditionalLists;                     // beside the result list, which is
+                                                     // always written (a Result kind here
+                                                     // is ignored)
     platform::StreamOptions Stream;                  // threads and block size; the lists
                                                      // come out the same whatever it is
 };
@@ -34,12 +35,16 @@ enum class Status {
     MissingOutputFrame,
     MissingBothFrames,
     MissingInputList,
+    // A list to be written is the input list itself (a BLH, PUW 1992 or PL-2000 input with
+    // the additional list of its own form in its own frame): refused, nothing looked at.
+    InputListAsResult,
     Completed,
     ListFailure,  // a list could not be opened, read, created or written; see RunOutcome::failure
 };
 
 // Which of the six lists existed as files when the run began, before it created anything.
-// Index order: XYZ_1989, XYZ_2005, XYZ_2000, XYZ_1989.1, XYZ_2005.1, XYZ_2000.1.
+// Index order: the input lists of the run's form in ETRF89, ETRF2005, ETRF2000 (XYZ_1989,
+// XYZ_2005, XYZ_2000 for the XYZ form), then XYZ_1989.1, XYZ_2005.1, XYZ_2000.1.
 struct ListPresence {
     static constexpr std::size_t kFrameCount = 3;
     std::array<bool, 2 * kFrameCount> present{};
@@ -65,5 +70,25 @@ struct RunOutcome {
     // (a hard link, a symbolic link: writing it would destroy that list).
     std::optional<platform::FileError> failure;
 };
+
+// A message of the run for the user, as data: its kind and values; the text is made where
+// it is shown (etrf/run_messages.h).
+enum class RunMessageKind {
+    NoInputFrame,  // " *** ALE OKREŚL NAJPIERW ZBIÓR DANYCH "
+    NoOutputFrame,
+    NoInputList,
+    InputListAsResult,  // the run would write over its own input list
+    Completed,     // " KONIEC OBLICZEŃ"
+    ListFailure,   // `failure` names the list, what failed and the system's code
+};
+
+struct RunMessage {
+    RunMessageKind kind = RunMessageKind::Completed;
+    std::optional<platform::FileError> failure;  // ListFailure only
+};
+
+// What the transformation run tells while it works: the input list started and finished
+// (list 0), each record with its outcome when observed, and its messages at the end.
+using RunEvents = platform::RunEvents<RunMessage>;
 
 }  // namespace etrf

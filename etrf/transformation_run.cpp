@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "etrf/extra_list_writer.h"
+#include "etrf/record_stream.h"
+#include "etrf/run_messages.h"
 #include "etrf/frame_lists.h"
 #include "etrf/record_processor.h"
 #include "geodesy/floating_point_flags.h"
@@ -34,39 +35,33 @@ ListPresence LookUpLists(const std::string& folder) {
     return presence;
 }
 
-// The lists the run writes, in the order it creates them: the result list first.
+// The lists the run writes, in the order it creates them (the result list first), and
+// where each kind's list is among them.
 struct OutputLists {
     std::vector<std::string> paths;
-    int blh = -1;  // index in `paths`, or -1 when not written
-    int puw = -1;
-    int xy2000 = -1;
+    std::array<int, kListKindCount> place{};  // index in `paths`, or -1 when not written
 };
 
-OutputLists OutputPaths(const RunSettings& settings) {
-    const FrameLists& output = ListsOfFrame(settings.OutputFrame);
+OutputLists OutputPaths(const RunSettings& settings, ListKindSet kinds) {
     OutputLists lists;
-    const auto add = [&](std::string_view name) {
-        lists.paths.push_back(platform::ResolveListPath(settings.WorkFolder, name));
-        return static_cast<int>(lists.paths.size()) - 1;
-    };
-    add(output.resultList);
-    if (settings.Extra == ExtraLists::Blh || settings.Extra == ExtraLists::Both) {
-        lists.blh = add(output.blhList);
+    for (const ListKindRow& row : kListKinds) {
+        lists.place[KindIndex(row.kind)] = -1;
+        if (!kinds.Has(row.kind)) continue;
+        lists.place[KindIndex(row.kind)] = static_cast<int>(lists.paths.size());
+        lists.paths.push_back(platform::ResolveListPath(settings.WorkFolder,
+                                                        ListName(row.kind, settings.OutputFrame)));
     }
-    if (settings.Extra == ExtraLists::Puw || settings.Extra == ExtraLists::Both) {
-        lists.puw = add(output.puwList);
-    }
-    if (settings.Pl2000List) lists.xy2000 = add(output.xy2000List);
     return lists;
 }
 
 // Streams the input list into the lists the run writes; a list refused before streaming is
 // returned (nothing is emptied when it is found).
 std::optional<platform::FileError> StreamLists(const RunSettings& settings,
-                                               const RecordProcessor& processor) {
-    const std::string inputPath =
-        platform::ResolveListPath(settings.WorkFolder, ListsOfFrame(settings.InputFrame).inputList);
-    const OutputLists lists = OutputPaths(settings);
+                                               const RecordProcessor& processor,
+                                               RunEvents& events) {
+    const std::string inputPath = platform::ResolveListPath(
+        settings.WorkFolder, ListName(settings.InputForm, settings.InputFrame));
+    const OutputLists lists = OutputPaths(settings, processor.Kinds());
     // On a failure the input list and then the lists written are closed without further
     // reports (a list not yet emptied is closed untouched).
     platform::RunOutputs outputs({inputPath}, lists.paths);
@@ -74,25 +69,31 @@ std::optional<platform::FileError> StreamLists(const RunSettings& settings,
 
     platform::ListReader reader(inputPath);
     for (std::size_t k = 0; k < outputs.Size(); ++k) outputs.Create(k);
-    const auto list = [&](int index) { return index < 0 ? nullptr : &outputs[static_cast<std::size_t>(index)]; };
-    ExtraListWriter extras;
-    extras.Attach(list(lists.blh), list(lists.puw), list(lists.xy2000), settings.InputFrame,
-                  settings.OutputFrame, settings.OutputDecimals);
+    KindLists byKind{};
+    for (const ListKindRow& row : kListKinds) {
+        const int place = lists.place[KindIndex(row.kind)];
+        if (place < 0) continue;
+        platform::ListWriter& list = outputs[static_cast<std::size_t>(place)];
+        byKind[KindIndex(row.kind)] = &list;
+        for (std::string_view line : row.heading) list.WriteLine(line);
+    }
     // The opened lists as they are now, before any is emptied: a file put in a list's place
     // since the check by path, or two lists that were symbolic links to one missing file and
     // are that one file now, are refused with every file as it was.
     if (auto refusal = outputs.CheckAndEmpty({{reader.path(), reader.identity()}})) return refusal;
 
-    StreamRecords(reader, processor, outputs[0], extras, settings.Stream);
+    const platform::ListEvent list{0, inputPath, lists.paths.front()};
+    events.ListStarted(list);
+    const platform::ListSummary summary =
+        StreamRecords(reader, processor, byKind, settings.Stream, &events, 0);
 
     reader.Close();
     outputs.Close();
+    events.ListFinished(list, summary);
     return std::nullopt;
 }
 
-}  // namespace
-
-RunOutcome RunTransformation(const RunSettings& settings) {
+RunOutcome Transform(const RunSettings& settings, RunEvents& events) {
     RunOutcome outcome;
     const bool noInput = settings.InputFrame == ReferenceFrame::None;
     const bool noOutput = settings.OutputFrame == ReferenceFrame::None;
@@ -105,21 +106,43 @@ RunOutcome RunTransformation(const RunSettings& settings) {
     // Made before any list is looked at, so bad settings touch nothing.
     const RecordProcessor processor(settings);
 
+    // A BLH, PUW 1992 or PL-2000 input with its own kind chosen in its own frame would be
+    // written over by its results: refused before any list is looked at.
+    if (settings.InputFrame == settings.OutputFrame && processor.Kinds().Has(settings.InputForm)) {
+        outcome.status = Status::InputListAsResult;
+        return outcome;
+    }
+
     outcome.presence = LookUpLists(settings.WorkFolder);
-    if (!outcome.presence->InputList(settings.InputFrame)) {
+    const bool inputPresent = platform::FileExists(platform::ResolveListPath(
+        settings.WorkFolder, ListName(settings.InputForm, settings.InputFrame)));
+    if (!inputPresent) {
         outcome.status = Status::MissingInputList;
         return outcome;
     }
 
     try {
         const geodesy::CleanFloatingPointFlags cleanFlags;
-        outcome.failure = StreamLists(settings, processor);
+        outcome.failure = StreamLists(settings, processor, events);
         outcome.status = outcome.failure ? Status::ListFailure : Status::Completed;
     } catch (const platform::FileError& error) {
         outcome.status = Status::ListFailure;
         outcome.failure = error;
     }
     return outcome;
+}
+
+}  // namespace
+
+RunOutcome RunTransformation(const RunSettings& settings, RunEvents& events) {
+    const RunOutcome outcome = Transform(settings, events);
+    for (const RunMessage& message : MessagesOf(outcome)) events.Show(message);
+    return outcome;
+}
+
+RunOutcome RunTransformation(const RunSettings& settings) {
+    RunEvents ignored;
+    return RunTransformation(settings, ignored);
 }
 
 }  // namespace etrf

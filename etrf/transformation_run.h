@@ -1,7 +1,7 @@
 #pragma once
-// The transformation run: the input list of one frame to the result list of another,
-// with the additional BLH and PUW 1992 lists on request. No window: the main window, the
-// command-line tool and the tests all call this.
+// The transformation run: the input list of one frame to the result list of another, with
+// the additional lists of the kinds chosen (etrf/list_kinds.h). No window: the main window,
+// the command-line tool and the tests all call this and observe its events.
 #include "etrf/record_stream.h"
 #include "etrf/run_types.h"
 
@@ -20,6 +20,10 @@ namespace etrf {
 // OutputDecimals outside 3..5 raises std::invalid_argument.
 // settings.Stream only decides how the work is spread over threads; the lists written do
 // not depend on it.
+// `events` hears the input list start and finish, each record when it observes them, and
+// at the end the outcome's messages (MessagesOf), in order.
+RunOutcome RunTransformation(const RunSettings& settings, RunEvents& events);
+// The same, its events unheard.
 RunOutcome RunTransformation(const RunSettings& settings);
 
 }  // namespace etrf

@@ -19,6 +19,8 @@
 #include "fuzz/reference_text.h"
 #include "geoid/height_run.h"
 #include "geoid/model_grid.h"
+#include "geoid/model_file.h"
+#include "platform/run_events.h"
 
 namespace {
 
@@ -77,30 +79,44 @@ geoid::ModelGrid& Grid() {
     return *grid;
 }
 
-class Host final : public geoid::HeightRunHost {
+// The run's events as a window observes them: every record with its outcome, kept per task.
+class Events final : public geoid::HeightRunEvents {
 public:
-    explicit Host(geoid::TaskTicks ticks) : ticks_(ticks) {}
-    geoid::ModelLoadProgress& LoadProgress() override { return progress_; }
-    void CloseProgress() override { closed = true; }
-    geoid::TaskTicks ReadTicks() override {
-        ++ticksRead;
-        return ticks_;
+    void ProgressEnded() override { closed = true; }
+    void ListStarted(const platform::ListEvent& list) override {
+        highlighted.push_back(list.list + 1);
     }
-    void ResultListCreated(geoid::HeightTask task) override { highlighted.push_back(static_cast<int>(task)); }
-    void ShowMessage(std::string_view text, geoid::MessageKind kind) override {
-        FUZZ_CHECK(kind != geoid::MessageKind::Failure, "the run reported a failure: " + std::string(text));
-        messages.emplace_back(text);
+    bool ObservesRecords() const override { return true; }
+    void Record(const platform::RecordEvent& record) override {
+        FUZZ_CHECK(record.list >= 0 && record.list < 3, "a record of no task");
+        outcomes[record.list].push_back(record.outcome);
+    }
+    void ListFinished(const platform::ListEvent& list, const platform::ListSummary& summary) override {
+        fingerprints[list.list] = summary.fingerprint;
+    }
+    void Show(const geoid::HeightRunMessage& message) override {
+        FUZZ_CHECK(geoid::ShownAs(message) != geoid::MessageKind::Failure,
+                   "the run reported a failure: " + geoid::MessageText(message));
+        messages.push_back(geoid::MessageText(message));
     }
 
     bool closed = false;
-    int ticksRead = 0;
     std::vector<int> highlighted;
     std::vector<std::string> messages;
-
-private:
-    geoid::TaskTicks ticks_;
-    geoid::SilentModelLoadProgress progress_;
+    std::vector<platform::RecordOutcome> outcomes[3];
+    std::uint64_t fingerprints[3] = {0, 0, 0};
 };
+
+// What a result line says of its record, as the map would have read it.
+platform::RecordOutcome OutcomeOfLine(const std::string& line, int task) {
+    const std::string_view bad = task == 1 ? "*** B\xB3\xEA" "dny rekord: " : "*** B\xB3" "edny rekord: ";
+    const std::string outside = " *** punkt poza obszarem dopuszczalnym (" + std::to_string(task) + ")";
+    if (line.compare(0, bad.size(), bad) == 0) return platform::RecordOutcome::BadRecord;
+    if (line.size() >= outside.size() && line.compare(line.size() - outside.size(), outside.size(), outside) == 0) {
+        return platform::RecordOutcome::Outside;
+    }
+    return platform::RecordOutcome::Computed;
+}
 
 std::vector<std::string> WrittenLines(const std::string& bytes) {
     std::vector<std::string> lines;
@@ -275,7 +291,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.Frame = kFrames[frameIndex];
     settings.ModelPath = ModelFolder() / geoid::kModelFileName;
     settings.Stream.threads = (data[0] & 0x40) ? 2 : 1;
-    Host host(ticks);
+    settings.Tasks = ticks;
+    Events host;
     const int descriptors = fuzz::OpenDescriptorCount();
     const geoid::HeightRunOutcome outcome = geoid::RunHeightTasks(settings, host, Grid());
     FUZZ_CHECK(fuzz::OpenDescriptorCount() == descriptors, "the run left a descriptor open");
@@ -292,7 +309,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(outcome == geoid::HeightRunOutcome::Completed, "the run did not complete");
-    FUZZ_CHECK(host.ticksRead == 1, "the ticks were not read once");
     FUZZ_CHECK(!host.messages.empty() && host.messages.back() == kEndMessage, "no closing message");
 
     std::size_t message = 0;
@@ -326,6 +342,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CheckLine(lines[k++], input, task, t + 1, kFrames[frameIndex], kLabels[frameIndex]);
         }
         FUZZ_CHECK(k == lines.size(), "task " + std::to_string(t + 1) + ": extra result lines");
+        // The events told each record, in order, with what its result line says.
+        FUZZ_CHECK(host.outcomes[t].size() == lines.size(), "task " + std::to_string(t + 1) +
+                                                                ": records told unlike the lines written");
+        for (std::size_t r = 0; r < lines.size() && r < host.outcomes[t].size(); ++r) {
+            FUZZ_CHECK(host.outcomes[t][r] == OutcomeOfLine(lines[r], t + 1),
+                       "task " + std::to_string(t + 1) + ": the outcome told of [" + Printable(lines[r]) +
+                           "] is not what its line says");
+        }
+        platform::ListFingerprint fingerprint;
+        for (const std::string& input : fuzz::ReferenceListLines(contents[t])) fingerprint.AddLine(input);
+        FUZZ_CHECK(host.fingerprints[t] == fingerprint.value(),
+                   "task " + std::to_string(t + 1) + ": the fingerprint is not that of the list's lines");
     }
     FUZZ_CHECK(message + 1 == host.messages.size(), "other messages than the task and closing ones");
     FUZZ_CHECK(host.highlighted == prepared, "the highlighted panels are not those of the tasks run");

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "etrf/transformation_run.h"
+#include "platform/run_events.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_folder.h"
 #include "fuzz/reference_geodesy.h"
@@ -275,6 +276,40 @@ void CheckPuwLine(const std::string& line, const Record& record, const std::opti
     FUZZ_CHECK(std::fabs(*gv + ref.gamma) < 1e-5L, where + ": gamma differs from the series");
 }
 
+// The run's record events as a window observes them.
+class RecordEvents final : public etrf::RunEvents {
+public:
+    bool ObservesRecords() const override { return true; }
+    void Record(const platform::RecordEvent& record) override {
+        FUZZ_CHECK(record.lineNumber > lastLine, "records not told in input order");
+        lastLine = record.lineNumber;
+        outcomes.push_back(record.outcome);
+    }
+    void ListFinished(const platform::ListEvent&, const platform::ListSummary& summary) override {
+        fingerprint = summary.fingerprint;
+    }
+    std::size_t lastLine = 0;
+    std::vector<platform::RecordOutcome> outcomes;
+    std::uint64_t fingerprint = 0;
+};
+
+// Each record told once, in order, a defect line exactly for a bad record; the fingerprint
+// that of the list's lines.
+void CheckRecordEvents(const RecordEvents& events, const std::vector<std::string>& inputLines,
+                       const std::string& resultBytes) {
+    const std::vector<std::string> result = WrittenLines(resultBytes, "result list");
+    FUZZ_CHECK(events.outcomes.size() == result.size(), "records told unlike the result lines");
+    for (std::size_t k = 0; k < result.size() && k < events.outcomes.size(); ++k) {
+        const bool defect = result[k].size() >= kDefect.size() &&
+                            result[k].compare(result[k].size() - kDefect.size(), kDefect.size(), kDefect) == 0;
+        FUZZ_CHECK((events.outcomes[k] == platform::RecordOutcome::BadRecord) == defect,
+                   "the outcome told of [" + Printable(result[k]) + "] is not what its line says");
+    }
+    platform::ListFingerprint fingerprint;
+    for (const std::string& line : inputLines) fingerprint.AddLine(line);
+    FUZZ_CHECK(events.fingerprint == fingerprint.value(), "the fingerprint is not that of the list's lines");
+}
+
 void CheckRun(const std::vector<std::string>& inputLines, const FrameNames& in, const FrameNames& out,
               int decimals, const std::string& resultBytes, const std::string& blhBytes,
               const std::string& puwBytes) {
@@ -350,11 +385,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             settings.InputFrame = in.frame;
             settings.OutputFrame = out.frame;
             settings.OutputDecimals = decimals;
-            settings.Extra = etrf::ExtraLists::Both;
+            settings.AdditionalLists = etrf::kBlhAndPuw1992;
             settings.Stream = stream;
             const int descriptors = fuzz::OpenDescriptorCount();
             fuzz::StartWithFaultFlags(staleFlags);
-            const etrf::RunOutcome outcome = etrf::RunTransformation(settings);
+            RecordEvents events;
+            const etrf::RunOutcome outcome = etrf::RunTransformation(settings, events);
             FUZZ_CHECK(fuzz::OpenDescriptorCount() == descriptors, "the run left a descriptor open");
             FUZZ_CHECK(outcome.status == etrf::Status::Completed && outcome.presence && !outcome.failure,
                        "the run did not complete");
@@ -368,6 +404,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(folder.Read(inputName) == content, "the input list was changed");
             CheckRun(inputLines, in, out, decimals, *folder.Read(FindIgnoringCase(names, out.result)),
                      *folder.Read(FindIgnoringCase(names, out.blh)), *folder.Read(FindIgnoringCase(names, out.puw)));
+            CheckRecordEvents(events, inputLines, *folder.Read(FindIgnoringCase(names, out.result)));
         }
     }
     return 0;

@@ -13,29 +13,7 @@ namespace {
 constexpr std::size_t kNameBytes = 16;
 }  // namespace
 
-std::string_view BadRecordPrefix(HeightTask task) noexcept {
-    return task == HeightTask::Anomaly ? std::string_view("*** B\xB3\xEA" "dny rekord: ")
-                                       : std::string_view("*** B\xB3" "edny rekord: ");
-}
-
-std::string_view OutsideSuffix(HeightTask task) noexcept {
-    switch (task) {
-        case HeightTask::Anomaly: return " *** punkt poza obszarem dopuszczalnym (1)";
-        case HeightTask::EllipsoidalToNormal: return " *** punkt poza obszarem dopuszczalnym (2)";
-        case HeightTask::NormalToEllipsoidal: return " *** punkt poza obszarem dopuszczalnym (3)";
-    }
-    return {};
-}
-
-HeightRecordProcessor::HeightRecordProcessor(HeightTask task, geodesy::ReferenceFrame frame,
-                                             const ModelGrid& grid, HeightDatum datum)
-    : task_(task),
-      frame_(frame),
-      frameLabel_(FrameLabel(frame)),
-      normalHeightLabel_(NormalHeightLabel(datum)),
-      grid_(grid) {}
-
-ParsedRecord HeightRecordProcessor::Parse(std::string_view line) {
+ParsedRecord HeightRecordReader::Read(std::string_view line) {
     ParsedRecord r;
     r.line = line;
     const int count = geodesy::SplitListLine(line, fields_);
@@ -43,22 +21,26 @@ ParsedRecord HeightRecordProcessor::Parse(std::string_view line) {
     r.name = fields_.Field(1).substr(0, kNameBytes);
     // In this order; the first field that does not convert ends the reading. The forms that
     // do not throw: a conversion error would copy the field, however long it is.
-    const bool converted =
+    const bool positionConverted =
         geodesy::TryFieldToInteger(fields_.Field(2), r.degreesB) &&
         geodesy::TryFieldToInteger(fields_.Field(3), r.minutesB) &&
         geodesy::TryFieldToReal(fields_.Field(4), r.secondsB) &&
         geodesy::TryFieldToInteger(fields_.Field(5), r.degreesL) &&
         geodesy::TryFieldToInteger(fields_.Field(6), r.minutesL) &&
-        geodesy::TryFieldToReal(fields_.Field(7), r.secondsL) &&
-        (task_ == HeightTask::Anomaly || geodesy::TryFieldToReal(fields_.Field(8), r.height));
-    if (!converted) {
+        geodesy::TryFieldToReal(fields_.Field(7), r.secondsL);
+    const bool converted =
+        positionConverted && (!row_.readsHeight || geodesy::TryFieldToReal(fields_.Field(8), r.height));
+    try {
+        if (positionConverted) {
+            r.B = geodesy::DmsToArcSeconds(r.degreesB, r.minutesB, r.secondsB);
+            r.L = geodesy::DmsToArcSeconds(r.degreesL, r.minutesL, r.secondsL);
+            r.hasPosition = true;
+        }
+    } catch (const geodesy::ArithmeticError&) {
         r.kind = ParsedRecord::Kind::Bad;
         return r;
     }
-    try {
-        r.B = geodesy::DmsToArcSeconds(r.degreesB, r.minutesB, r.secondsB);
-        r.L = geodesy::DmsToArcSeconds(r.degreesL, r.minutesL, r.secondsL);
-    } catch (const geodesy::ArithmeticError&) {
+    if (!converted) {
         r.kind = ParsedRecord::Kind::Bad;
         return r;
     }
@@ -69,7 +51,21 @@ ParsedRecord HeightRecordProcessor::Parse(std::string_view line) {
     }
     r.kind = ParsedRecord::Kind::Inside;
     r.cell = *cell;
-    PrefetchGridCell(grid_, r.cell);
+    return r;
+}
+
+HeightRecordProcessor::HeightRecordProcessor(HeightTask task, geodesy::ReferenceFrame frame,
+                                             const ModelGrid& grid, HeightDatum datum)
+    : row_(RowOf(task)),
+      frameLabel_(FrameLabel(frame)),
+      normalHeightLabel_(DatumOf(datum).normalHeightLabel),
+      frame_(frame),
+      grid_(grid),
+      reader_(task) {}
+
+ParsedRecord HeightRecordProcessor::Parse(std::string_view line) {
+    ParsedRecord r = reader_.Read(line);
+    if (r.kind == ParsedRecord::Kind::Inside) PrefetchGridCell(grid_, r.cell);
     return r;
 }
 
@@ -81,18 +77,20 @@ bool HeightRecordProcessor::Write(const ParsedRecord& record, std::string& out) 
 }
 
 bool HeightRecordProcessor::WriteHead(const ParsedRecord& r, std::string& out,
-                                      std::string_view& repeated) const {
+                                      std::string_view& repeated,
+                                      std::optional<long double>* computed) const {
     repeated = {};
+    if (computed) computed->reset();
     switch (r.kind) {
         case ParsedRecord::Kind::Skipped:
             return false;
         case ParsedRecord::Kind::Bad:
-            out.append(BadRecordPrefix(task_));
+            out.append(row_.badRecordPrefix);
             repeated = r.line;
             return true;
         case ParsedRecord::Kind::Outside:
             out.append(r.name);
-            out.append(OutsideSuffix(task_));
+            out.append(row_.outsideSuffix);
             return true;
         case ParsedRecord::Kind::Inside:
             break;
@@ -109,8 +107,8 @@ bool HeightRecordProcessor::WriteHead(const ParsedRecord& r, std::string& out,
         // A height read from a list is finite and N is metres: their sum or difference
         // cannot overflow, so no guard is needed here.
         long double value = anomaly;
-        if (task_ == HeightTask::EllipsoidalToNormal) value = r.height - anomaly;
-        if (task_ == HeightTask::NormalToEllipsoidal) value = r.height + anomaly;
+        if (row_.computed == HeightComputed::NormalFromEllipsoidal) value = r.height - anomaly;
+        if (row_.computed == HeightComputed::EllipsoidalFromNormal) value = r.height + anomaly;
 
         // Degrees, minutes and seconds are written as read, whatever the frame.
         geodesy::LineText line;
@@ -121,15 +119,16 @@ bool HeightRecordProcessor::WriteHead(const ParsedRecord& r, std::string& out,
         line.Integer(r.degreesL, 2).Char(' ');
         line.Integer(r.minutesL, 2).Char(' ');
         line.Fixed(r.secondsL, 8, 5).Char(' ');
-        line.Fixed(value, task_ == HeightTask::Anomaly ? 7 : 8, 3).Char(' ');
-        if (task_ == HeightTask::EllipsoidalToNormal) line.Text(normalHeightLabel_);
+        line.Fixed(value, row_.valueWidth, 3).Char(' ');
+        if (row_.namesDatum) line.Text(normalHeightLabel_);
         line.Text(frameLabel_);
         out.append(line.View());
+        if (computed) *computed = value;
         return true;
     } catch (const geodesy::ArithmeticError&) {
         // A fault in the frame step of an absurd point: that record's bad-record line.
         out.resize(lineStart);
-        out.append(BadRecordPrefix(task_));
+        out.append(row_.badRecordPrefix);
         repeated = r.line;
         return true;
     }

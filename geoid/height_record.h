@@ -1,6 +1,8 @@
 #pragma once
-// One input line of a height task turned into the line its result list receives.
+// quasimod_2008R's one reading of an input line (HeightRecordReader: the run, the map and the
+// fuzz targets all read a record here), and the line its result list receives.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,24 +23,38 @@ struct ParsedRecord {
     std::string_view name;  // its first 16 bytes of field 1
     std::int32_t degreesB = 0, minutesB = 0, degreesL = 0, minutesL = 0;
     long double secondsB = 0, secondsL = 0;
-    long double height = 0;  // tasks 2 and 3
-    long double B = 0, L = 0;  // seconds of arc
+    long double height = 0;    // tasks that read a height
+    long double B = 0, L = 0;  // seconds of arc; for Bad only when hasPosition
+    bool hasPosition = false;  // B, L converted (a bad record whose height did not)
     GridCell cell{};           // Inside only
 };
 
 // Fields: 1 name (first 16 bytes used), 2-4 B (deg, min: integers; sec: real),
-// 5-7 L likewise, 8 H in metres (tasks 2 and 3). Later fields are ignored.
-// One processor per thread: it owns the LineFields it reuses for every line.
+// 5-7 L likewise, 8 H in metres (tasks that read a height). Later fields are ignored.
+// One reader per thread: it owns the LineFields it reuses for every line.
+class HeightRecordReader {
+public:
+    explicit HeightRecordReader(HeightTask task) : row_(RowOf(task)) {}
+
+    // Skipped: fewer than two fields, or first field "0". Bad: a field that does not convert,
+    // or degrees whose seconds of arc overflow 32 bits. Outside: B, L outside the model's
+    // area. `line` must outlive the record.
+    ParsedRecord Read(std::string_view line);
+
+private:
+    const HeightTaskRow& row_;
+    geodesy::LineFields fields_;
+};
+
 class HeightRecordProcessor {
 public:
     HeightRecordProcessor(HeightTask task, geodesy::ReferenceFrame frame, const ModelGrid& grid,
-                          HeightDatum datum = HeightDatum::Kronstadt86);
+                          HeightDatum datum);
 
     // Appends the result line for `line` (Windows-1250 bytes, no line end) to `out`, without
     // a line end, and returns true; returns false, appending nothing, for a line that is
-    // skipped (fewer than two fields, or first field "0"). A field that does not convert and
-    // an arithmetic fault (such as degrees whose seconds of arc overflow 32 bits) give the
-    // bad-record line; a point outside the model gives the outside line.
+    // skipped. A bad record gives the bad-record line; a point outside the model the outside
+    // line; an arithmetic fault in the frame step the bad-record line.
     bool Process(std::string_view line, std::string& out);
 
     // Process in two steps, so that a caller can parse a few lines ahead while the grid
@@ -47,23 +63,18 @@ public:
     bool Write(const ParsedRecord& record, std::string& out) const;
     // Write without the input line that a bad-record line repeats: `repeated` is set to the
     // bytes that follow the text appended to `out` in the result line (the record's whole
-    // input line), or left empty. A long line is then never copied into `out`.
-    bool WriteHead(const ParsedRecord& record, std::string& out, std::string_view& repeated) const;
+    // input line), or left empty. A long line is then never copied into `out`. `computed`,
+    // when given, is set to the value written (metres), or to nothing for a line without one.
+    bool WriteHead(const ParsedRecord& record, std::string& out, std::string_view& repeated,
+                   std::optional<long double>* computed = nullptr) const;
 
 private:
-    HeightTask task_;
-    geodesy::ReferenceFrame frame_;
+    const HeightTaskRow& row_;
     std::string_view frameLabel_;
     std::string_view normalHeightLabel_;
+    geodesy::ReferenceFrame frame_;
     const ModelGrid& grid_;
-    geodesy::LineFields fields_;
+    HeightRecordReader reader_;
 };
-
-// Prefix of a bad-record line, in Windows-1250: "*** Błędny rekord: " in task 1,
-// "*** Błedny rekord: " (plain e) in tasks 2 and 3.
-std::string_view BadRecordPrefix(HeightTask task) noexcept;
-
-// Text after the name in an outside line: " *** punkt poza obszarem dopuszczalnym (k)".
-std::string_view OutsideSuffix(HeightTask task) noexcept;
 
 }  // namespace geoid

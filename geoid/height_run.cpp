@@ -30,25 +30,45 @@ bool ListExists(const std::string& folder, std::string_view name) {
     return platform::FileExists(platform::ResolveListPath(folder, name));
 }
 
+// The model's load told as progress events.
+class LoadProgressEvents final : public ModelLoadProgress {
+public:
+    explicit LoadProgressEvents(HeightRunEvents& events) : events_(events) {}
+    void SetPosition(int position) override { events_.Progress(position, kMaximum); }
+
+private:
+    HeightRunEvents& events_;
+};
+
+HeightRunMessage Message(HeightMessage kind, std::vector<std::string> values = {}) {
+    HeightRunMessage message;
+    message.kind = kind;
+    message.values = std::move(values);
+    return message;
+}
+
 // The outcome that ends the run (after the model's message), or nothing when loaded.
-std::optional<HeightRunOutcome> LoadModel(const HeightRunSettings& settings,
-                                          HeightRunHost& host, ModelGrid& grid) {
-    const ModelLoadResult loaded = LoadModelGrid(settings.ModelPath, grid, host.LoadProgress());
+std::optional<HeightRunOutcome> LoadModel(const ModelLocation& model, HeightRunEvents& events,
+                                          ModelGrid& grid) {
+    LoadProgressEvents progress(events);
+    const ModelLoadResult loaded = LoadModelGrid(model.path, grid, progress);
     switch (loaded.status) {
         case ModelLoadStatus::Loaded:
-            host.CloseProgress();
+            events.ProgressEnded();
             return std::nullopt;
         case ModelLoadStatus::Missing:
-            host.ShowMessage(ModelMissingMessage(settings.ModelName), MessageKind::Information);
+            events.Show(Message(HeightMessage::ModelMissing, {model.name}));
             return HeightRunOutcome::ModelMissing;
         case ModelLoadStatus::WrongSize:
-            host.ShowMessage(ModelWrongSizeMessage(settings.ModelPath, loaded.fileBytes),
-                             MessageKind::Failure);
+            events.Show(Message(HeightMessage::ModelWrongSize,
+                                {model.path, std::to_string(loaded.fileBytes)}));
             return HeightRunOutcome::ModelUnusable;
-        case ModelLoadStatus::ReadFailure:
-            host.ShowMessage(ModelReadFailureMessage(settings.ModelPath, loaded.code),
-                             MessageKind::Failure);
+        case ModelLoadStatus::ReadFailure: {
+            HeightRunMessage message = Message(HeightMessage::ModelReadFailure, {model.path});
+            message.reason = loaded.code;
+            events.Show(message);
             return HeightRunOutcome::ModelUnusable;
+        }
     }
     return HeightRunOutcome::ModelUnusable;
 }
@@ -89,28 +109,40 @@ TaskFiles FilesOf(const std::vector<HeightTask>& tasks, const std::string& folde
     return files;
 }
 
+HeightRunMessage FailureMessage(const platform::FileError& failure) {
+    HeightRunMessage message = Message(HeightMessage::ListFailure);
+    message.failure = failure;
+    return message;
+}
+
 // The message for a result list refused before anything was written.
-std::string RefusalMessage(const platform::FileError& refusal, const TaskFiles& files) {
+HeightRunMessage RefusalMessage(const platform::FileError& refusal, const TaskFiles& files) {
     const bool sameAsInput = refusal.code() == platform::FileRefusal::SameAsInput;
     if (!sameAsInput && refusal.code() != platform::FileRefusal::SameAsOutput) {
-        return ListFailureMessage(refusal);
+        return FailureMessage(refusal);
     }
     const bool model = sameAsInput && refusal.otherPath() == files.inputs.back();
-    return SameFileMessage(refusal.path(), refusal.otherPath(),
-                           model         ? SameFileOther::Model
-                           : sameAsInput ? SameFileOther::InputList
-                                         : SameFileOther::ResultList);
+    HeightRunMessage message =
+        Message(HeightMessage::SameFile, {refusal.path(), refusal.otherPath()});
+    message.other = model         ? SameFileOther::Model
+                    : sameAsInput ? SameFileOther::InputList
+                                  : SameFileOther::ResultList;
+    return message;
+}
+
+platform::ListEvent ListOf(HeightTask task, const TaskFiles& files, std::size_t k) {
+    return {TaskIndex(task), files.inputs[k], files.outputs[k]};
 }
 
 // Opens the input list and creates the result list of every task, in task order, the result
 // lists not yet emptied. Throws FileError; lists opened so far close as they unwind.
 std::vector<PreparedTask> PrepareTasks(const std::vector<HeightTask>& tasks, const TaskFiles& files,
-                                       platform::RunOutputs& outputs, HeightRunHost& host) {
+                                       platform::RunOutputs& outputs, HeightRunEvents& events) {
     std::vector<PreparedTask> prepared;
     for (std::size_t k = 0; k < tasks.size(); ++k) {
         prepared.push_back({tasks[k], std::make_unique<platform::ListReader>(files.inputs[k])});
         outputs.Create(k);
-        host.ResultListCreated(tasks[k]);
+        events.ListStarted(ListOf(tasks[k], files, k));
     }
     return prepared;
 }
@@ -127,7 +159,7 @@ std::vector<platform::OpenedFile> OpenedInputs(const std::vector<PreparedTask>& 
 
 }  // namespace
 
-HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost& host,
+HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunEvents& events,
                                 ModelGrid& grid) {
     if (settings.Frame != geodesy::ReferenceFrame::Etrf89 &&
         settings.Frame != geodesy::ReferenceFrame::Etrf2005 &&
@@ -135,57 +167,65 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
         throw std::invalid_argument("RunHeightTasks: no frame chosen");
     }
 
-    if (const auto stopped = LoadModel(settings, host, grid)) return *stopped;
+    const ModelLocation model =
+        LocateModel(settings.Datum, settings.WorkFolder, settings.ModelPath, settings.ModelFolder);
+    if (const auto stopped = LoadModel(model, events, grid)) return *stopped;
 
     if (!AnyInputPresent(settings.WorkFolder)) {
-        host.ShowMessage(kNoInputListMessage, MessageKind::Information);
+        events.Show(Message(HeightMessage::NoInputList));
         return HeightRunOutcome::NoInputList;
     }
 
     try {
-        const std::vector<HeightTask> tasks = ChosenTasks(settings.WorkFolder, host.ReadTicks());
-        const TaskFiles files = FilesOf(tasks, settings.WorkFolder, settings.ModelPath);
+        const std::vector<HeightTask> tasks = ChosenTasks(settings.WorkFolder, settings.Tasks);
+        const TaskFiles files = FilesOf(tasks, settings.WorkFolder, model.path);
         // Creating a result list empties it: never one that is a list or the model this run
         // reads, another result list, or no file at all.
         platform::RunOutputs outputs(files.inputs, files.outputs);
         if (const auto refusal = outputs.CheckPaths()) {
-            host.ShowMessage(RefusalMessage(*refusal, files), MessageKind::Failure);
+            events.Show(RefusalMessage(*refusal, files));
             return HeightRunOutcome::ListFailure;
         }
-        std::vector<PreparedTask> prepared = PrepareTasks(tasks, files, outputs, host);
+        std::vector<PreparedTask> prepared = PrepareTasks(tasks, files, outputs, events);
         // Checked again on the files opened, before any is emptied: a file put in a list's
         // place since the first check, or two result lists that were symbolic links to one
         // missing file and are that one file now, leave every file as it was.
         if (const auto refusal = outputs.CheckAndEmpty(OpenedInputs(prepared, files))) {
             prepared.clear();
             outputs.Drop();
-            host.ShowMessage(RefusalMessage(*refusal, files), MessageKind::Failure);
+            events.Show(RefusalMessage(*refusal, files));
             return HeightRunOutcome::ListFailure;
         }
         for (std::size_t k = 0; k < prepared.size(); ++k) {
             PreparedTask& p = prepared[k];
             // The lists as the program names them, whatever their letter case on disk.
-            const std::string lists =
-                TaskListsMessage(platform::JoinPath(settings.WorkFolder, ListsOf(p.task).input),
-                                 platform::JoinPath(settings.WorkFolder, ListsOf(p.task).result));
-            host.ShowMessage(WithDatumNote(lists, settings.Datum), MessageKind::Plain);
-            StreamHeightTask(*p.input, outputs[k], p.task, settings.Frame, grid, settings.Datum,
-                             settings.Stream);
+            HeightRunMessage lists = Message(
+                HeightMessage::TaskLists,
+                {platform::JoinPath(settings.WorkFolder, ListsOf(p.task).input),
+                 platform::JoinPath(settings.WorkFolder, ListsOf(p.task).result)});
+            lists.datum = settings.Datum;
+            events.Show(lists);
+            const platform::ListSummary summary =
+                StreamHeightTask(*p.input, outputs[k], p.task, settings.Frame, grid,
+                                 settings.Datum, settings.Stream, &events);
             p.input->Close();
             outputs[k].Close();
+            events.ListFinished(ListOf(p.task, files, k), summary);
         }
     } catch (const platform::FileError& failure) {
         // Every list is closed by now (unwinding); only then is the user told.
-        host.ShowMessage(ListFailureMessage(failure), MessageKind::Failure);
+        events.Show(FailureMessage(failure));
         return HeightRunOutcome::ListFailure;
     }
 
-    host.ShowMessage(WithDatumNote(kEndOfRunMessage, settings.Datum), MessageKind::Plain);
+    HeightRunMessage end = Message(HeightMessage::EndOfRun);
+    end.datum = settings.Datum;
+    events.Show(end);
     return HeightRunOutcome::Completed;
 }
 
-HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost& host) {
-    return RunHeightTasks(settings, host, ProcessModelGrid());
+HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunEvents& events) {
+    return RunHeightTasks(settings, events, ProcessModelGrid());
 }
 
 }  // namespace geoid

@@ -8,18 +8,25 @@
 #include "geoid/model_grid.h"
 #include "platform/block_stream.h"
 #include "platform/list_io.h"
+#include "platform/run_events.h"
+#include "geoid/run_messages.h"
 
 namespace geoid {
 
-// The height run's blocks: two threads, 4096 lines (memory: three blocks).
-inline constexpr platform::StreamOptions kHeightStream{2, 4096};
+// The height run's blocks: a thread per usable processor (platform/block_stream.h), 4096
+// lines each.
+inline constexpr platform::StreamOptions kHeightStream{0, 4096};
 
-// Reads every line of `input`, writes each result line to `output`; `datum` is named in task
-// 2's lines. Throws platform::FileError on the first read or write failure; lines read before
-// a read failure are written first. Does not close the lists.
-void StreamHeightTask(platform::ListReader& input, platform::ListWriter& output,
-                      HeightTask task, geodesy::ReferenceFrame frame, const ModelGrid& grid,
-                      HeightDatum datum = HeightDatum::Kronstadt86,
-                      const platform::StreamOptions& options = kHeightStream);
+// Reads every line of `input`, writes each result line to `output`; `datum` is named in the
+// lines of the tasks that name it. Throws platform::FileError on the first read or write
+// failure; lines read before a read failure are written first. Does not close the lists.
+// When `events` observes records, each record with a result line is told to it (the task's
+// index as its list, in input order, once its line is written), with its position and the
+// value computed, and the summary carries the list's fingerprint.
+platform::ListSummary StreamHeightTask(platform::ListReader& input, platform::ListWriter& output,
+                                       HeightTask task, geodesy::ReferenceFrame frame,
+                                       const ModelGrid& grid, HeightDatum datum,
+                                       const platform::StreamOptions& options,
+                                       HeightRunEvents* events = nullptr);
 
 }  // namespace geoid

@@ -62,4 +62,36 @@ std::string TaskListsMessage(std::string_view inputPath, std::string_view result
     return text;
 }
 
+std::string MessageText(const HeightRunMessage& message) {
+    const auto value = [&](std::size_t k) -> const std::string& { return message.values.at(k); };
+    switch (message.kind) {
+        case HeightMessage::ModelMissing: return ModelMissingMessage(value(0));
+        case HeightMessage::ModelWrongSize:
+            return ModelWrongSizeMessage(value(0), std::stoull(value(1)));
+        case HeightMessage::ModelReadFailure: return ModelReadFailureMessage(value(0), message.reason);
+        case HeightMessage::NoInputList: return std::string(kNoInputListMessage);
+        case HeightMessage::TaskLists:
+            return WithDatumNote(TaskListsMessage(value(0), value(1)), message.datum);
+        case HeightMessage::ListFailure:
+            return message.failure ? ListFailureMessage(*message.failure) : std::string(kRunStopped);
+        case HeightMessage::SameFile: return SameFileMessage(value(0), value(1), message.other);
+        case HeightMessage::EndOfRun: return WithDatumNote(kEndOfRunMessage, message.datum);
+    }
+    return {};
+}
+
+MessageKind ShownAs(const HeightRunMessage& message) noexcept {
+    switch (message.kind) {
+        case HeightMessage::ModelMissing:
+        case HeightMessage::NoInputList: return MessageKind::Information;
+        case HeightMessage::TaskLists:
+        case HeightMessage::EndOfRun: return MessageKind::Plain;
+        case HeightMessage::ModelWrongSize:
+        case HeightMessage::ModelReadFailure:
+        case HeightMessage::ListFailure:
+        case HeightMessage::SameFile: return MessageKind::Failure;
+    }
+    return MessageKind::Failure;
+}
+
 }  // namespace geoid

@@ -1,11 +1,16 @@
 #pragma once
-// Texts of the messages a run of the height tasks shows (UTF-8).
+// The messages of a run of the height tasks as data (a kind and its values) and the texts
+// made of them where they are shown (UTF-8).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "geoid/height_datum.h"
 #include "platform/file_error.h"
+#include "platform/run_events.h"
 
 namespace geoid {
 
@@ -34,5 +39,39 @@ std::string SameFileMessage(std::string_view resultPath, std::string_view otherP
 
 // The message shown before a task: input path, "->", result path.
 std::string TaskListsMessage(std::string_view inputPath, std::string_view resultPath);
+
+// How a message is shown. Plain: a message box captioned with the application title.
+// Information: an information box. Failure: a run that stopped on a fault (list input/output,
+// model file).
+enum class MessageKind { Plain, Information, Failure };
+
+enum class HeightMessage {
+    ModelMissing,      // values: the model's name
+    ModelWrongSize,    // values: the model's path, its length in bytes
+    ModelReadFailure,  // values: the model's path; reason
+    NoInputList,
+    TaskLists,         // values: the input list's path, the result list's path
+    ListFailure,       // failure
+    SameFile,          // values: the result list's path, the other file's path; other
+    EndOfRun,
+};
+
+struct HeightRunMessage {
+    HeightMessage kind = HeightMessage::EndOfRun;
+    std::vector<std::string> values;
+    std::error_code reason;                      // ModelReadFailure
+    std::optional<platform::FileError> failure;  // ListFailure
+    SameFileOther other = SameFileOther::InputList;
+    HeightDatum datum = HeightDatum::Kronstadt86;  // named in TaskLists and EndOfRun
+};
+
+// The text shown (UTF-8), and how.
+std::string MessageText(const HeightRunMessage& message);
+MessageKind ShownAs(const HeightRunMessage& message) noexcept;
+
+// What the height run tells while it works: the model's load (Progress, ProgressEnded), each
+// task's list (ListStarted when its result list is created, ListFinished once written; the
+// task's index as the list), each record when observed, and its messages as it goes.
+using HeightRunEvents = platform::RunEvents<HeightRunMessage>;
 
 }  // namespace geoid

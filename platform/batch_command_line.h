@@ -64,7 +64,7 @@ int RunBatchTool(const BatchTool& tool, int argc, char** argv);
 // is none of them ("--from: nieznana wartość 1990 (do wyboru: 1989, 2005, 2000)").
 template <typename Value>
 Value Choose(std::string_view option, std::string_view text,
-             std::initializer_list<std::pair<std::string_view, Value>> choices) {
+             const std::vector<std::pair<std::string_view, Value>>& choices) {
     std::string listed;
     for (const auto& [choiceText, value] : choices) {
         if (choiceText == text) return value;
@@ -73,6 +73,13 @@ Value Choose(std::string_view option, std::string_view text,
     }
     throw UsageError(std::string(option) + ": nieznana wartość " + std::string(text) +
                      " (do wyboru: " + listed + ")");
+}
+
+template <class Value>
+Value Choose(std::string_view option, std::string_view text,
+             std::initializer_list<std::pair<std::string_view, Value>> choices) {
+    return Choose<Value>(option, text,
+                         std::vector<std::pair<std::string_view, Value>>(choices));
 }
 
 // The work folder of --folder (the current folder when it is not given), as the lists are

@@ -1,5 +1,7 @@
 #include "platform/block_stream.h"
 
+#include "platform/processor_count.h"
+
 namespace platform {
 
 void ReadBlock(ListReader& reader, std::size_t lines, InputBlock& block) {
@@ -24,7 +26,7 @@ void ReadBlock(ListReader& reader, std::size_t lines, InputBlock& block) {
 
 int StreamThreads(const StreamOptions& options) noexcept {
     if (options.threads > 0) return options.threads;
-    return std::thread::hardware_concurrency() >= 2 ? 2 : 1;
+    return std::min(UsableProcessors(), kMaxStreamThreads);
 }
 
 }  // namespace platform

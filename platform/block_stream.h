@@ -20,10 +20,16 @@
 namespace platform {
 
 struct StreamOptions {
-    int threads = 0;                // threads taking blocks, the calling one included; 0: two
-                                    // when the machine has two cores or more, else one
+    int threads = 0;                // threads taking blocks, the calling one included; 0: one
+                                    // per processor the process may use, at most
+                                    // kMaxStreamThreads
     std::size_t blockLines = 2048;  // input lines per block (fewer when they pass 1 MiB)
 };
+
+// The most threads a run starts by itself. Each holds one block of input and its output
+// (memory: blocks x threads); beyond this the reading and the writing in order, one thread at
+// a time, leave the others waiting.
+inline constexpr int kMaxStreamThreads = 16;
 
 // A block ends after this many bytes of input even when it has fewer lines than asked for,
 // so that very long lines do not pile up; a single line longer than this is a block alone.

@@ -106,8 +106,9 @@ W archiwum:
   quasimod_2008R.bin   model quasi-geoidy dla wysokości w układzie Kronstadt'86
   quasimod_EVRF2007.bin
                        model quasi-geoidy dla wysokości w układzie PL-EVRF2007-NH
-  KOORDEX.exe          transformacje współrzędnych XYZ między ETRF89, ETRF2005
-                       i ETRF2000, z wykazami BLH, PUW 1992 i PL-2000
+  KOORDEX.exe          transformacje współrzędnych XYZ, BLH, PUW 1992 i PL-2000
+                       między ETRF89, ETRF2005 i ETRF2000, z wykazami BLH, PUW 1992
+                       i PL-2000
   quasimod-batch.exe,  te same obliczenia z wiersza poleceń
   koordex-batch.exe
   przyklady\\           przykładowe wykazy obu programów
@@ -125,6 +126,8 @@ Pasek stanu okna pokazuje folder roboczy. Pliki quasimod_2008R.bin i quasimod_EV
 muszą leżeć obok quasimod_2008R.exe. Aby wypróbować programy, skopiuj wykazy z folderów
 przyklady\\quasimod_2008R i przyklady\\KOORDEX obok programów i naciśnij OBLICZAJ.
 Kliknięcie pola wykazu otwiera go w edytorze, INFO otwiera pomoc.
+Kliknięcie obrazka w lewym górnym rogu okna (kursor zmienia się w dłoń) otwiera
+MAPĘ PUNKTÓW wykazów: punkt błędny (zamienione B i L, zły znak Z) widać na niej od razu.
 
 WYKAZ PL-2000
 KOORDEX zapisuje na życzenie (pozycje od "PL-2000" do "wszystkie trzy" listy
@@ -134,6 +137,16 @@ xy2000_1989, xy2000_2005 lub xy2000_2000: współrzędne x, y w układzie PL-200
 strefy), numer strefy, zniekształcenie długości w cm/km i zbieżność południków
 w gradach. Punkt na granicy stref należy do strefy 6 (16 st. 30' i 19 st. 30')
 albo 7 (22 st. 30').
+
+POSTAĆ WYKAZU DANYCH KOORDEX
+Lista "postać zbioru wejściowego" (koordex-batch --input) wybiera wykaz danych:
+XYZ (XYZ_1989 itd.: nazwa, X, Y, Z; domyślnie), BLH (blh_1989 itd.: nazwa, B i L
+w stopniach, minutach, sekundach, H elipsoidalne, którego może brakować), PUW 1992
+(xy92_1989 itd.: nazwa, x, y) albo PL-2000 (xy2000_1989 itd.: nazwa, x, y; strefa
+z pierwszej cyfry y). Wykazy zapisane przez KOORDEX czyta się wprost, z nagłówkami.
+Punkt bez wysokości liczy się z H = 0 (B, L zmieniają się o ok. 0,1 mm na kilometr
+wysokości), a wykazy XYZ i BLH podają wtedy uwagę "brak wysokości" zamiast liczb.
+Wykaz tej samej postaci w tym samym układzie zastąpiłby dane: program odmawia.
 
 UKŁAD WYSOKOŚCI NORMALNYCH
 Od 1 stycznia 2024 r. jedynym obowiązującym w Polsce układem wysokości jest

@@ -12,8 +12,8 @@
 #include <system_error>
 #include <vector>
 
-#include "etrf/extra_list_writer.h"
 #include "etrf/record_processor.h"
+#include "etrf/extra_lines.h"
 #include "etrf/record_stream.h"
 #include "geoid/height_stream.h"
 #include "platform/block_stream.h"
@@ -91,19 +91,24 @@ std::vector<std::string> Stream(Program program, const std::string& inputPath,
         settings.WorkFolder = folder.path();
         settings.InputFrame = ReferenceFrame::Etrf89;
         settings.OutputFrame = ReferenceFrame::Etrf2000;
-        settings.Extra = etrf::ExtraLists::Both;
+        settings.AdditionalLists = etrf::kBlhAndPuw1992;
         const etrf::RecordProcessor processor(settings);
-        etrf::ExtraListWriter extras;
-        extras.Open(folder.path(), settings.InputFrame, settings.OutputFrame, 4, settings.Extra);
+        platform::ListWriter blh(folder / "blh_2000");
+        platform::ListWriter puw(folder / "xy92_2000");
+        for (std::string_view line : etrf::kBlhHeading) blh.WriteLine(line);
+        for (std::string_view line : etrf::kPuwHeading) puw.WriteLine(line);
+        const etrf::KindLists lists{nullptr, &result, &blh, &puw, nullptr};
         try {
-            etrf::StreamRecords(reader, processor, result, extras, options);
+            etrf::StreamRecords(reader, processor, lists, options);
         } catch (...) {
             result.Close();
-            extras.Close();
+            blh.Close();
+            puw.Close();
             throw;
         }
         result.Close();
-        extras.Close();
+        blh.Close();
+        puw.Close();
         return {FileBytes(folder / "out"), FileBytes(folder / "blh_2000"),
                 FileBytes(folder / "xy92_2000")};
     }

@@ -77,7 +77,7 @@ for count in 100000 1000000; do
       'BEGIN { printf "%-9d %-15s %9.2f %9.2f %12.0f %10.1f\n", n, p, t, c, (t > 0 ? n / t : 0), m / 1024 }'
   done
   awk -v a="$kx_time" -v b="$cct_time" -v c="$kx_cpu" -v d="$cct_cpu" \
-    'BEGIN { printf "          ratio koordex-batch / cct -o: wall %.2f (target <= 0.50), cpu %.2f (target <= 0.80)\n",
+    'BEGIN { printf "          ratio koordex-batch / cct -o: wall %.2f (target <= 0.30 on 8 cores or more, <= 0.50 on 2), cpu %.2f (target <= 0.80)\n",
              (b > 0 ? a / b : 0), (d > 0 ? c / d : 0) }'
 done
 

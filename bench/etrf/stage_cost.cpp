@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     settings.InputFrame = ReferenceFrame::Etrf89;
     settings.OutputFrame = ReferenceFrame::Etrf2000;
     settings.OutputDecimals = 5;
-    settings.Extra = etrf::ExtraLists::Both;
+    settings.AdditionalLists = etrf::ListKindSet{etrf::ListKind::Blh, etrf::ListKind::Puw1992};
     const etrf::RecordProcessor processor(settings);
     etrf::OutputBatches out;
     const double whole = NanosecondsPerPoint(n, [&] {

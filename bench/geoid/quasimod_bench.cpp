@@ -1,5 +1,5 @@
 // Timings of quasimod_2008R's run that the command line cannot show: the model load, and a
-// run of task 2 with one and with two threads.
+// run of task 2 with one thread, two, and one per usable processor.
 //   quasimod-bench MODEL [FOLDER FRAME]
 #include <algorithm>
 #include <chrono>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geoid/height_run.h"
+#include "platform/block_stream.h"
 #include "geoid/model_file.h"
 #include "geoid/model_grid.h"
 
@@ -17,16 +18,6 @@ using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-class QuietHost final : public geoid::HeightRunHost {
-public:
-    geoid::ModelLoadProgress& LoadProgress() override { return progress_; }
-    void CloseProgress() override {}
-    geoid::TaskTicks ReadTicks() override { return {false, true, false}; }
-    void ResultListCreated(geoid::HeightTask) override {}
-    void ShowMessage(std::string_view, geoid::MessageKind) override {}
-private:
-    geoid::SilentModelLoadProgress progress_;
-};
 
 }  // namespace
 
@@ -62,11 +53,12 @@ int main(int argc, char** argv) {
                      : frame == "2005" ? geodesy::ReferenceFrame::Etrf2005
                                        : geodesy::ReferenceFrame::Etrf2000;
     settings.ModelPath = model;
-    for (const int threads : {1, 2}) {
+    settings.Tasks = {false, true, false};
+    for (const int threads : {1, 2, platform::StreamThreads({})}) {
         settings.Stream.threads = threads;
-        QuietHost host;
+        geoid::HeightRunEvents quiet;
         const auto start = Clock::now();
-        const auto outcome = geoid::RunHeightTasks(settings, host);
+        const auto outcome = geoid::RunHeightTasks(settings, quiet);
         std::printf("task 2, frame %s, %d thread(s): %.3f s%s\n", frame.c_str(), threads,
                     Milliseconds(Clock::now() - start) / 1000.0,
                     outcome == geoid::HeightRunOutcome::Completed ? "" : " (run did not complete)");

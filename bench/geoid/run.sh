@@ -98,7 +98,7 @@ echo "cct > file:     ${cct_s} s (CPU ${cct_cpu} s), peak memory ${cct_kb} kB"
 echo "cct -o file:    ${ccto_s} s (CPU ${ccto_cpu} s)"
 echo "quasimod-batch: ${ours_s} s (CPU ${ours_cpu} s), peak memory ${ours_kb} kB"
 awk -v a="$ours_s" -v b="$cct_s" -v c="$ccto_s" -v p="$ours_cpu" -v q="$ccto_cpu" \
-  'BEGIN { printf "ratio quasimod-batch / cct: wall %.3f (cct > file), %.3f (cct -o; target at most 0.25); CPU %.3f (cct -o)\n", a / b, a / c, (q > 0 ? p / q : 0) }'
+  'BEGIN { printf "ratio quasimod-batch / cct: wall %.3f (cct > file), %.3f (cct -o; target at most 0.12 on 8 cores or more, 0.25 on 2); CPU %.3f (cct -o)\n", a / b, a / c, (q > 0 ? p / q : 0) }'
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # Memory does not grow with the list: a tenth of the points.

@@ -6,7 +6,8 @@
 //   map-bench [POINTS]
 #include "ui/map/map_drawing.h"
 #include "ui/map/map_hit_test.h"
-#include "ui/map/program_map_content.h"
+#include "ui/map/run_outcomes.h"
+#include "ui/quasimod/quasimod_map.h"
 #include "ui/map/software_canvas.h"
 
 #ifdef MAP_BENCH_GDI
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
     }
     ui::map::MapContent content;
     const double readMs = BestMilliseconds(1, [&] {
-        content = ui::map::ReadQuasimodMap(folder.string(), {true, false, false});
+        content = ui::quasimod::ReadQuasimodMap(folder.string(), ui::map::RunOutcomes{});
     });
     std::filesystem::remove_all(folder);
     std::printf("points read: %zu in %.1f ms\n", content.points.size(), readMs);

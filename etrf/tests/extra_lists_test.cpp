@@ -4,7 +4,9 @@
 #include <fstream>
 #include <map>
 
-#include "etrf/extra_list_writer.h"
+#include "etrf/extra_lines.h"
+#include "etrf/frame_lists.h"
+#include "geodesy/grs80.h"
 #include "run_test_support.h"
 
 namespace etrf::testing {
@@ -20,7 +22,7 @@ const std::string kPuwTitles =
 
 RunOutcome RunBoth(const WorkFolder& folder, ReferenceFrame input, ReferenceFrame output,
                    int decimals = 4) {
-    return RunTransformation(Settings(folder, input, output, decimals, ExtraLists::Both));
+    return RunTransformation(Settings(folder, input, output, decimals, kBlhAndPuw1992));
 }
 
 std::size_t DecimalsOf(const std::string& number) {
@@ -214,26 +216,55 @@ TEST(ExtraLists, FailedConversionGivesBothDefectLines) {
     EXPECT_EQ(puw[4].size(), 111u);
 }
 
-// The writer on its own, as a window or tool may drive it point by point: the centre of the
-// Earth cannot be converted (status 1) and gets the two defect lines.
-TEST(ExtraListWriter, WritesPointByPointAndDefectsForTheCentre) {
-    WorkFolder folder;
-    ExtraListWriter writer;
-    writer.Open(folder.str(), ReferenceFrame::Etrf2005, ReferenceFrame::Etrf2000, 3, ExtraLists::Both);
-    EXPECT_TRUE(writer.BlhOpen());
-    EXPECT_TRUE(writer.PuwOpen());
-    writer.WritePoint("O", {0.0L, 0.0L, 0.0L});
-    writer.WritePoint("Pkt_7", {3720636.42746468L, 1281117.86098750L, 5002882.14644410L});  // 52 N 19 E 100 m
-    writer.Close();
-    const auto blh = ListLines(folder.Read("blh_2000"));
-    const auto puw = ListLines(folder.Read("xy92_2000"));
-    ASSERT_EQ(blh.size(), 5u);
-    ASSERT_EQ(puw.size(), 5u);
-    EXPECT_EQ(blh[3], "               O *** defekt rekordu danych ");
-    EXPECT_EQ(puw[3], "               O *** defekt rekordu danych");
-    EXPECT_EQ(blh[4].substr(0, 19), "           Pkt_7  5");
-    EXPECT_EQ(blh[4].substr(55), " 100.0000  ETRF-2000 z ETRF-2005 ");
-    EXPECT_EQ(Words(puw[4])[2], "500000.000");  // three decimals, on the central meridian
+// Each kind's formatter on its own: a point whose B, L, H could not be made (the centre of the
+// Earth, status 1) gets the defect lines; a point at 52 N 19 E its full lines.
+TEST(ListKinds, FormattersWriteDefectsForThePointWithoutBlh) {
+    const LineStyle style{3, ListsOfFrame(ReferenceFrame::Etrf2005).label,
+                          ListsOfFrame(ReferenceFrame::Etrf2000).label};
+    const geodesy::Cartesian pkt7{3720636.42746468L, 1281117.86098750L, 5002882.14644410L};
+    geodesy::Geodetic blh{};
+    ASSERT_EQ(geodesy::CartesianToGeodeticNewton(pkt7.X, pkt7.Y, pkt7.Z, blh),
+              geodesy::NewtonStatus::Computed);
+    const auto line = [&](ListKind kind, const PointToWrite& point) {
+        std::string text;
+        RowOf(kind).format(point, style, text);
+        return text;
+    };
+    EXPECT_EQ(line(ListKind::Blh, {"O", {}, nullptr}), "               O *** defekt rekordu danych ");
+    EXPECT_EQ(line(ListKind::Puw1992, {"O", {}, nullptr}), "               O *** defekt rekordu danych");
+    const std::string blhLine = line(ListKind::Blh, {"Pkt_7", pkt7, &blh});
+    EXPECT_EQ(blhLine.substr(0, 19), "           Pkt_7  5");
+    EXPECT_EQ(blhLine.substr(55), " 100.0000  ETRF-2000 z ETRF-2005 ");
+    EXPECT_EQ(Words(line(ListKind::Puw1992, {"Pkt_7", pkt7, &blh}))[2], "500000.000");  // 3 decimals
+}
+
+// The names and headings of the kinds, and the choices of the combo box and of --extra.
+TEST(ListKinds, NamesHeadingsAndChoices) {
+    EXPECT_EQ(ListName(ListKind::Result, ReferenceFrame::Etrf89), "XYZ_1989.1");
+    EXPECT_EQ(ListName(ListKind::Blh, ReferenceFrame::Etrf2005), "blh_2005");
+    EXPECT_EQ(ListName(ListKind::Puw1992, ReferenceFrame::Etrf2000), "xy92_2000");
+    EXPECT_EQ(ListName(ListKind::Pl2000, ReferenceFrame::Etrf89), "xy2000_1989");
+    EXPECT_EQ(ListName(ListKind::Xyz, ReferenceFrame::Etrf2000), "XYZ_2000");
+    EXPECT_TRUE(IsInputForm(ListKind::Xyz));
+    EXPECT_FALSE(IsInputForm(ListKind::Result));
+    EXPECT_EQ(RowOf(ListKind::Xyz).format, nullptr);  // read, never written
+    // The table is indexed by its kinds: a row out of place would give a kind another's lines.
+    for (std::size_t k = 0; k < kListKinds.size(); ++k) EXPECT_EQ(KindIndex(kListKinds[k].kind), k);
+    EXPECT_TRUE(RowOf(ListKind::Result).heading.empty());
+    EXPECT_EQ(RowOf(ListKind::Blh).heading.size(), 3u);
+    std::vector<std::string_view> names;
+    for (const AdditionalListChoice& choice : kAdditionalListChoices) {
+        names.push_back(choice.batchName);
+        EXPECT_FALSE(choice.kinds.Has(ListKind::Result)) << choice.batchName;
+        EXPECT_FALSE(choice.kinds.Has(ListKind::Xyz)) << choice.batchName;
+    }
+    EXPECT_EQ(names, (std::vector<std::string_view>{"none", "blh", "puw", "both", "puw2000",
+                                                    "blh+puw2000", "puw+puw2000", "all"}));
+    // Each item from the fifth on is the item four places up with the PL-2000 list.
+    for (std::size_t k = 4; k < kAdditionalListChoices.size(); ++k) {
+        EXPECT_EQ(kAdditionalListChoices[k].kinds,
+                  kAdditionalListChoices[k - 4].kinds.With(ListKind::Pl2000));
+    }
 }
 
 TEST(ExtraLists, EverythingWrittenForAsciiNamesIsAscii) {

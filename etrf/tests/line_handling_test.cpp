@@ -14,7 +14,7 @@ TEST(LineHandling, FixtureListGivesExpectedResultListByteForByte) {
     folder.CopyIn(kFixtures / "lines" / "XYZ_2000", "XYZ_2000");
     const RunOutcome outcome =
         RunTransformation(Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf2000, 4,
-                                   ExtraLists::Both));
+                                   kBlhAndPuw1992));
     ASSERT_EQ(outcome.status, Status::Completed);
     EXPECT_EQ(folder.Read("XYZ_2000.1"), ReadFile(kFixtures / "lines" / "expected" / "XYZ_2000.1"));
 
@@ -79,7 +79,7 @@ TEST(LineHandling, EmptyListGivesEmptyResultAndBareHeadings) {
     WorkFolder folder;
     folder.Write("XYZ_2005", "");
     ASSERT_EQ(RunTransformation(Settings(folder, ReferenceFrame::Etrf2005, ReferenceFrame::Etrf89, 4,
-                                         ExtraLists::Both))
+                                         kBlhAndPuw1992))
                   .status,
               Status::Completed);
     EXPECT_EQ(folder.Read("XYZ_1989.1"), "");

@@ -33,7 +33,7 @@ TEST_P(MissingFrames, StopBeforeAnyListIsLookedAt) {
     folder.Write("XYZ_2000.1", "old result\r\n");
     const auto before = folder.Snapshot();
     const RunOutcome outcome =
-        RunTransformation(Settings(folder, GetParam().input, GetParam().output, 4, ExtraLists::Both));
+        RunTransformation(Settings(folder, GetParam().input, GetParam().output, 4, kBlhAndPuw1992));
     EXPECT_EQ(outcome.status, GetParam().status);
     EXPECT_FALSE(outcome.presence.has_value());
     EXPECT_EQ(OutcomeMessages(outcome), GetParam().messages);
@@ -65,7 +65,7 @@ TEST(Outcomes, MissingInputListTouchesNothing) {
     const auto before = folder.Snapshot();
 
     const RunOutcome outcome = RunTransformation(
-        Settings(folder, ReferenceFrame::Etrf2005, ReferenceFrame::Etrf89, 4, ExtraLists::Both));
+        Settings(folder, ReferenceFrame::Etrf2005, ReferenceFrame::Etrf89, 4, kBlhAndPuw1992));
     EXPECT_EQ(outcome.status, Status::MissingInputList);
     EXPECT_EQ(OutcomeMessages(outcome), std::vector<std::string>{" *** BRAK ZBIORU DANYCH"});
     ASSERT_TRUE(outcome.presence.has_value());
@@ -96,7 +96,7 @@ TEST(Outcomes, ExistingListsInOtherLetterCaseAreTheOnesReplaced) {
     folder.Write("BLH_2000", "old\r\n");
     folder.Write("XY92_2000", "old\r\n");
     ASSERT_EQ(RunTransformation(Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf2000,
-                                         4, ExtraLists::Both))
+                                         4, kBlhAndPuw1992))
                   .status,
               Status::Completed);
     EXPECT_FALSE(folder.Has("XYZ_2000.1"));
@@ -111,7 +111,7 @@ TEST(Outcomes, NewListsGetTheirFixedSpelling) {
     WorkFolder folder;
     folder.Write("XYZ_2005", kPoint);
     ASSERT_EQ(RunTransformation(Settings(folder, ReferenceFrame::Etrf2005, ReferenceFrame::Etrf2000,
-                                         4, ExtraLists::Both))
+                                         4, kBlhAndPuw1992))
                   .status,
               Status::Completed);
     EXPECT_TRUE(folder.Has("XYZ_2000.1"));
@@ -132,8 +132,8 @@ TEST(Outcomes, ExtraListsNoneLeavesExistingAdditionalListsAlone) {
 }
 
 TEST(Outcomes, OnlyTheRequestedAdditionalListIsWritten) {
-    for (const auto& [extra, blh, puw] : {std::tuple{ExtraLists::Blh, true, false},
-                                          std::tuple{ExtraLists::Puw, false, true}}) {
+    for (const auto& [extra, blh, puw] : {std::tuple{ListKindSet{ListKind::Blh}, true, false},
+                                          std::tuple{ListKindSet{ListKind::Puw1992}, false, true}}) {
         WorkFolder folder;
         folder.Write("XYZ_2000", kPoint);
         ASSERT_EQ(RunTransformation(
@@ -173,7 +173,7 @@ TEST(ListFailures, ResultListThatCannotBeCreated) {
     // Creating through a regular file as if it were a folder fails with ENOTDIR.
     fs::create_symlink(folder / "plain_file" / "x", folder / "XYZ_2000.1");
     const RunOutcome outcome = RunTransformation(
-        Settings(folder, ReferenceFrame::Etrf89, ReferenceFrame::Etrf2000, 4, ExtraLists::Both));
+        Settings(folder, ReferenceFrame::Etrf89, ReferenceFrame::Etrf2000, 4, kBlhAndPuw1992));
     ExpectStoppedOn(outcome, platform::FileOperation::Create, (folder / "XYZ_2000.1").string(),
                     std::errc::not_a_directory,
                     " *** NIE MOŻNA UTWORZYĆ ZBIORU XYZ_2000.1 (element ścieżki nie jest folderem) - "
@@ -218,7 +218,7 @@ TEST(ListFailures, AdditionalListOnAFullDisk) {
     WorkFolder complete;
     complete.Write("XYZ_2000", kPoint);
     const RunSettings both =
-        Settings(complete, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf2000, 4, ExtraLists::Both);
+        Settings(complete, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf2000, 4, kBlhAndPuw1992);
     ASSERT_EQ(RunTransformation(both).status, Status::Completed);
     const std::size_t others =
         std::max(complete.Read("XYZ_2000.1").size(), complete.Read("blh_2000").size());
@@ -230,7 +230,7 @@ TEST(ListFailures, AdditionalListOnAFullDisk) {
     {
         const FileSizeLimit full_after(others + 1);
         outcome = RunTransformation(
-            Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf2000, 4, ExtraLists::Both));
+            Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf2000, 4, kBlhAndPuw1992));
     }
     ASSERT_EQ(outcome.status, Status::ListFailure);
     EXPECT_EQ(outcome.failure->path(), (folder / "xy92_2000").string());
@@ -290,7 +290,7 @@ TEST_P(ListRefusals, StopBeforeAnythingIsEmptied) {
     const auto before = folder.Snapshot();
 
     const RunOutcome outcome = RunTransformation(
-        Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf89, 4, ExtraLists::Both));
+        Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf89, 4, kBlhAndPuw1992));
 
     ASSERT_EQ(outcome.status, Status::ListFailure);
     ASSERT_TRUE(outcome.failure.has_value());
@@ -376,7 +376,7 @@ TEST_P(SwappedLists, AreRefusedOnTheOpenedFilesWithNothingEmptied) {
     });
 
     const RunOutcome outcome = RunTransformation(
-        Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf89, 4, ExtraLists::Both));
+        Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf89, 4, kBlhAndPuw1992));
 
     std::string message = c.message;
     for (std::size_t at; (at = message.find("{folder}")) != std::string::npos;) {

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <map>
 
-#include "etrf/extra_list_writer.h"
+#include "etrf/extra_lines.h"
+#include "etrf/frame_lists.h"
+#include "geodesy/grs80.h"
 #include "run_test_support.h"
 
 namespace etrf::testing {
@@ -42,7 +44,7 @@ std::map<std::string, Expected> LoadExpected(const fs::path& path) {
 }
 
 RunSettings WithPl2000(RunSettings settings) {
-    settings.Pl2000List = true;
+    settings.AdditionalLists = settings.AdditionalLists.With(etrf::ListKind::Pl2000);
     return settings;
 }
 
@@ -111,7 +113,7 @@ TEST(Pl2000List, TheThreeFramesAndTheSampleListAgainstAnIndependentComputation) 
         WorkFolder folder;
         folder.CopyIn(kSamples / "XYZ_1989", "XYZ_1989");
         ASSERT_EQ(RunTransformation(WithPl2000(Settings(folder, ReferenceFrame::Etrf89, frame, 5,
-                                                        ExtraLists::Both)))
+                                                        kBlhAndPuw1992)))
                       .status,
                   Status::Completed);
         for (const std::string other : {"1989", "2005", "2000"}) {
@@ -141,7 +143,7 @@ TEST(Pl2000List, FailedConversionGivesTheDefectLine) {
     WorkFolder folder;
     folder.CopyIn(kFixtures / "overflow" / "XYZ_2000", "XYZ_2000");
     ASSERT_EQ(RunTransformation(WithPl2000(Settings(folder, ReferenceFrame::Etrf2000,
-                                                    ReferenceFrame::Etrf89, 4, ExtraLists::Both)))
+                                                    ReferenceFrame::Etrf89, 4, kBlhAndPuw1992)))
                   .status,
               Status::Completed);
     const auto lines = ListLines(folder.Read("xy2000_1989"));
@@ -154,9 +156,11 @@ TEST(Pl2000List, FailedConversionGivesTheDefectLine) {
 // Asking for the PL-2000 list changes no byte of the lists written without it, whatever the
 // other choice, precision and frames.
 TEST(Pl2000List, OtherListsAreTheSameWithIt) {
-    for (ExtraLists extra : {ExtraLists::None, ExtraLists::Blh, ExtraLists::Puw, ExtraLists::Both}) {
+    for (std::size_t choice = 0; choice < 4; ++choice) {
+        const ListKindSet extra = kAdditionalListChoices[choice].kinds;
         for (int decimals : {3, 5}) {
-            SCOPED_TRACE(::testing::Message() << static_cast<int>(extra) << " " << decimals);
+            SCOPED_TRACE(::testing::Message() << kAdditionalListChoices[choice].batchName << " "
+                                              << decimals);
             WorkFolder without, with;
             for (const WorkFolder* folder : {&without, &with}) {
                 folder->CopyIn(kSamples / "XYZ_1989", "XYZ_1989");
@@ -175,25 +179,23 @@ TEST(Pl2000List, OtherListsAreTheSameWithIt) {
     }
 }
 
-// The writer on its own, point by point: the centre of the Earth gets the defect line.
-TEST(Pl2000List, WriterPointByPoint) {
-    WorkFolder folder;
-    ExtraListWriter writer;
-    writer.Open(folder.str(), ReferenceFrame::Etrf2005, ReferenceFrame::Etrf2000, 3,
-                ExtraLists::None, true);
-    EXPECT_FALSE(writer.BlhOpen());
-    EXPECT_FALSE(writer.PuwOpen());
-    EXPECT_TRUE(writer.Xy2000Open());
-    writer.WritePoint("O", {0.0L, 0.0L, 0.0L});
-    writer.WritePoint("Pkt_7", {3720636.42746468L, 1281117.86098750L, 5002882.14644410L});  // 52 N 19 E
-    writer.Close();
-    EXPECT_FALSE(writer.Xy2000Open());
-    const auto lines = ListLines(folder.Read("xy2000_2000"));
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[3], "               O *** defekt rekordu danych");
-    EXPECT_EQ(Words(lines[4])[0], "Pkt_7");
-    EXPECT_EQ(Words(lines[4])[3], "6");  // 19 E: between 16 30' and 19 30'
-    EXPECT_EQ(Words(lines[4])[2].substr(0, 2), "65");
+// The formatter on its own: the centre of the Earth gets the defect line, 52 N 19 E a line in
+// zone 6.
+TEST(Pl2000List, FormatterPointByPoint) {
+    const LineStyle style{3, ListsOfFrame(ReferenceFrame::Etrf2005).label,
+                          ListsOfFrame(ReferenceFrame::Etrf2000).label};
+    std::string defect;
+    RowOf(ListKind::Pl2000).format({"O", {}, nullptr}, style, defect);
+    EXPECT_EQ(defect, "               O *** defekt rekordu danych");
+    const geodesy::Cartesian pkt7{3720636.42746468L, 1281117.86098750L, 5002882.14644410L};
+    geodesy::Geodetic blh{};
+    ASSERT_EQ(geodesy::CartesianToGeodeticNewton(pkt7.X, pkt7.Y, pkt7.Z, blh),
+              geodesy::NewtonStatus::Computed);
+    std::string line;
+    RowOf(ListKind::Pl2000).format({"Pkt_7", pkt7, &blh}, style, line);
+    EXPECT_EQ(Words(line)[0], "Pkt_7");
+    EXPECT_EQ(Words(line)[3], "6");  // 19 E: between 16 30' and 19 30'
+    EXPECT_EQ(Words(line)[2].substr(0, 2), "65");
 }
 
 }  // namespace

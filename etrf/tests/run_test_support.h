@@ -97,13 +97,13 @@ inline std::vector<std::string> Words(const std::string& line) {
 }
 
 inline RunSettings Settings(const WorkFolder& folder, ReferenceFrame input, ReferenceFrame output,
-                            int decimals = 4, ExtraLists extra = ExtraLists::None) {
+                            int decimals = 4, ListKindSet extra = {}) {
     RunSettings settings;
     settings.WorkFolder = folder.str();
     settings.InputFrame = input;
     settings.OutputFrame = output;
     settings.OutputDecimals = decimals;
-    settings.Extra = extra;
+    settings.AdditionalLists = extra;
     return settings;
 }
 

@@ -1,6 +1,8 @@
 // Blocks of lines worked on by several threads give exactly the lists of one thread.
 #include <cfenv>
 
+#include "etrf/run_messages.h"
+#include "platform/run_events.h"
 #include "run_test_support.h"
 
 namespace etrf::testing {
@@ -35,6 +37,69 @@ std::string VariedList(int records) {
     return list;
 }
 
+// Observes everything a run tells.
+class ObservedRun final : public RunEvents {
+public:
+    bool ObservesRecords() const override { return true; }
+    void ListStarted(const platform::ListEvent& list) override {
+        const std::string_view name = "XYZ_2005.1";
+        const bool named = list.resultPath.size() > name.size() &&
+                           list.resultPath.substr(list.resultPath.size() - name.size()) == name;
+        steps.push_back(named ? "started XYZ_2005.1" : "started " + std::string(list.resultPath));
+    }
+    void Record(const platform::RecordEvent& record) override {
+        records.push_back({record.lineNumber, record.outcome, std::string(record.name)});
+    }
+    void ListFinished(const platform::ListEvent&, const platform::ListSummary& summary) override {
+        steps.push_back("finished");
+        this->summary = summary;
+    }
+    void Show(const RunMessage& message) override { steps.push_back(MessageText(message)); }
+
+    struct Told {
+        std::size_t line;
+        platform::RecordOutcome outcome;
+        std::string name;
+        bool operator==(const Told&) const = default;
+    };
+    std::vector<std::string> steps;
+    std::vector<Told> records;
+    platform::ListSummary summary;
+};
+
+// Each record is told once, in input order, whatever the threads: a point computed, a defect
+// as a bad record, a line that is no record not at all; the list's fingerprint is that of its
+// lines; the end's message comes last.
+TEST(Streaming, RecordsAreToldInOrderWithTheirOutcomes) {
+    const std::string lines[] = {"P1 3654321.1 1412345.2 5012345.3", "A B", "P2 0 0 0",
+                                 "P3 3654321.1 x 5012345.3", "", "P4 3654322.1 1412345.2 5012345.3"};
+    std::string input;
+    platform::ListFingerprint fingerprint;
+    for (const std::string& line : lines) {
+        input += line + "\r\n";
+        fingerprint.AddLine(line);
+    }
+    using O = platform::RecordOutcome;
+    const std::vector<ObservedRun::Told> expected = {
+        {1, O::Computed, "P1"}, {3, O::BadRecord, "P2"}, {4, O::BadRecord, "P3"}, {6, O::Computed, "P4"}};
+    for (const int threads : {1, 5}) {
+        WorkFolder folder;
+        folder.Write("XYZ_1989", input);
+        ObservedRun run;
+        ASSERT_EQ(RunTransformation(Streamed(Settings(folder, ReferenceFrame::Etrf89,
+                                                      ReferenceFrame::Etrf2005, 4, kBlhAndPuw1992),
+                                             threads, 1),
+                                    run)
+                      .status,
+                  Status::Completed);
+        EXPECT_EQ(run.records, expected) << threads;
+        EXPECT_EQ(run.summary.fingerprint, fingerprint.value());
+        EXPECT_EQ(run.summary.lines, std::size(lines));
+        EXPECT_EQ(run.steps, (std::vector<std::string>{"started XYZ_2005.1", "finished",
+                                                       " KONIEC OBLICZEŃ"}));
+    }
+}
+
 TEST(Streaming, WorkerThreadsWriteWhatOneThreadWrites) {
     // With a record longer than a block holds (a block then ends early).
     const std::string input = VariedList(10000) + "LONG 3654321.1 1412345.2 5012345.3 " +
@@ -44,7 +109,7 @@ TEST(Streaming, WorkerThreadsWriteWhatOneThreadWrites) {
         WorkFolder folder;
         folder.Write("XYZ_1989", input);
         ASSERT_EQ(RunTransformation(Streamed(Settings(folder, ReferenceFrame::Etrf89,
-                                                      ReferenceFrame::Etrf2005, 5, ExtraLists::Both),
+                                                      ReferenceFrame::Etrf2005, 5, kBlhAndPuw1992),
                                              1, 2048))
                       .status,
                   Status::Completed);
@@ -59,7 +124,7 @@ TEST(Streaming, WorkerThreadsWriteWhatOneThreadWrites) {
         WorkFolder folder;
         folder.Write("XYZ_1989", input);
         ASSERT_EQ(RunTransformation(Streamed(Settings(folder, ReferenceFrame::Etrf89,
-                                                      ReferenceFrame::Etrf2005, 5, ExtraLists::Both),
+                                                      ReferenceFrame::Etrf2005, 5, kBlhAndPuw1992),
                                              stream.threads, stream.blockLines))
                       .status,
                   Status::Completed);
@@ -77,7 +142,7 @@ TEST(Streaming, FaultFlagsLeftByTheCallerDoNotReachTheRecords) {
         WorkFolder folder;
         folder.CopyIn(kSamples / "XYZ_1989", "XYZ_1989");
         ASSERT_EQ(RunTransformation(Settings(folder, ReferenceFrame::Etrf89, ReferenceFrame::Etrf2000,
-                                             4, ExtraLists::Both))
+                                             4, kBlhAndPuw1992))
                       .status,
                   Status::Completed);
         clean = folder.Read("xy92_2000");
@@ -90,7 +155,7 @@ TEST(Streaming, FaultFlagsLeftByTheCallerDoNotReachTheRecords) {
         std::feraiseexcept(FE_INVALID | FE_OVERFLOW);
         const RunOutcome outcome = RunTransformation(
             Streamed(Settings(folder, ReferenceFrame::Etrf89, ReferenceFrame::Etrf2000, 4,
-                              ExtraLists::Both),
+                              kBlhAndPuw1992),
                      workers + 1, 4));
         const int flagsAfter = std::fetestexcept(FE_ALL_EXCEPT);
         std::feclearexcept(FE_ALL_EXCEPT);

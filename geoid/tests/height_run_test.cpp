@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "geoid/height_run.h"
+#include "geoid/model_file.h"
 #include "geoid/tests/frame_step_reference.h"
 #include "geoid/tests/test_support.h"
 #include "platform/file_system.h"
@@ -27,7 +28,7 @@ using geoid::HeightTask;
 using geoid::MessageKind;
 using geoid_test::FileBytes;
 using geoid_test::Message;
-using geoid_test::RecordingHost;
+using geoid_test::RecordingEvents;
 using geoid_test::ScratchFolder;
 
 const std::string kEnd = " koniec obliczeń ";
@@ -42,13 +43,13 @@ TEST(HeightRun, WritesTheThreeResultListsByteForByte) {
     ScratchFolder folder;
     geoid_test::CopyFixtureInput("layout", folder.path());
     folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(kModel3125));
-    RecordingHost host;
+    RecordingEvents host;
     auto grid = geoid_test::NewGrid();
 
     for (int threads : {1, 2}) {
         auto settings = geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000);
         settings.Stream.threads = threads;
-        ASSERT_EQ(geoid::RunHeightTasks(settings, host, *grid), HeightRunOutcome::Completed);
+        ASSERT_EQ(geoid_test::RunTasks(settings, host, *grid), HeightRunOutcome::Completed);
         for (const char* list : {"bln", "blh_n.1", "blh_e.1"}) {
             EXPECT_EQ(FileBytes(folder / list),
                       FileBytes(geoid_test::FixturePath("layout") + "/expected/" + list))
@@ -65,18 +66,18 @@ TEST(HeightRun, WritesTheThreeResultListsByteForByte) {
     EXPECT_EQ(host.messages.back().kind, MessageKind::Plain);
 }
 
-// Progress while loading, then the window closes; the ticks are read only when the tasks
-// are prepared, and each result panel lights up as its list is created, before any task.
+// Progress while loading, then the window closes; each result panel lights up as its list is
+// created, before any task.
 TEST(HeightRun, ShowsItsStepsInOrder) {
     ScratchFolder folder;
     geoid_test::CopyFixtureInput("layout", folder.path());
     folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(kModel3125));
-    RecordingHost host;
+    RecordingEvents host;
     auto grid = geoid_test::NewGrid();
-    ASSERT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
+    ASSERT_EQ(geoid_test::RunTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
                                     host, *grid),
               HeightRunOutcome::Completed);
-    const std::vector<std::string> expected = {"progress", "close", "ticks", "highlight 1",
+    const std::vector<std::string> expected = {"progress", "close", "highlight 1",
                                                "highlight 2", "highlight 3", "message",
                                                "message", "message", "message"};
     EXPECT_EQ(host.events, expected);
@@ -94,9 +95,9 @@ TEST(HeightRun, HelpExampleA100InEtrf89) {
     ScratchFolder folder;
     folder.Put("bl", "A100 51 32 19.85593 19 36 3.24319\r\n");
     folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(units));
-    RecordingHost host;
+    RecordingEvents host;
     auto grid = geoid_test::NewGrid();
-    ASSERT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf89),
+    ASSERT_EQ(geoid_test::RunTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf89),
                                     host, *grid),
               HeightRunOutcome::Completed);
     EXPECT_EQ(FileBytes(folder / "bln"),
@@ -120,8 +121,8 @@ TEST(HeightRun, FramesDifferByTheFrameStepOnly) {
     auto grid = geoid_test::NewGrid();
 
     auto runFrame = [&](ReferenceFrame frame) {
-        RecordingHost host;
-        EXPECT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), frame), host, *grid),
+        RecordingEvents host;
+        EXPECT_EQ(geoid_test::RunTasks(geoid_test::SettingsFor(folder.path(), frame), host, *grid),
                   HeightRunOutcome::Completed);
         std::vector<std::string> lines;
         const std::string bytes = FileBytes(folder / "bln");
@@ -213,11 +214,11 @@ TEST_P(EarlyEnd, ShowsAndTouchesOnlyWhatItShould) {
     ScratchFolder folder;
     for (const auto& [name, bytes] : c.files) folder.Put(name, bytes);
     if (c.model) folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(kModel3125));
-    RecordingHost host;
+    RecordingEvents host;
     host.ticks = c.ticks;
     auto grid = geoid_test::NewGrid();
 
-    EXPECT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
+    EXPECT_EQ(geoid_test::RunTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
                                     host, *grid),
               c.outcome);
     std::vector<Message> expected;
@@ -303,11 +304,11 @@ TEST_P(SwappedResultList, IsRefusedOnTheOpenedFileWithNothingEmptied) {
     platform::SetOutputOpenHook([&](const std::string& path) {
         if (path == swapped) c.swap(folder);
     });
-    RecordingHost host;
+    RecordingEvents host;
     host.ticks = {true, true, false};
     auto grid = geoid_test::NewGrid();
 
-    EXPECT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
+    EXPECT_EQ(geoid_test::RunTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
                                     host, *grid),
               HeightRunOutcome::ListFailure);
     ASSERT_FALSE(host.messages.empty());
@@ -324,19 +325,68 @@ INSTANTIATE_TEST_SUITE_P(Cases, SwappedResultList, testing::ValuesIn(kSwapCases)
 
 #endif
 
-TEST(HeightRun, TicksAreReadWhenTheTasksArePrepared) {
-    ScratchFolder folder;
-    folder.Put("bl", kLine);
-    folder.Put("blh_e", kLine);
-    folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(kModel3125));
-    RecordingHost host;  // all ticked when the run starts...
-    host.whenTicksRead = [&host] { host.ticks[0] = false; };  // ...task 1 unticked meanwhile
-    auto grid = geoid_test::NewGrid();
-    ASSERT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
-                                    host, *grid),
-              HeightRunOutcome::Completed);
-    EXPECT_FALSE(std::filesystem::exists(folder / "bln"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "blh_n.1"));
+// Observes the records of a run: what the map is fed with.
+class RecordObserver final : public geoid::HeightRunEvents {
+public:
+    bool ObservesRecords() const override { return true; }
+    void Record(const platform::RecordEvent& record) override {
+        records.push_back(record);
+        names.emplace_back(record.name);
+    }
+    void ListFinished(const platform::ListEvent& list, const platform::ListSummary& summary) override {
+        finished.push_back({list.list, summary});
+    }
+    std::vector<platform::RecordEvent> records;
+    std::vector<std::string> names;  // the views of `records` end with the event
+    std::vector<std::pair<int, platform::ListSummary>> finished;
+};
+
+// Each record is told in input order with its line number, outcome, position and the value
+// computed, the same on one thread or several; the list's fingerprint is that of its lines.
+TEST(HeightRun, RecordsAreToldInOrderWithTheirOutcomes) {
+    const std::vector<std::string> lines = {"P1 51 0 0 19 0 0 100", "0 skipped", "BAD 51 x 0 19 0 0",
+                                            "HBAD 51 0 0 19 0 0 abc", "FAR 10 0 0 19 0 0 5",
+                                            "", "P2 52 30 0 20 0 0 200"};
+    std::string bytes;
+    platform::ListFingerprint fingerprint;
+    for (const std::string& line : lines) {
+        bytes += line + "\r\n";
+        fingerprint.AddLine(line);
+    }
+    for (const int threads : {1, 4}) {
+        ScratchFolder folder;
+        folder.Put("blh_e", bytes);
+        folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(kModel3125));
+        geoid::HeightRunSettings settings = geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000);
+        settings.Tasks = {false, true, false};
+        settings.Stream = {threads, 2};
+        RecordObserver observer;
+        auto grid = geoid_test::NewGrid();
+        ASSERT_EQ(geoid::RunHeightTasks(settings, observer, *grid), HeightRunOutcome::Completed);
+        ASSERT_EQ(observer.finished.size(), 1u);
+        EXPECT_EQ(observer.finished[0].first, geoid::TaskIndex(HeightTask::EllipsoidalToNormal));
+        EXPECT_EQ(observer.finished[0].second.fingerprint, fingerprint.value());
+        EXPECT_EQ(observer.finished[0].second.lines, lines.size());
+        using O = platform::RecordOutcome;
+        const std::vector<std::size_t> lineNumbers = {1, 3, 4, 5, 7};
+        const std::vector<O> outcomes = {O::Computed, O::BadRecord, O::BadRecord, O::Outside,
+                                         O::Computed};
+        ASSERT_EQ(observer.records.size(), lineNumbers.size()) << threads;
+        for (std::size_t k = 0; k < lineNumbers.size(); ++k) {
+            const platform::RecordEvent& r = observer.records[k];
+            EXPECT_EQ(r.lineNumber, lineNumbers[k]) << k;
+            EXPECT_EQ(r.outcome, outcomes[k]) << k;
+        }
+        EXPECT_EQ(observer.names, (std::vector<std::string>{"P1", "BAD", "HBAD", "FAR", "P2"}));
+        // A bad record keeps its position only when B and L converted.
+        EXPECT_FALSE(observer.records[1].hasPosition);
+        EXPECT_TRUE(observer.records[2].hasPosition);
+        EXPECT_EQ(observer.records[2].B, 51.0L * 3600.0L);
+        // Hn = He - N: 100 m less the model's 31.25 m.
+        EXPECT_TRUE(observer.records[0].hasValue);
+        EXPECT_NEAR(static_cast<double>(observer.records[0].valueMetres), 100.0 - 31.25, 1e-9);
+        EXPECT_FALSE(observer.records[3].hasValue);
+    }
 }
 
 // A model file of the wrong length stops the run before any list is read; the message
@@ -349,9 +399,9 @@ TEST(HeightRun, ModelOfWrongLengthStopsBeforeAnyList) {
         std::string model = geoid_test::ConstantModelBytes(kModel3125);
         model.resize(bytes, '\0');
         folder.Put("quasimod_2008R.bin", model);
-        RecordingHost host;
+        RecordingEvents host;
         auto grid = geoid_test::NewGrid();
-        EXPECT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
+        EXPECT_EQ(geoid_test::RunTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
                                         host, *grid),
                   HeightRunOutcome::ModelUnusable);
         ASSERT_EQ(host.messages.size(), 1u);
@@ -448,7 +498,7 @@ TEST_P(ListFailure, StopsWithAClearMessageAndNoClosingMessage) {
     c.arrange(folder);
     const std::string model = geoid_test::ConstantModelBytes(kModel3125);
     folder.Put("quasimod_2008R.bin", model);
-    RecordingHost host;
+    RecordingEvents host;
     auto grid = geoid_test::NewGrid();
     HeightRunOutcome outcome;
     {
@@ -456,7 +506,7 @@ TEST_P(ListFailure, StopsWithAClearMessageAndNoClosingMessage) {
         std::optional<platform_test::FileSizeLimit> full;
         if (c.fileSizeLimit != 0) full.emplace(c.fileSizeLimit);
 #endif
-        outcome = geoid::RunHeightTasks(
+        outcome = geoid_test::RunTasks(
             geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000), host, *grid);
     }
     EXPECT_EQ(outcome, HeightRunOutcome::ListFailure);
@@ -486,11 +536,11 @@ TEST(HeightRun, ListsAreClosedAfterAFailure) {
     folder.Put("bl", ManyLines(100));
     folder.Put("blh_e", kLine);
     folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(kModel3125));
-    RecordingHost host;
+    RecordingEvents host;
     auto grid = geoid_test::NewGrid();
     {
         const platform_test::FileSizeLimit full_after(1000);  // bln fails, a full disk
-        ASSERT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
+        ASSERT_EQ(geoid_test::RunTasks(geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000),
                                         host, *grid),
                   HeightRunOutcome::ListFailure);
     }

@@ -59,7 +59,8 @@ TEST(HeightStream, TwoThreadsWriteWhatOneLineAtATimeWrites) {
     std::string expected;
     {
         geoid::HeightRecordProcessor processor(HeightTask::EllipsoidalToNormal,
-                                               ReferenceFrame::Etrf89, *grid);
+                                               ReferenceFrame::Etrf89, *grid,
+                                               geoid::HeightDatum::Kronstadt86);
         platform::ListReader reader(input);
         std::string line, out;
         while (reader.ReadLine(line)) {

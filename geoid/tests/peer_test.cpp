@@ -125,10 +125,10 @@ std::size_t CompareWithCct(const std::string& model, const std::string& peerGrid
     }
     folder.Put("blh_e", list);
 
-    geoid_test::RecordingHost host;
+    geoid_test::RecordingEvents host;
     host.ticks = {false, true, false};
     auto grid = geoid_test::NewGrid();
-    EXPECT_EQ(geoid::RunHeightTasks(geoid_test::SettingsFor(folder.path(), geodesy::ReferenceFrame::Etrf2000),
+    EXPECT_EQ(geoid_test::RunTasks(geoid_test::SettingsFor(folder.path(), geodesy::ReferenceFrame::Etrf2000),
                                     host, *grid),
               geoid::HeightRunOutcome::Completed);
     const std::vector<double> byCct = NormalHeightsByCct(folder, peerGrid, points);
@@ -330,12 +330,12 @@ TEST_P(Evrf2007Peer, AllThreeTasksAgreeWithVgridshift) {
     folder.Put("blh_e", blh);
     folder.Put("blh_n", blh);
 
-    geoid_test::RecordingHost host;
+    geoid_test::RecordingEvents host;
     geoid::HeightRunSettings settings = geoid_test::SettingsFor(folder.path(), frame);
     settings.Datum = geoid::HeightDatum::Evrf2007;
     settings.ModelPath = folder / "quasimod_EVRF2007.bin";
     auto grid = geoid_test::NewGrid();
-    ASSERT_EQ(geoid::RunHeightTasks(settings, host, *grid), geoid::HeightRunOutcome::Completed);
+    ASSERT_EQ(geoid_test::RunTasks(settings, host, *grid), geoid::HeightRunOutcome::Completed);
     const std::string peerGrid = std::filesystem::canonical(geoid_test::Evrf2007GridPath()).string();
     const std::vector<double> byCct = AnomaliesByCct(folder, peerGrid, frame, points);
 

@@ -34,30 +34,31 @@ void CopyFixtureInput(std::string_view name, const std::string& folder) {
     }
 }
 
-void RecordingHost::SetPosition(int position) {
+void RecordingEvents::Progress(int position, int) {
     positions.push_back(position);
     if (events.empty() || events.back() != "progress") events.push_back("progress");
 }
 
-void RecordingHost::CloseProgress() { events.push_back("close"); }
+void RecordingEvents::ProgressEnded() { events.push_back("close"); }
 
-geoid::TaskTicks RecordingHost::ReadTicks() {
-    events.push_back("ticks");
-    if (whenTicksRead) whenTicksRead();
-    return ticks;
-}
-
-void RecordingHost::ResultListCreated(geoid::HeightTask task) {
+void RecordingEvents::ListStarted(const platform::ListEvent& list) {
+    const geoid::HeightTask task = geoid::kHeightTasks.at(static_cast<std::size_t>(list.list));
     highlighted.push_back(task);
     events.push_back("highlight " + std::to_string(static_cast<int>(task)));
 }
 
-void RecordingHost::ShowMessage(std::string_view text, geoid::MessageKind kind) {
-    messages.push_back(Message{kind, std::string(text)});
+void RecordingEvents::Show(const geoid::HeightRunMessage& message) {
+    messages.push_back(Message{geoid::ShownAs(message), geoid::MessageText(message)});
     events.push_back("message");
 }
 
-std::vector<std::string> RecordingHost::MessageTexts() const {
+geoid::HeightRunOutcome RunTasks(geoid::HeightRunSettings settings, RecordingEvents& events,
+                                 geoid::ModelGrid& grid) {
+    settings.Tasks = events.ticks;
+    return geoid::RunHeightTasks(settings, events, grid);
+}
+
+std::vector<std::string> RecordingEvents::MessageTexts() const {
     std::vector<std::string> texts;
     for (const Message& m : messages) texts.push_back(m.text);
     return texts;
@@ -67,7 +68,7 @@ geoid::HeightRunSettings SettingsFor(const std::string& folder, geodesy::Referen
     geoid::HeightRunSettings settings;
     settings.WorkFolder = folder;
     settings.Frame = frame;
-    settings.ModelPath = platform::JoinPath(folder, geoid::kModelFileName);
+    // The model is the datum's file in the folder, found by the run.
     return settings;
 }
 

@@ -38,26 +38,27 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
-// Records everything a run shows, in order, as readable events.
-class RecordingHost final : public geoid::HeightRunHost, public geoid::ModelLoadProgress {
+// Records everything a run tells, in order, as readable events.
+class RecordingEvents final : public geoid::HeightRunEvents {
 public:
-    geoid::TaskTicks ticks{true, true, true};
-    std::function<void()> whenTicksRead;  // e.g. to untick a box at that very moment
+    geoid::TaskTicks ticks{true, true, true};  // the tasks RunTasks gives the run
 
     std::vector<int> positions;
     std::vector<geoid::HeightTask> highlighted;
     std::vector<Message> messages;
-    std::vector<std::string> events;  // "progress", "close", "ticks", "highlight N", "message"
+    std::vector<std::string> events;  // "progress", "close", "highlight N", "message"
 
-    geoid::ModelLoadProgress& LoadProgress() override { return *this; }
-    void SetPosition(int position) override;
-    void CloseProgress() override;
-    geoid::TaskTicks ReadTicks() override;
-    void ResultListCreated(geoid::HeightTask task) override;
-    void ShowMessage(std::string_view text, geoid::MessageKind kind) override;
+    void Progress(int position, int maximum) override;
+    void ProgressEnded() override;
+    void ListStarted(const platform::ListEvent& list) override;
+    void Show(const geoid::HeightRunMessage& message) override;
 
     std::vector<std::string> MessageTexts() const;
 };
+
+// The run of `settings` with the tasks of `events.ticks`.
+geoid::HeightRunOutcome RunTasks(geoid::HeightRunSettings settings, RecordingEvents& events,
+                                 geoid::ModelGrid& grid);
 
 // Settings for a run on `folder` with its own model file.
 geoid::HeightRunSettings SettingsFor(const std::string& folder, geodesy::ReferenceFrame frame);

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "geoid/height_datum.h"
 #include "geoid/height_run.h"
@@ -49,28 +51,12 @@ geoid::TaskTicks TicksOf(const std::string& tasks) {
     return ticks;
 }
 
-// The datum's model file in DIR, else the one beside this program.
-std::string DefaultModelPath(const std::string& workFolder, geoid::HeightDatum datum) {
-    const char* name = geoid::ModelFileName(datum);
-    const std::string inFolder = platform::ResolveListPath(workFolder, name);
-    if (platform::FileExists(inFolder)) return inFolder;
-    return platform::ResolveListPath(platform::ExecutableFolder(), name);
-}
-
-class TerminalHost final : public geoid::HeightRunHost {
+// The run's messages on standard error; the model's load takes milliseconds, so no progress.
+class TerminalEvents final : public geoid::HeightRunEvents {
 public:
-    explicit TerminalHost(geoid::TaskTicks ticks) : ticks_(ticks) {}
-    geoid::ModelLoadProgress& LoadProgress() override { return progress_; }
-    void CloseProgress() override {}
-    geoid::TaskTicks ReadTicks() override { return ticks_; }
-    void ResultListCreated(geoid::HeightTask) override {}
-    void ShowMessage(std::string_view text, geoid::MessageKind) override {
-        std::cerr << text << '\n' << std::flush;
+    void Show(const geoid::HeightRunMessage& message) override {
+        std::cerr << geoid::MessageText(message) << '\n' << std::flush;
     }
-
-private:
-    geoid::TaskTicks ticks_;
-    geoid::SilentModelLoadProgress progress_;  // the load takes milliseconds
 };
 
 int Run(const platform::BatchArguments& arguments) {
@@ -80,24 +66,21 @@ int Run(const platform::BatchArguments& arguments) {
                                                   {{"1989", geodesy::ReferenceFrame::Etrf89},
                                                    {"2005", geodesy::ReferenceFrame::Etrf2005},
                                                    {"2000", geodesy::ReferenceFrame::Etrf2000}});
-    const std::string* tasks = arguments.Find("--tasks");
-    const geoid::TaskTicks ticks = tasks ? TicksOf(*tasks) : geoid::TaskTicks{true, true, true};
+    if (const std::string* tasks = arguments.Find("--tasks")) settings.Tasks = TicksOf(*tasks);
     if (const std::string* datum = arguments.Find("--datum")) {
-        settings.Datum =
-            platform::Choose<geoid::HeightDatum>("--datum", *datum,
-                                                 {{"kron86", geoid::HeightDatum::Kronstadt86},
-                                                  {"evrf2007", geoid::HeightDatum::Evrf2007}});
+        std::vector<std::pair<std::string_view, geoid::HeightDatum>> choices;
+        for (const geoid::HeightDatumRow& row : geoid::kHeightDatums) {
+            choices.emplace_back(row.batchName, row.datum);
+        }
+        settings.Datum = platform::Choose<geoid::HeightDatum>("--datum", *datum, choices);
     }
     settings.WorkFolder = platform::WorkFolderArgument(arguments);
-    if (const std::string* model = arguments.Find("--model")) {
-        settings.ModelPath = *model;
-        settings.ModelName = *model;
-    } else {
-        settings.ModelPath = DefaultModelPath(settings.WorkFolder, settings.Datum);
-        settings.ModelName = geoid::ModelFileName(settings.Datum);
-    }
-    TerminalHost host(ticks);
-    return geoid::RunHeightTasks(settings, host) == geoid::HeightRunOutcome::Completed
+    // --model names the file whatever the datum; else the datum's file in DIR, else the one
+    // beside this program.
+    if (const std::string* model = arguments.Find("--model")) settings.ModelPath = *model;
+    settings.ModelFolder = platform::ExecutableFolder();
+    TerminalEvents events;
+    return geoid::RunHeightTasks(settings, events) == geoid::HeightRunOutcome::Completed
                ? platform::kExitCompleted
                : platform::kExitStopped;
 }

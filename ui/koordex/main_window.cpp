@@ -2,10 +2,11 @@
 
 #include "etrf/run_messages.h"
 #include "etrf/transformation_run.h"
+#include "ui/koordex/koordex_map.h"
 #include "ui/map/map_window.h"
-#include "ui/map/program_map_content.h"
 #include "ui/work_folder.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <iterator>
@@ -17,14 +18,47 @@ using C = MainControl;
 
 constexpr std::string_view kTitle = "KOORDEX";
 
-constexpr C kBlhPanels[3] = {C::BlhList1989, C::BlhList2005, C::BlhList2000};
-constexpr C kPuwPanels[3] = {C::PuwList1989, C::PuwList2005, C::PuwList2000};
-constexpr C kXy2000Panels[3] = {C::Xy2000List1989, C::Xy2000List2005, C::Xy2000List2000};
+constexpr geodesy::ReferenceFrame kFrames[3] = {
+    geodesy::ReferenceFrame::Etrf89, geodesy::ReferenceFrame::Etrf2005,
+    geodesy::ReferenceFrame::Etrf2000};
+// The captions of the left group's buttons are as wide as " XYZ_1989     ".
+constexpr std::size_t kInputCaptionWidth = 14;
 
-// What each of the first four items of the additional lists box (ComboBox2) writes; the four
-// after them write the same with the PL-2000 list.
-constexpr etrf::ExtraLists kExtraListsOfItem[kFirstPl2000Item] = {
-    etrf::ExtraLists::None, etrf::ExtraLists::Blh, etrf::ExtraLists::Puw, etrf::ExtraLists::Both};
+// The panels of each additional list kind, ETRF89 first. The items of the additional lists
+// box (ComboBox2) are the rows of etrf::kAdditionalListChoices, in order.
+struct KindPanels {
+    etrf::ListKind kind;
+    C panels[3];
+};
+constexpr KindPanels kKindPanels[] = {
+    {etrf::ListKind::Blh, {C::BlhList1989, C::BlhList2005, C::BlhList2000}},
+    {etrf::ListKind::Puw1992, {C::PuwList1989, C::PuwList2005, C::PuwList2000}},
+    {etrf::ListKind::Pl2000, {C::Xy2000List1989, C::Xy2000List2005, C::Xy2000List2000}},
+};
+
+// What a run tells the window: its records kept for the map (as the input list of its frame),
+// its messages kept to be shown once it has returned.
+class WindowRunEvents final : public etrf::RunEvents {
+public:
+    WindowRunEvents(map::RunOutcomes& outcomes, int list) : outcomes_(outcomes), list_(list) {}
+    std::vector<etrf::RunMessage> messages;
+
+    void ListStarted(const platform::ListEvent&) override { outcomes_.Started(list_); }
+    bool ObservesRecords() const override { return true; }
+    void Record(const platform::RecordEvent& record) override {
+        platform::RecordEvent inList = record;
+        inList.list = list_;
+        outcomes_.Record(inList);
+    }
+    void ListFinished(const platform::ListEvent&, const platform::ListSummary& summary) override {
+        outcomes_.Finished(list_, summary);
+    }
+    void Show(const etrf::RunMessage& message) override { messages.push_back(message); }
+
+private:
+    map::RunOutcomes& outcomes_;
+    int list_;
+};
 
 }  // namespace
 
@@ -33,7 +67,6 @@ MainWindow::MainWindow(FrontEnd& frontEnd, std::string workFolder)
       workFolder_(std::move(workFolder)),
       view_(frontEnd.CreateForm(MainForm(), *this, nullptr)) {
     view_->SetControlText(RoleNumber(C::Status), WorkFolderStatusText(workFolder_));
-    extraLists_ = etrf::ExtraLists::None;
     outputDecimals_ = 4;
     etrf::ListPresence presence;
     for (std::size_t i = 0; i < presence.present.size(); ++i) {
@@ -44,13 +77,54 @@ MainWindow::MainWindow(FrontEnd& frontEnd, std::string workFolder)
 
 MainWindow::~MainWindow() = default;
 
+// The presence flags tell the XYZ input lists and the result lists; with another input form
+// the left panels stand for that form's lists, looked up by the window itself.
 void MainWindow::ShowListsPresent(const etrf::ListPresence& presence) {
     presence_ = presence;
+    auto& xyzSeen = inputListsSeen_[etrf::KindIndex(etrf::ListKind::Xyz)];
     for (std::size_t i = 0; i < presence.present.size(); ++i) {
+        const bool inputPanel = i < std::size(kInputButtons);
+        if (inputPanel) xyzSeen[i] = xyzSeen[i] || presence.present[i];
+        if (inputPanel && inputForm_ != etrf::ListKind::Xyz) continue;
         if (presence.present[i]) {
             view_->SetControlBackground(RoleNumber(kShownLists[i].panel), colours::clInfoBk);
         }
     }
+    if (inputForm_ != etrf::ListKind::Xyz) LookUpInputLists();
+}
+
+void MainWindow::LookUpInputLists() {
+    auto& seen = inputListsSeen_[etrf::KindIndex(inputForm_)];
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        seen[i] = seen[i] || WorkFolderListExists(workFolder_, etrf::ListName(inputForm_, kFrames[i]));
+    }
+    ShowInputLists();
+}
+
+// The left group after the chosen form: each button names that form's list of its frame,
+// and its panel has the colour it has for that list (the initial colour until the list was
+// found present).
+void MainWindow::ShowInputLists() {
+    const auto& seen = inputListsSeen_[etrf::KindIndex(inputForm_)];
+    for (std::size_t i = 0; i < std::size(kInputButtons); ++i) {
+        std::string caption(1, ' ');
+        caption += etrf::ListName(inputForm_, kFrames[i]);
+        caption.resize(std::max(caption.size() + 2, kInputCaptionWidth), ' ');
+        view_->SetControlText(RoleNumber(kInputButtons[i]), caption);
+        const int panel = RoleNumber(kShownLists[i].panel);
+        view_->SetControlBackground(
+            panel, seen[i] ? colours::clInfoBk : MainForm().Control(panel).background);
+    }
+}
+
+void MainWindow::ChooseInputForm() {
+    const int item = view_->ComboBox(RoleNumber(C::InputForm)).chosenItem;
+    if (item < 0 || item >= static_cast<int>(etrf::kInputFormChoices.size())) return;
+    const etrf::ListKind form = etrf::kInputFormChoices[static_cast<std::size_t>(item)].kind;
+    if (form == inputForm_) return;
+    inputForm_ = form;
+    LookUpInputLists();
+    RefreshMap();
 }
 
 void MainWindow::OnClick(int role) {
@@ -59,10 +133,20 @@ void MainWindow::OnClick(int role) {
         case C::Info: program_.OpenHelp(); break;
         case C::Exit: OnCloseRequest(); break;
         case C::AxisTriads: OpenMap(); break;
-        case C::Input1989:
-        case C::Input2005:
-        case C::Input2000: RefreshMap(); break;
+        case C::Input1989: ChooseInputFrame(geodesy::ReferenceFrame::Etrf89); break;
+        case C::Input2005: ChooseInputFrame(geodesy::ReferenceFrame::Etrf2005); break;
+        case C::Input2000: ChooseInputFrame(geodesy::ReferenceFrame::Etrf2000); break;
+        case C::Output1989: outputFrame_ = geodesy::ReferenceFrame::Etrf89; break;
+        case C::Output2005: outputFrame_ = geodesy::ReferenceFrame::Etrf2005; break;
+        case C::Output2000: outputFrame_ = geodesy::ReferenceFrame::Etrf2000; break;
         default:
+            // The left group's panels open the chosen form's lists.
+            for (std::size_t i = 0; i < std::size(kInputButtons); ++i) {
+                if (role == RoleNumber(kShownLists[i].panel)) {
+                    program_.OpenWorkFolderList(workFolder_, etrf::ListName(inputForm_, kFrames[i]));
+                    return;
+                }
+            }
             if (const ShownList* list = ListOfPanel(kShownLists, role)) {
                 program_.OpenWorkFolderList(workFolder_, list->name);
             }
@@ -72,54 +156,52 @@ void MainWindow::OnClick(int role) {
 
 void MainWindow::OnChange(int role) {
     if (role == RoleNumber(C::ExtraLists)) ChooseExtraLists();
+    if (role == RoleNumber(C::InputForm)) ChooseInputForm();
+    // The item the box shows now (none for typed text); the run takes it at the next press.
+    if (role == RoleNumber(C::Precision)) {
+        precisionItem_ = view_->ComboBox(RoleNumber(C::Precision)).chosenItem;
+    }
+}
+
+// The map shows the chosen input list.
+void MainWindow::ChooseInputFrame(geodesy::ReferenceFrame frame) {
+    inputFrame_ = frame;
+    RefreshMap();
 }
 
 // The panels follow what the box shows: typed text (no item) hides them all and keeps the
 // choice of lists the run writes.
 void MainWindow::ChooseExtraLists() {
-    for (C panel : kBlhPanels) view_->SetControlVisible(RoleNumber(panel), false);
-    for (C panel : kPuwPanels) view_->SetControlVisible(RoleNumber(panel), false);
-    for (C panel : kXy2000Panels) view_->SetControlVisible(RoleNumber(panel), false);
-    int item = view_->ComboBox(RoleNumber(C::ExtraLists)).chosenItem;
-    // Items from kFirstPl2000Item on are the first four with the PL-2000 list.
-    if (item >= 0) pl2000List_ = item >= kFirstPl2000Item;
-    if (item >= kFirstPl2000Item) {
-        item -= kFirstPl2000Item;
-        for (C panel : kXy2000Panels) view_->SetControlVisible(RoleNumber(panel), true);
+    const int item = view_->ComboBox(RoleNumber(C::ExtraLists)).chosenItem;
+    const bool picked =
+        item >= 0 && item < static_cast<int>(etrf::kAdditionalListChoices.size());
+    if (picked) listKinds_ = etrf::kAdditionalListChoices[static_cast<std::size_t>(item)].kinds;
+    for (const KindPanels& kind : kKindPanels) {
+        const bool shown = picked && listKinds_.Has(kind.kind);
+        for (C panel : kind.panels) view_->SetControlVisible(RoleNumber(panel), shown);
     }
-    if (item < 0 || item >= kFirstPl2000Item) return;
-    using Lists = etrf::ExtraLists;
-    const Lists lists = kExtraListsOfItem[item];
-    extraLists_ = lists;
-    const bool blh = lists == Lists::Blh || lists == Lists::Both;
-    const bool puw = lists == Lists::Puw || lists == Lists::Both;
-    if (blh) for (C panel : kBlhPanels) view_->SetControlVisible(RoleNumber(panel), true);
-    if (puw) for (C panel : kPuwPanels) view_->SetControlVisible(RoleNumber(panel), true);
 }
 
 void MainWindow::Run() {
-    const int precision = view_->ComboBox(RoleNumber(C::Precision)).chosenItem;
-    if (precision >= 0 && precision < static_cast<int>(std::size(kPrecisionDecimals))) {
-        outputDecimals_ = kPrecisionDecimals[precision];
+    // Typed text keeps the precision of the latest run.
+    if (precisionItem_ >= 0 && precisionItem_ < static_cast<int>(std::size(kPrecisionDecimals))) {
+        outputDecimals_ = kPrecisionDecimals[precisionItem_];
     }
-
-    auto checkedFrame = [this](C etrf89, C etrf2005, C etrf2000) {
-        if (view_->IsChecked(RoleNumber(etrf89))) return geodesy::ReferenceFrame::Etrf89;
-        if (view_->IsChecked(RoleNumber(etrf2005))) return geodesy::ReferenceFrame::Etrf2005;
-        if (view_->IsChecked(RoleNumber(etrf2000))) return geodesy::ReferenceFrame::Etrf2000;
-        return geodesy::ReferenceFrame::None;
-    };
     etrf::RunSettings settings;
     settings.WorkFolder = workFolder_;
-    settings.InputFrame = checkedFrame(C::Input1989, C::Input2005, C::Input2000);
-    settings.OutputFrame = checkedFrame(C::Output1989, C::Output2005, C::Output2000);
+    settings.InputFrame = inputFrame_;
+    settings.InputForm = inputForm_;
+    settings.OutputFrame = outputFrame_;
     settings.OutputDecimals = outputDecimals_;
-    settings.Extra = extraLists_;
-    settings.Pl2000List = pl2000List_;
+    settings.AdditionalLists = listKinds_;
 
     etrf::RunOutcome outcome;
+    const int list = settings.InputFrame == geodesy::ReferenceFrame::None
+                         ? -1
+                         : InputListIndex(settings.InputFrame, settings.InputForm);
+    WindowRunEvents events(runOutcomes_, list);
     try {
-        outcome = etrf::RunTransformation(settings);
+        outcome = etrf::RunTransformation(settings, events);
     } catch (const std::exception& failure) {
         // Faults the run does not report itself still reach the user, never silently.
         program_.ShowProgramMessage(view_.get(),
@@ -131,29 +213,18 @@ void MainWindow::Run() {
     const bool worked = outcome.status == etrf::Status::Completed ||
                         outcome.status == etrf::Status::ListFailure;
     if (worked && outcome.presence) ShowListsPresent(*outcome.presence);
-    if (outcome.status == etrf::Status::Completed) {
-        runInput_ = settings.InputFrame;
-        RefreshMap();
+    if (outcome.status == etrf::Status::Completed) RefreshMap();
+    for (const etrf::RunMessage& message : events.messages) {
+        program_.ShowProgramMessage(view_.get(), etrf::MessageText(message),
+                                    etrf::IsFailure(message) ? MessageIcon::Error
+                                                             : MessageIcon::None);
     }
-    const MessageIcon icon =
-        outcome.status == etrf::Status::ListFailure ? MessageIcon::Error : MessageIcon::None;
-    for (const std::string& text : etrf::OutcomeMessages(outcome)) {
-        program_.ShowProgramMessage(view_.get(), text, icon);
-    }
-}
-
-geodesy::ReferenceFrame MainWindow::ChosenInputFrame() const {
-    if (view_->IsChecked(RoleNumber(C::Input1989))) return geodesy::ReferenceFrame::Etrf89;
-    if (view_->IsChecked(RoleNumber(C::Input2005))) return geodesy::ReferenceFrame::Etrf2005;
-    if (view_->IsChecked(RoleNumber(C::Input2000))) return geodesy::ReferenceFrame::Etrf2000;
-    return geodesy::ReferenceFrame::None;
 }
 
 void MainWindow::OpenMap() {
     if (!map_) {
         map_ = std::make_unique<map::MapWindow>(program_, view_.get(), [this] {
-            const geodesy::ReferenceFrame input = ChosenInputFrame();
-            return map::ReadKoordexMap(workFolder_, input, input == runInput_);
+            return ReadKoordexMap(workFolder_, inputFrame_, runOutcomes_, inputForm_);
         });
     }
     if (map_->IsAvailable()) map_->Open();

@@ -4,8 +4,10 @@
 // other windows.
 #include "etrf/run_types.h"
 #include "ui/koordex/main_form.h"
+#include "ui/map/run_outcomes.h"
 #include "ui/program_windows.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -26,8 +28,10 @@ public:
     FormView& View() { return *view_; }
     const std::string& WorkFolder() const { return workFolder_; }
     int OutputDecimals() const { return outputDecimals_; }
-    etrf::ExtraLists ExtraListsChosen() const { return extraLists_; }
-    bool Pl2000ListChosen() const { return pl2000List_; }
+    // The additional lists the next run writes (the second combo box's last item picked).
+    etrf::ListKindSet ListKindsChosen() const { return listKinds_; }
+    // The form of the input lists (ComboBox3): the left group's lists and the next run's.
+    etrf::ListKind InputFormChosen() const { return inputForm_; }
     // The presence flags last found (at start, or by the last run that looked).
     const etrf::ListPresence& Presence() const { return presence_; }
 
@@ -42,21 +46,33 @@ public:
 
 private:
     void ShowListsPresent(const etrf::ListPresence& presence);
+    // Looks up the chosen form's input lists and lights the panels of those found.
+    void LookUpInputLists();
     void ChooseExtraLists();
+    void ChooseInputForm();
+    void ShowInputLists();
     void Run();
-    geodesy::ReferenceFrame ChosenInputFrame() const;
+    void ChooseInputFrame(geodesy::ReferenceFrame frame);
     void OpenMap();
     void RefreshMap();
 
     ProgramWindows program_;
     std::string workFolder_;
     std::unique_ptr<FormView> view_;
-    int outputDecimals_ = 4;
-    etrf::ExtraLists extraLists_ = etrf::ExtraLists::None;
-    bool pl2000List_ = false;
+    // The window's choices, as the view's events left them.
+    geodesy::ReferenceFrame inputFrame_ = geodesy::ReferenceFrame::None;
+    geodesy::ReferenceFrame outputFrame_ = geodesy::ReferenceFrame::None;
+    int precisionItem_ = -1;  // the precision box's item, -1 for typed text
+    int outputDecimals_ = 4;  // of the latest run (typed text keeps it)
+    etrf::ListKindSet listKinds_;
     etrf::ListPresence presence_;
-    // The input frame of the latest completed run: its list's points are coloured.
-    geodesy::ReferenceFrame runInput_ = geodesy::ReferenceFrame::None;
+    etrf::ListKind inputForm_ = etrf::ListKind::Xyz;  // the input form box's item
+    // Which input lists of each kind (by frame, ETRF89 first) were ever found present: the
+    // left panels show those of the chosen form.
+    std::array<std::array<bool, etrf::ListPresence::kFrameCount>, etrf::kListKindCount>
+        inputListsSeen_{};
+    // What the latest run of each input list made of its records, for the map.
+    map::RunOutcomes runOutcomes_;
     std::unique_ptr<map::MapWindow> map_;
 };
 

@@ -22,4 +22,15 @@ const char* OutcomeText(PointOutcome outcome) {
     return "";
 }
 
+std::string ContentStatusText(const MapContent& content) {
+    std::string names;
+    for (const MapList& list : content.lists) {
+        if (!list.changedSinceRun) continue;
+        names += names.empty() ? "" : ", ";
+        names += list.name;
+    }
+    if (names.empty()) return {};
+    return "obliczenia starsze niż lista " + names + ": punkty bez wyników";
+}
+
 }  // namespace ui::map

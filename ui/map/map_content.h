@@ -19,6 +19,7 @@ struct MapList {
     std::string path;  // full path of the file read, for the editor
     MarkShape shape = MarkShape::Circle;
     std::string_view valueLabel;  // "H" or "N" (metres), empty when the list holds none
+    bool changedSinceRun = false;  // the latest run read other lines: no outcomes shown
 };
 
 struct MapPoint {
@@ -47,6 +48,10 @@ struct MapContent {
 // The colour of a point by its outcome, and the words the legend gives it.
 Rgb OutcomeColour(PointOutcome outcome);
 const char* OutcomeText(PointOutcome outcome);
+
+// What the status bar says of the content itself: the lists changed since the run that
+// computed them ("obliczenia starsze niż lista bl: punkty bez wyników"), or nothing.
+std::string ContentStatusText(const MapContent& content);
 
 // The mark a list's points get, by its place in the program's lists.
 inline constexpr MarkShape kListShapes[] = {MarkShape::Circle, MarkShape::Square,

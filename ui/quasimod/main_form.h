@@ -8,8 +8,8 @@ enum class MainControl : int {
     ModelMap,            // Image2
     Title,               // StaticText5
     ModelLine,           // StaticText4
-    ModelAddress,        // Label2
-    NetworksLine,        // Label1
+    ModelNames,          // Label2: the two national models
+    ModelLicence,        // Label1: their licence and credit
     Info,                // StaticText8: opens the help
     NormalHeightDatum,   // Label3
     FrameQuestion,       // Label4

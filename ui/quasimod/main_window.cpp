@@ -2,8 +2,8 @@
 
 #include "platform/file_system.h"
 #include "ui/map/map_window.h"
-#include "ui/map/program_map_content.h"
 #include "ui/quasimod/progress_window.h"
+#include "ui/quasimod/quasimod_map.h"
 #include "ui/work_folder.h"
 
 namespace ui::quasimod {
@@ -35,13 +35,9 @@ void MainWindow::ShowListsPresent() {
     }
 }
 
-geoid::TaskTicks MainWindow::Ticks() const {
-    return {view_->IsChecked(RoleNumber(C::Task1)), view_->IsChecked(RoleNumber(C::Task2)),
-            view_->IsChecked(RoleNumber(C::Task3))};
-}
+geoid::TaskTicks MainWindow::Ticks() const { return ticks_; }
 
 void MainWindow::ShowResultListCreated(geoid::HeightTask task) {
-    tasksRun_[geoid::TaskIndex(task)] = true;
     view_->SetControlBackground(RoleNumber(kResultPanels[geoid::TaskIndex(task)]),
                                 colours::clInfoBk);
 }
@@ -51,6 +47,10 @@ void MainWindow::OnClick(int role) {
         case C::FrameEtrf89: referenceFrame_ = geodesy::ReferenceFrame::Etrf89; break;
         case C::FrameEtrf2005: referenceFrame_ = geodesy::ReferenceFrame::Etrf2005; break;
         case C::FrameEtrf2000: referenceFrame_ = geodesy::ReferenceFrame::Etrf2000; break;
+        // A click turns a check box's tick over.
+        case C::Task1: ticks_[0] = !ticks_[0]; break;
+        case C::Task2: ticks_[1] = !ticks_[1]; break;
+        case C::Task3: ticks_[2] = !ticks_[2]; break;
         case C::DatumKronstadt86: ChooseHeightDatum(geoid::HeightDatum::Kronstadt86); break;
         case C::DatumEvrf2007: ChooseHeightDatum(geoid::HeightDatum::Evrf2007); break;
         case C::Run: Run(); break;
@@ -76,10 +76,7 @@ void MainWindow::ChooseHeightDatum(geoid::HeightDatum datum) {
 }
 
 void MainWindow::Run() {
-    const bool frameChosen = view_->IsChecked(RoleNumber(C::FrameEtrf89)) ||
-                              view_->IsChecked(RoleNumber(C::FrameEtrf2005)) ||
-                              view_->IsChecked(RoleNumber(C::FrameEtrf2000));
-    if (!frameChosen) {
+    if (referenceFrame_ == geodesy::ReferenceFrame::None) {
         program_.ShowProgramMessage(view_.get(), std::string(kChooseFrameFirst));
         return;
     }
@@ -96,7 +93,7 @@ void MainWindow::StartGeoidRun(std::string workFolder, geodesy::ReferenceFrame f
 void MainWindow::OpenMap() {
     if (!map_) {
         map_ = std::make_unique<map::MapWindow>(program_, view_.get(), [this] {
-            return map::ReadQuasimodMap(workFolder_, tasksRun_, latestRequest_.frame);
+            return ReadQuasimodMap(workFolder_, runOutcomes_);
         });
     }
     if (map_->IsAvailable()) map_->Open();

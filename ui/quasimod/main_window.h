@@ -5,7 +5,8 @@
 // progress windows. It owns the program's other windows.
 #include "geodesy/reference_frame.h"
 #include "geoid/height_datum.h"
-#include "geoid/height_run_host.h"
+#include "geoid/height_task.h"
+#include "ui/map/run_outcomes.h"
 #include "ui/program_windows.h"
 #include "ui/quasimod/main_form.h"
 
@@ -50,10 +51,12 @@ public:
     geodesy::ReferenceFrame ReferenceFrame() const { return referenceFrame_; }
     geoid::HeightDatum HeightDatum() const { return heightDatum_; }
     const GeoidRunRequest& LatestRunRequest() const { return latestRequest_; }
-    // The three ticks as they are now.
+    // The three ticks as the clicks left them (all ticked at start).
     geoid::TaskTicks Ticks() const;
     // The result panel of `task` takes the highlight (never taken back).
     void ShowResultListCreated(geoid::HeightTask task);
+    // What the latest run of each task made of its records (the runs' events fill it).
+    map::RunOutcomes& RunOutcomes() { return runOutcomes_; }
 
     // The map of the input lists' points (the click on the model's picture opens it); null
     // before the first click. Refreshed when a run ends.
@@ -77,11 +80,13 @@ private:
     ProgramWindows program_;
     std::string workFolder_;
     std::unique_ptr<FormView> view_;
+    // The window's choices, as the view's events left them.
     geodesy::ReferenceFrame referenceFrame_ = geodesy::ReferenceFrame::None;
+    geoid::TaskTicks ticks_{true, true, true};
     geoid::HeightDatum heightDatum_ = geoid::HeightDatum::Kronstadt86;
     GeoidRunRequest latestRequest_;
     std::vector<std::unique_ptr<ProgressWindow>> progressWindows_;
-    std::array<bool, 3> tasksRun_{};  // a run of this session made the task's result list
+    map::RunOutcomes runOutcomes_;
     std::unique_ptr<map::MapWindow> map_;
 };
 

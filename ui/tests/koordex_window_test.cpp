@@ -66,7 +66,7 @@ protected:
 TEST_F(KoordexWindowTest, StartsWithFourDecimalsNoAdditionalListsAndTheFolderShown) {
     EXPECT_EQ(View().Text(Role(MainControl::Status)), " Folder roboczy = " + folder.path());
     EXPECT_EQ(main->OutputDecimals(), 4);
-    EXPECT_EQ(main->ExtraListsChosen(), etrf::ExtraLists::None);
+    EXPECT_EQ(main->ListKindsChosen().Without(etrf::ListKind::Pl2000), etrf::ListKindSet{});
     EXPECT_EQ(ExtraPanelsShown(), std::vector<bool>(6, false));
     EXPECT_EQ(View().ComboBox(Role(MainControl::Precision)).chosenItem, 1);
     EXPECT_EQ(View().ComboBox(Role(MainControl::ExtraLists)).chosenItem, -1);
@@ -137,7 +137,7 @@ TEST_F(KoordexWindowTest, ARunWritesWhatTheRunItselfWritesAndEndsWithKoniec) {
     settings.InputFrame = geodesy::ReferenceFrame::Etrf89;
     settings.OutputFrame = geodesy::ReferenceFrame::Etrf2000;
     settings.OutputDecimals = 5;
-    settings.Extra = etrf::ExtraLists::Both;
+    settings.AdditionalLists = etrf::kBlhAndPuw1992;
     for (const char* list : {"XYZ_2000.1", "blh_2000", "xy92_2000"}) {
         EXPECT_EQ(FileBytes(folder / list), Reference(list, settings)) << list;
     }
@@ -170,19 +170,19 @@ struct ExtraCase {
     const char* name;
     int item;
     std::vector<bool> shown;
-    etrf::ExtraLists lists;
+    etrf::ListKindSet lists;
     bool pl2000 = false;  // the PL-2000 list and its three panels
 };
 
 const ExtraCase kExtras[] = {
-    {"None", 0, {false, false, false, false, false, false}, etrf::ExtraLists::None},
-    {"Blh", 1, {true, true, true, false, false, false}, etrf::ExtraLists::Blh},
-    {"Puw", 2, {false, false, false, true, true, true}, etrf::ExtraLists::Puw},
-    {"Both", 3, {true, true, true, true, true, true}, etrf::ExtraLists::Both},
-    {"Pl2000", 4, {false, false, false, false, false, false}, etrf::ExtraLists::None, true},
-    {"BlhPl2000", 5, {true, true, true, false, false, false}, etrf::ExtraLists::Blh, true},
-    {"PuwPl2000", 6, {false, false, false, true, true, true}, etrf::ExtraLists::Puw, true},
-    {"All", 7, {true, true, true, true, true, true}, etrf::ExtraLists::Both, true},
+    {"None", 0, {false, false, false, false, false, false}, etrf::ListKindSet{}},
+    {"Blh", 1, {true, true, true, false, false, false}, etrf::ListKindSet{etrf::ListKind::Blh}},
+    {"Puw", 2, {false, false, false, true, true, true}, etrf::ListKindSet{etrf::ListKind::Puw1992}},
+    {"Both", 3, {true, true, true, true, true, true}, etrf::kBlhAndPuw1992},
+    {"Pl2000", 4, {false, false, false, false, false, false}, etrf::ListKindSet{}, true},
+    {"BlhPl2000", 5, {true, true, true, false, false, false}, etrf::ListKindSet{etrf::ListKind::Blh}, true},
+    {"PuwPl2000", 6, {false, false, false, true, true, true}, etrf::ListKindSet{etrf::ListKind::Puw1992}, true},
+    {"All", 7, {true, true, true, true, true, true}, etrf::kBlhAndPuw1992, true},
 };
 
 class KoordexExtraLists : public KoordexWindowTest,
@@ -194,14 +194,14 @@ TEST_P(KoordexExtraLists, PanelsFollowTheBoxAndSoDoesTheRun) {
     View().PickItem(Role(MainControl::ExtraLists), GetParam().item);
     EXPECT_EQ(ExtraPanelsShown(), GetParam().shown);
     EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, GetParam().pl2000));
-    EXPECT_EQ(main->ExtraListsChosen(), GetParam().lists);
-    EXPECT_EQ(main->Pl2000ListChosen(), GetParam().pl2000);
+    EXPECT_EQ(main->ListKindsChosen().Without(etrf::ListKind::Pl2000), GetParam().lists);
+    EXPECT_EQ(main->ListKindsChosen().Has(etrf::ListKind::Pl2000), GetParam().pl2000);
     Choose(MainControl::Input2000, MainControl::Output2005);
     View().Click(Role(MainControl::Run));
-    const bool blh = GetParam().lists == etrf::ExtraLists::Blh ||
-                     GetParam().lists == etrf::ExtraLists::Both;
-    const bool puw = GetParam().lists == etrf::ExtraLists::Puw ||
-                     GetParam().lists == etrf::ExtraLists::Both;
+    const bool blh = GetParam().lists == etrf::ListKindSet{etrf::ListKind::Blh} ||
+                     GetParam().lists == etrf::kBlhAndPuw1992;
+    const bool puw = GetParam().lists == etrf::ListKindSet{etrf::ListKind::Puw1992} ||
+                     GetParam().lists == etrf::kBlhAndPuw1992;
     EXPECT_EQ(Exists(folder / "blh_2005"), blh);
     EXPECT_EQ(Exists(folder / "xy92_2005"), puw);
     EXPECT_EQ(Exists(folder / "xy2000_2005"), GetParam().pl2000);
@@ -209,8 +209,8 @@ TEST_P(KoordexExtraLists, PanelsFollowTheBoxAndSoDoesTheRun) {
         etrf::RunSettings settings;
         settings.InputFrame = geodesy::ReferenceFrame::Etrf2000;
         settings.OutputFrame = geodesy::ReferenceFrame::Etrf2005;
-        settings.Extra = GetParam().lists;
-        settings.Pl2000List = true;
+        settings.AdditionalLists = GetParam().lists;
+        settings.AdditionalLists = settings.AdditionalLists.With(etrf::ListKind::Pl2000);
         EXPECT_EQ(FileBytes(folder / "xy2000_2005"), Reference("xy2000_2005", settings));
     }
 }
@@ -239,25 +239,25 @@ TEST_F(KoordexWindowTest, TypingHidesThePanelsAndPickingTheSameItemAgainBringsTh
     View().PickItem(Role(MainControl::ExtraLists), 3);
     View().TypeText(Role(MainControl::ExtraLists), "BLH oraz  PUW92x");
     EXPECT_EQ(ExtraPanelsShown(), std::vector<bool>(6, false));
-    EXPECT_EQ(main->ExtraListsChosen(), etrf::ExtraLists::Both);  // typed text keeps the choice
+    EXPECT_EQ(main->ListKindsChosen().Without(etrf::ListKind::Pl2000), etrf::kBlhAndPuw1992);  // typed text keeps the choice
     View().PickItem(Role(MainControl::ExtraLists), 3);
     EXPECT_EQ(ExtraPanelsShown(), std::vector<bool>(6, true));
-    EXPECT_EQ(main->ExtraListsChosen(), etrf::ExtraLists::Both);
+    EXPECT_EQ(main->ListKindsChosen().Without(etrf::ListKind::Pl2000), etrf::kBlhAndPuw1992);
 }
 
 TEST_F(KoordexWindowTest, TypingKeepsThePl2000ChoiceAndPickingAnOldItemDropsIt) {
     EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, false));
-    EXPECT_FALSE(main->Pl2000ListChosen());
+    EXPECT_FALSE(main->ListKindsChosen().Has(etrf::ListKind::Pl2000));
     View().PickItem(Role(MainControl::ExtraLists), 6);
     EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, true));
     View().TypeText(Role(MainControl::ExtraLists), "PUW92 + PL");
     EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, false));
-    EXPECT_TRUE(main->Pl2000ListChosen());
-    EXPECT_EQ(main->ExtraListsChosen(), etrf::ExtraLists::Puw);
+    EXPECT_TRUE(main->ListKindsChosen().Has(etrf::ListKind::Pl2000));
+    EXPECT_EQ(main->ListKindsChosen().Without(etrf::ListKind::Pl2000), etrf::ListKindSet{etrf::ListKind::Puw1992});
     View().PickItem(Role(MainControl::ExtraLists), 2);
     EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, false));
-    EXPECT_FALSE(main->Pl2000ListChosen());
-    EXPECT_EQ(main->ExtraListsChosen(), etrf::ExtraLists::Puw);
+    EXPECT_FALSE(main->ListKindsChosen().Has(etrf::ListKind::Pl2000));
+    EXPECT_EQ(main->ListKindsChosen().Without(etrf::ListKind::Pl2000), etrf::ListKindSet{etrf::ListKind::Puw1992});
 }
 
 TEST_F(KoordexWindowTest, AListThatCannotBeWrittenStopsTheRunWithAnErrorMessage) {

@@ -15,7 +15,12 @@
 #include "ui/map/map_drawing.h"
 #include "ui/map/map_hit_test.h"
 #include "ui/map/png_writer.h"
-#include "ui/map/program_map_content.h"
+#include "etrf/transformation_run.h"
+#include "geoid/height_run.h"
+#include "ui/koordex/koordex_map.h"
+#include "ui/map/run_outcomes.h"
+#include "ui/quasimod/quasimod_map.h"
+#include "work_folder_fixture.h"
 #include "ui/map/software_canvas.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +38,51 @@ const std::string kKoordexLists = std::string(MAP_LISTS_DIR) + "/koordex";
 constexpr int kWidthPx = 800;
 constexpr int kHeightPx = 600;
 constexpr long double kMetresPerPixel = 2000.0L;
+
+using koordex::ReadKoordexMap;
+using quasimod::ReadQuasimodMap;
+
+// The lists of a fixture folder in a scratch copy, and what the runs told of their records.
+struct RanFolder {
+    platform_test::ScratchFolder folder;
+    RunOutcomes outcomes;
+};
+
+// Feeds a run's record events to RunOutcomes, as the windows do.
+template <class Events>
+class OutcomeEvents final : public Events {
+public:
+    OutcomeEvents(RunOutcomes& outcomes, int list = -1) : outcomes_(outcomes), list_(list) {}
+    void ListStarted(const platform::ListEvent& list) override { outcomes_.Started(Place(list.list)); }
+    bool ObservesRecords() const override { return true; }
+    void Record(const platform::RecordEvent& record) override {
+        platform::RecordEvent placed = record;
+        placed.list = Place(record.list);
+        outcomes_.Record(placed);
+    }
+    void ListFinished(const platform::ListEvent& list, const platform::ListSummary& summary) override {
+        outcomes_.Finished(Place(list.list), summary);
+    }
+
+private:
+    int Place(int list) const { return list_ < 0 ? list : list_; }
+    RunOutcomes& outcomes_;
+    int list_;
+};
+
+// The quasimod fixture lists copied and run with the tasks ticked (a model of 31.234 m).
+void RunQuasimod(RanFolder& ran, const std::string& from, const geoid::TaskTicks& ticks) {
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        ran.folder.Put(entry.path().filename().string(), platform_test::FileBytes(entry.path().string()));
+    }
+    ran.folder.Put("quasimod_2008R.bin", ui::testing::ConstantModelBytes(3123400));
+    geoid::HeightRunSettings settings;
+    settings.WorkFolder = ran.folder.path();
+    settings.Frame = geodesy::ReferenceFrame::Etrf2000;
+    settings.Tasks = ticks;
+    OutcomeEvents<geoid::HeightRunEvents> events(ran.outcomes);
+    ASSERT_EQ(geoid::RunHeightTasks(settings, events), geoid::HeightRunOutcome::Completed);
+}
 
 MapViewState TestView() {
     MapViewState view(kWidthPx, kHeightPx);
@@ -78,7 +128,9 @@ TEST_P(QuasimodPoints, LandAtTheirPixelsWithTheRunsColour) {
     const MapViewState view = TestView();
     for (const bool ran : {false, true}) {
         SCOPED_TRACE(ran ? "after a run" : "before a run");
-        const MapContent content = ReadQuasimodMap(kQuasimodLists, {ran, ran, ran});
+        RanFolder folder;
+        if (ran) RunQuasimod(folder, kQuasimodLists, {true, true, true});
+        const MapContent content = ReadQuasimodMap(kQuasimodLists, folder.outcomes);
         const MapPoint* point = FindPoint(content, row.list, row.line);
         ASSERT_NE(point, nullptr);
         EXPECT_NEAR(static_cast<double>(point->plane.eastingMetres), row.eastingMetres, 0.001);
@@ -108,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(Fixture, QuasimodPoints, ::testing::ValuesIn(kQuasimodP
                          test_names::ByName());
 
 TEST(QuasimodMap, CountsRecordsWithoutPositionAndSkipsWhatTheRunSkips) {
-    const MapContent content = ReadQuasimodMap(kQuasimodLists, {true, true, true});
+    RanFolder ran;
+    RunQuasimod(ran, kQuasimodLists, {true, true, true});
+    const MapContent content = ReadQuasimodMap(ran.folder.path(), ran.outcomes);
     // bl: the empty line makes nothing, "5x" has no B; blh_n: the "0" line is a remark.
     EXPECT_EQ(content.points.size(), std::size(kQuasimodPoints));
     EXPECT_EQ(content.unplacedBadRecords, 1u);
@@ -117,37 +171,47 @@ TEST(QuasimodMap, CountsRecordsWithoutPositionAndSkipsWhatTheRunSkips) {
 }
 
 TEST(QuasimodMap, OnlyTheTasksThatRanAreColoured) {
-    const MapContent content = ReadQuasimodMap(kQuasimodLists, {false, true, false});
+    RanFolder ran;
+    RunQuasimod(ran, kQuasimodLists, {false, true, false});
+    const MapContent content = ReadQuasimodMap(ran.folder.path(), ran.outcomes);
     for (const MapPoint& point : content.points) {
-        const bool ran = content.lists[point.list].name == "blh_e";
-        EXPECT_EQ(point.outcome != PointOutcome::NotRun, ran) << point.name;
+        const bool run = content.lists[point.list].name == "blh_e";
+        EXPECT_EQ(point.outcome != PointOutcome::NotRun, run) << point.name;
     }
 }
 
-TEST(QuasimodMap, AfterARunEachPointTakesWhatItsResultLineSays) {
-    const std::string folder = std::string(MAP_LISTS_DIR) + "/quasimod_run";
-    const MapContent content = ReadQuasimodMap(folder, {true, false, false});
-    struct Expected {
-        int line;
-        PointOutcome outcome;
-        bool hasN;
-        double nMetres;
-    };
-    // P2's fields convert, yet its result line is a bad record: the run decides.
-    const Expected expected[] = {{1, PointOutcome::Computed, true, 31.234},
-                                 {2, PointOutcome::BadRecord, false, 0},
-                                 {5, PointOutcome::Outside, false, 0}};
-    ASSERT_EQ(content.points.size(), std::size(expected));
-    for (const Expected& row : expected) {
-        const MapPoint* point = FindPoint(content, "bl", row.line);
-        ASSERT_NE(point, nullptr) << row.line;
-        EXPECT_EQ(point->outcome, row.outcome) << row.line;
-        EXPECT_EQ(point->hasValue, row.hasN) << row.line;
-        if (row.hasN) {
-            EXPECT_NEAR(static_cast<double>(point->valueMetres), row.nMetres, 1e-12);
+// After a run each point takes what the run made of its record, N as computed; once the list
+// changes (a line taken out: every line below moves up) its points keep no outcome, the list
+// says its run is older, and the lists left alone keep theirs.
+TEST(QuasimodMap, OutcomesBelongToTheListAsTheRunReadIt) {
+    RanFolder ran;
+    RunQuasimod(ran, kQuasimodLists, {true, true, false});
+    MapContent content = ReadQuasimodMap(ran.folder.path(), ran.outcomes);
+    const MapPoint* p1 = FindPoint(content, "bl", 1);
+    ASSERT_NE(p1, nullptr);
+    EXPECT_EQ(p1->outcome, PointOutcome::Computed);
+    EXPECT_TRUE(p1->hasValue);
+    EXPECT_NEAR(static_cast<double>(p1->valueMetres), 31.234, 1e-9);
+    EXPECT_EQ(FindPoint(content, "bl", 5)->outcome, PointOutcome::Outside);
+    for (const MapList& list : content.lists) EXPECT_FALSE(list.changedSinceRun) << list.name;
+
+    // The header line goes: the points of bl move up a line; what the run made of line 1 no
+    // longer belongs to the point now there.
+    const std::string bl = platform_test::FileBytes(ran.folder / "bl");
+    ran.folder.Put("bl", bl.substr(bl.find('\n') + 1));
+    content = ReadQuasimodMap(ran.folder.path(), ran.outcomes);
+    for (const MapPoint& point : content.points) {
+        const std::string& list = content.lists[point.list].name;
+        if (list == "bl") {
+            EXPECT_EQ(point.outcome, PointOutcome::NotRun) << point.name;
+            EXPECT_FALSE(point.hasValue) << point.name;
+        } else if (list == "blh_e") {
+            EXPECT_NE(point.outcome, PointOutcome::NotRun) << point.name;
         }
     }
-    EXPECT_EQ(content.unplacedBadRecords, 1u);
+    EXPECT_TRUE(content.lists[0].changedSinceRun);
+    EXPECT_FALSE(content.lists[1].changedSinceRun);
+    EXPECT_FALSE(content.lists[2].changedSinceRun);  // never run: nothing to be older than
 }
 
 struct KoordexPoint {
@@ -170,8 +234,19 @@ TEST_P(KoordexPoints, LandAtTheirPixelsFromXyz) {
     const KoordexPoint& row = GetParam();
     const MapViewState view = TestView();
     for (const bool ran : {false, true}) {
+        RanFolder folder;
+        folder.folder.Put("XYZ_1989", platform_test::FileBytes(kKoordexLists + "/XYZ_1989"));
+        if (ran) {
+            etrf::RunSettings settings;
+            settings.WorkFolder = folder.folder.path();
+            settings.InputFrame = geodesy::ReferenceFrame::Etrf89;
+            settings.OutputFrame = geodesy::ReferenceFrame::Etrf2000;
+            OutcomeEvents<etrf::RunEvents> events(
+                folder.outcomes, koordex::InputListIndex(geodesy::ReferenceFrame::Etrf89));
+            ASSERT_EQ(etrf::RunTransformation(settings, events).status, etrf::Status::Completed);
+        }
         const MapContent content =
-            ReadKoordexMap(kKoordexLists, geodesy::ReferenceFrame::Etrf89, ran);
+            ReadKoordexMap(folder.folder.path(), geodesy::ReferenceFrame::Etrf89, folder.outcomes);
         const MapPoint* point = FindPoint(content, "XYZ_1989", row.line);
         ASSERT_NE(point, nullptr);
         EXPECT_EQ(point->name, row.name);
@@ -193,22 +268,47 @@ INSTANTIATE_TEST_SUITE_P(Fixture, KoordexPoints, ::testing::ValuesIn(kKoordexPoi
                          test_names::ByName());
 
 TEST(KoordexMap, DefectiveRecordsAreCountedAndNoFrameShowsNoPoints) {
-    const MapContent content = ReadKoordexMap(kKoordexLists, geodesy::ReferenceFrame::Etrf89, true);
+    const RunOutcomes none;
+    const MapContent content = ReadKoordexMap(kKoordexLists, geodesy::ReferenceFrame::Etrf89, none);
     EXPECT_EQ(content.points.size(), 3u);
     EXPECT_EQ(content.unplacedBadRecords, 2u);  // "abc", and the point 1732 m from the centre
     EXPECT_TRUE(content.puw1992Range);
     EXPECT_FALSE(content.pl2000Zones);
-    EXPECT_TRUE(ReadKoordexMap(kKoordexLists, geodesy::ReferenceFrame::None, true).points.empty());
+    EXPECT_TRUE(ReadKoordexMap(kKoordexLists, geodesy::ReferenceFrame::None, none).points.empty());
     // The list of another frame is not there.
     EXPECT_TRUE(
-        ReadKoordexMap(kKoordexLists, geodesy::ReferenceFrame::Etrf2000, true).points.empty());
+        ReadKoordexMap(kKoordexLists, geodesy::ReferenceFrame::Etrf2000, none).points.empty());
 }
 
 TEST(KoordexMap, Pl2000ZonesOnceAnXy2000ListIsThereWhateverItsCase) {
     platform_test::ScratchFolder folder;
-    EXPECT_FALSE(ReadKoordexMap(folder.path(), geodesy::ReferenceFrame::None, false).pl2000Zones);
+    const RunOutcomes none;
+    EXPECT_FALSE(ReadKoordexMap(folder.path(), geodesy::ReferenceFrame::None, none).pl2000Zones);
     folder.Put("XY2000_1989", "P 1 2 3\r\n");
-    EXPECT_TRUE(ReadKoordexMap(folder.path(), geodesy::ReferenceFrame::None, false).pl2000Zones);
+    EXPECT_TRUE(ReadKoordexMap(folder.path(), geodesy::ReferenceFrame::None, none).pl2000Zones);
+}
+
+// A plane input form's list as the map reads it (the run's own reader): a point at PROJ's
+// x, y of 52 N, 19 E placed there without a height, the heading skipped, the point outside
+// PUW 1992's area and the bad record only counted.
+TEST(KoordexMap, APlaneInputListShowsItsPointsWithoutHeights) {
+    platform_test::ScratchFolder folder;
+    folder.Put("xy92_2000",
+               "              Nr          x92             y92     sigma[cm/km]\r\n"
+               "C 459309.209402 500000\r\nFAR 2000000 500000\r\nBAD x y\r\n");
+    const RunOutcomes none;
+    const MapContent content =
+        ReadKoordexMap(folder.path(), geodesy::ReferenceFrame::Etrf2000, none,
+                       etrf::ListKind::Puw1992);
+    ASSERT_EQ(content.lists.size(), 1u);
+    EXPECT_EQ(content.lists[0].name, "xy92_2000");
+    EXPECT_TRUE(content.lists[0].valueLabel.empty());
+    ASSERT_EQ(content.points.size(), 1u);
+    EXPECT_EQ(content.points[0].name, "C");
+    EXPECT_NEAR(static_cast<double>(content.points[0].latitudeDegrees), 52.0, 1e-8);
+    EXPECT_NEAR(static_cast<double>(content.points[0].longitudeDegrees), 19.0, 1e-8);
+    EXPECT_FALSE(content.points[0].hasValue);
+    EXPECT_EQ(content.unplacedBadRecords, 2u);
 }
 
 struct Hit {
@@ -233,7 +333,7 @@ class MapHits : public ::testing::TestWithParam<Hit> {};
 
 TEST_P(MapHits, FindThePointAndItsLine) {
     const Hit& row = GetParam();
-    const MapContent content = ReadQuasimodMap(kQuasimodLists, {false, false, false});
+    const MapContent content = ReadQuasimodMap(kQuasimodLists, RunOutcomes{});
     const MapViewState view = TestView();
     const std::string target =
         std::string(row.name).find("P1") != std::string::npos ? "bl" : "blh_e";
@@ -294,7 +394,7 @@ TEST_P(MapZooms, KeepThePointUnderThePointer) {
 INSTANTIATE_TEST_SUITE_P(Cases, MapZooms, ::testing::ValuesIn(kZooms), test_names::ByName());
 
 TEST(MapViewState, ZoomToExtentShowsEveryPointInsideTheMargin) {
-    const MapContent content = ReadQuasimodMap(kQuasimodLists, {false, false, false});
+    const MapContent content = ReadQuasimodMap(kQuasimodLists, RunOutcomes{});
     MapViewState view = TestView();
     std::vector<PlanePoint> planes;
     for (const MapPoint& point : content.points) planes.push_back(point.plane);
@@ -341,7 +441,9 @@ TEST(PngWriter, DecodesToTheRenderingWithPythonsZlib) {
     }
     // Tall enough for several stored blocks (65535 bytes each).
     SoftwareCanvas canvas(kWidthPx, kHeightPx);
-    DrawMap(ReadQuasimodMap(kQuasimodLists, {true, true, true}), TestView(), canvas);
+    RanFolder ran;
+    RunQuasimod(ran, kQuasimodLists, {true, true, true});
+    DrawMap(ReadQuasimodMap(ran.folder.path(), ran.outcomes), TestView(), canvas);
     platform_test::ScratchFolder folder;
     folder.Put("map.png", EncodePng(canvas.WidthPx(), canvas.HeightPx(), canvas.Bytes()));
     folder.Put("map.rgb", std::string(canvas.Bytes().begin(), canvas.Bytes().end()));

@@ -192,6 +192,34 @@ TEST_F(QuasimodMapTest, AfterTask1ThePointsOfBlCarryTheirN) {
     EXPECT_FALSE(PointOf(Map(), "bl", 5).hasValue);
 }
 
+// The list edited after the run (its first line taken out, as in the editor): the map shows
+// its points without outcomes and the status bar says the run is older than the list; the
+// other lists keep what the run made of them.
+TEST_F(QuasimodMapTest, AListChangedSinceTheRunShowsNoOutcomes) {
+    folder.Put("quasimod_2008R.bin", ConstantModelBytes(3000000));
+    auto& view = dynamic_cast<FakeFormView&>(main->View());
+    view.Click(RoleNumber(quasimod::MainControl::FrameEtrf2000));
+    view.Click(RoleNumber(quasimod::MainControl::Run));
+    dynamic_cast<FakeFormView&>(main->ProgressWindowAt(0).View())
+        .Click(RoleNumber(quasimod::ProgressControl::Ok));
+    EXPECT_EQ(PointOf(Map(), "bl", 1).outcome, map::PointOutcome::Computed);
+    EXPECT_EQ(PointOf(Map(), "bl", 5).outcome, map::PointOutcome::Outside);
+
+    const std::string bl = FileBytes(folder / "bl");
+    folder.Put("bl", bl.substr(bl.find('\n') + 1));
+    view.Click(RoleNumber(quasimod::MainControl::ModelMap));
+    for (const map::MapPoint& point : Map().Content().points) {
+        if (Map().Content().lists[point.list].name != "bl") continue;
+        EXPECT_EQ(point.outcome, map::PointOutcome::NotRun) << point.name;
+        EXPECT_FALSE(point.hasValue) << point.name;
+    }
+    EXPECT_EQ(PointOf(Map(), "blh_e", 2).outcome, map::PointOutcome::BadRecord);
+    EXPECT_EQ(MapView().statusText, "obliczenia starsze niż lista bl: punkty bez wyników");
+    const map::PixelPoint e3 = PixelOf("blh_e", 3);
+    MapView().events.OnPointerMove({e3.xPx + 40, e3.yPx});
+    EXPECT_NE(MapView().statusText.find("   obliczenia starsze niż lista bl"), std::string::npos);
+}
+
 TEST(KoordexMap, TheAxesPictureOpensTheChosenInputListAndARunColoursIt) {
     RecordingFrontEnd frontEnd;
     platform_test::ScratchFolder folder;
@@ -209,6 +237,17 @@ TEST(KoordexMap, TheAxesPictureOpensTheChosenInputListAndARunColoursIt) {
     EXPECT_EQ(frontEnd.dialogs.MessageTexts(), std::vector<std::string>{" KONIEC OBLICZEŃ"});
     EXPECT_EQ(main.Map()->Content().points[0].outcome, map::PointOutcome::Computed);
     EXPECT_FALSE(main.Map()->Content().pl2000Zones);
+    // Another frame's list is shown before any run of it; back to ETRF89: its run still holds.
+    folder.Put("XYZ_2005", FileBytes(kKoordexLists + "/XYZ_1989"));
+    view.Click(RoleNumber(koordex::MainControl::Input2005));
+    EXPECT_EQ(main.Map()->Content().points[0].outcome, map::PointOutcome::NotRun);
+    view.Click(RoleNumber(koordex::MainControl::Input1989));
+    EXPECT_EQ(main.Map()->Content().points[0].outcome, map::PointOutcome::Computed);
+    // A point added to the list: the run no longer speaks for it.
+    folder.Put("XYZ_1989", FileBytes(kKoordexLists + "/XYZ_1989") + "NEW 3654000 1300000 5000000\r\n");
+    view.Click(RoleNumber(koordex::MainControl::Input1989));
+    EXPECT_EQ(main.Map()->Content().points[0].outcome, map::PointOutcome::NotRun);
+    EXPECT_TRUE(main.Map()->Content().lists[0].changedSinceRun);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // button and carried out by OK with the latest press, the model's load and its failures,
 // the gauge, the panels opening their lists, help, and the question before the program ends.
 #include "geoid/height_run.h"
+#include "geoid/model_file.h"
 #include "geoid/run_messages.h"
 #include "recording_front_end.h"
 #include "ui/editor/list_editor.h"
@@ -22,20 +23,6 @@ using quasimod::MainControl;
 using quasimod::ProgressControl;
 
 int Role(MainControl control) { return RoleNumber(control); }
-
-// A host that answers as a person would, for the run made directly as a reference.
-class QuietHost final : public geoid::HeightRunHost {
-public:
-    geoid::ModelLoadProgress& LoadProgress() override { return progress_; }
-    void CloseProgress() override {}
-    geoid::TaskTicks ReadTicks() override { return ticks; }
-    void ResultListCreated(geoid::HeightTask) override {}
-    void ShowMessage(std::string_view, geoid::MessageKind) override {}
-    geoid::TaskTicks ticks{true, true, true};
-
-private:
-    geoid::SilentModelLoadProgress progress_;
-};
 
 class QuasimodWindowTest : public ::testing::Test {
 protected:
@@ -64,10 +51,9 @@ protected:
         geoid::HeightRunSettings settings;
         settings.WorkFolder = other.path();
         settings.Frame = frame;
-        settings.ModelPath = other / "quasimod_2008R.bin";
-        QuietHost host;
-        host.ticks = ticks;
-        EXPECT_EQ(geoid::RunHeightTasks(settings, host), geoid::HeightRunOutcome::Completed);
+        settings.Tasks = ticks;
+        geoid::HeightRunEvents quiet;
+        EXPECT_EQ(geoid::RunHeightTasks(settings, quiet), geoid::HeightRunOutcome::Completed);
         return Exists(other / list) ? FileBytes(other / list) : std::string("(none)");
     }
 

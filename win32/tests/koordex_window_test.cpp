@@ -114,13 +114,13 @@ TEST_F(KoordexWindowTest, ExtraListPanelsFollowEveryPickAndTyping) {
     EXPECT_EQ(ExtraPanelsShown(), std::vector<bool>(6, true));
     Pick(MainControl::ExtraLists, 1);  // "BLH     "
     EXPECT_EQ(ExtraPanelsShown(), (std::vector<bool>{true, true, true, false, false, false}));
-    EXPECT_EQ(main_->ExtraListsChosen(), etrf::ExtraLists::Blh);
+    EXPECT_EQ(main_->ListKindsChosen().Without(etrf::ListKind::Pl2000), etrf::ListKindSet{etrf::ListKind::Blh});
 
     // Typed text is no item: every panel goes, the run's choice stays.
     Type(MainControl::ExtraLists, L"x");
     EXPECT_EQ(ExtraPanelsShown(), std::vector<bool>(6, false));
     EXPECT_EQ(main_->View().ComboBox(RoleNumber(MainControl::ExtraLists)).chosenItem, -1);
-    EXPECT_EQ(main_->ExtraListsChosen(), etrf::ExtraLists::Blh);
+    EXPECT_EQ(main_->ListKindsChosen().Without(etrf::ListKind::Pl2000), etrf::ListKindSet{etrf::ListKind::Blh});
 
     // The same item picked again shows its panels again.
     PickAgain(MainControl::ExtraLists, 1);
@@ -137,7 +137,7 @@ TEST_F(KoordexWindowTest, Pl2000ItemsAddTheirPanelsToThoseOfTheFirstFour) {
         Pick(MainControl::ExtraLists, item);
         EXPECT_EQ(ExtraPanelsShown(), without) << item;
         EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, true)) << item;
-        EXPECT_TRUE(main_->Pl2000ListChosen()) << item;
+        EXPECT_TRUE(main_->ListKindsChosen().Has(etrf::ListKind::Pl2000)) << item;
     }
     EXPECT_EQ(TextOf(Control(MainControl::ExtraLists)), "wszystkie trzy");
     EXPECT_EQ(TextOf(Control(MainControl::Xy2000List2000)), "xy2000_2000");
@@ -202,6 +202,32 @@ TEST_F(KoordexWindowTest, ScalesItsLayoutWhenTheDpiChanges) {
         EXPECT_EQ(size.cy, MulDiv(41, dpi, 96)) << dpi;
         EXPECT_EQ(labelFontHeight(), -MulDiv(13, dpi, 96)) << dpi;
     }
+}
+
+// The input form PUW 1992 picked: the buttons name the xy92 lists, and a run by clicks writes
+// what koordex-batch --input puw92 writes.
+TEST_F(KoordexWindowTest, PlaneInputFormRunByClicksWritesTheListsTheBatchToolWrites) {
+    EXPECT_EQ(TextOf(Control(MainControl::InputForm)), "XYZ");
+    EXPECT_EQ(SendMessageW(Control(MainControl::InputForm), CB_GETCOUNT, 0, 0), 4);
+    WriteBytes(work_.File("xy92_2000"), "P1 459309.2094 500000\r\nP2 720939.2894 477040.0825\r\n"
+                                        "P3 2000000 500000\r\n");
+    Pick(MainControl::InputForm, 2);
+    EXPECT_EQ(TextOf(Control(MainControl::InputForm)), "PUW 1992");
+    EXPECT_EQ(TextOf(Control(MainControl::Input2000)), " xy92_2000    ");
+    EXPECT_EQ(main_->InputFormChosen(), etrf::ListKind::Puw1992);
+    ScratchFolder batch("koordex-batch");
+    for (const std::string& name : FileNames(work_.Path())) batch.CopyIn(work_.File(name));
+    Click(Control(MainControl::Input2000));
+    Click(Control(MainControl::Output1989));
+    Pick(MainControl::ExtraLists, 7);
+    dialogs_.Press(IDOK);
+    Click(Control(MainControl::Run));
+    ASSERT_EQ(dialogs_.Seen().size(), 1u);
+    EXPECT_EQ(dialogs_.Seen()[0].text, " KONIEC OBLICZEŃ");
+    ASSERT_EQ(RunTool("koordex-batch", "--from 2000 --to 1989 --input puw92 --extra all",
+                      batch.Path()),
+              0);
+    EXPECT_TRUE(SameFiles(batch.Path(), work_.Path()));
 }
 
 struct TransformationCase {

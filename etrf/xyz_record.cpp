@@ -1,0 +1,41 @@
+#include "etrf/xyz_record.h"
+
+#include <cmath>
+
+#include "geodesy/arithmetic_error.h"
+#include "geodesy/field_conversion.h"
+
+namespace etrf {
+
+namespace {
+constexpr std::size_t kNameBytes = 16;
+// A real point of the Earth lies farther than this from the geocentre, metres.
+constexpr long double kMinimumRadius = 1000000.0L;
+}  // namespace
+
+bool PlausibleGeocentricDistance(long double X, long double Y, long double Z) {
+    try {
+        geodesy::FloatingPointGuard guard;
+        const long double radius = std::sqrt(X * X + Y * Y + Z * Z);
+        guard.Check("plausibility test");
+        return radius > kMinimumRadius;
+    } catch (const geodesy::ArithmeticError&) {
+        return false;  // a square beyond the 80-bit range: no real list holds such a point
+    }
+}
+
+XyzRecord ReadXyzRecord(std::string_view line, geodesy::LineFields& fields) {
+    XyzRecord record;
+    if (geodesy::SplitListLine(line, fields) < 4) return record;
+    record.name = fields.Field(1).substr(0, kNameBytes);
+    geodesy::Cartesian& read = record.xyz;
+    record.kind = geodesy::TryFieldToReal(fields.Field(2), read.X) &&
+                          geodesy::TryFieldToReal(fields.Field(3), read.Y) &&
+                          geodesy::TryFieldToReal(fields.Field(4), read.Z) &&
+                          PlausibleGeocentricDistance(read.X, read.Y, read.Z)
+                      ? XyzRecord::Kind::Point
+                      : XyzRecord::Kind::Defect;
+    return record;
+}
+
+}  // namespace etrf

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
+#include <sstream>
 
 namespace win32::testing {
 
@@ -80,11 +82,27 @@ std::vector<std::string> FileNames(const std::string& folder) {
     return ::testing::AssertionSuccess() << expectedNames.size() << " files alike";
 }
 
-::testing::AssertionResult RunTool(const std::string& tool, const std::string& arguments,
-                                   const std::string& folder) {
-    if (Settings().tools.empty()) {
-        return ::testing::AssertionFailure() << "no folder of the batch tools given (--tools=)";
-    }
+ToolRun::operator ::testing::AssertionResult() const {
+    if (ended && exitCode == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << problem;
+}
+
+bool operator==(const ToolRun& run, int exitCode) { return run.ended && run.exitCode == exitCode; }
+
+void PrintTo(const ToolRun& run, std::ostream* out) {
+    *out << (run.ended ? "exit code " + std::to_string(run.exitCode) : std::string("no exit code"));
+    if (!run.problem.empty()) *out << " (" << run.problem << ")";
+}
+
+ToolRun RunTool(const std::string& tool, const std::string& arguments, const std::string& folder) {
+    ToolRun run;
+    const auto failed = [&run](const auto&... parts) {
+        std::ostringstream message;
+        (message << ... << parts);
+        run.problem = message.str();
+        return run;
+    };
+    if (Settings().tools.empty()) return failed("no folder of the batch tools given (--tools=)");
     const std::string program = platform::JoinPath(Settings().tools, tool + ".exe");
     const std::string described = program + " " + arguments + " in " + folder;
     // What the tool prints goes to a file of its own, shown when the run fails; the tool
@@ -99,9 +117,8 @@ std::vector<std::string> FileNames(const std::string& folder) {
                                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (output == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
-        return ::testing::AssertionFailure()
-               << "cannot create " << outputPath << " for the tool's output: "
-               << SystemErrorText(code);
+        return failed("cannot create ", outputPath, " for the tool's output: ",
+                      SystemErrorText(code));
     }
     std::wstring command = L"\"" + Widen(program) + L"\" " + Widen(arguments);
     STARTUPINFOW startup{};
@@ -117,8 +134,7 @@ std::vector<std::string> FileNames(const std::string& folder) {
     const DWORD startError = GetLastError();
     CloseHandle(output);  // the tool has its own
     if (!started) {
-        return ::testing::AssertionFailure()
-               << "CreateProcessW failed for " << described << ": " << SystemErrorText(startError);
+        return failed("CreateProcessW failed for ", described, ": ", SystemErrorText(startError));
     }
     // A bound for a tool that hangs, far beyond any run's time on a busy machine.
     constexpr DWORD kToolMilliseconds = 10 * 60 * 1000;
@@ -135,23 +151,23 @@ std::vector<std::string> FileNames(const std::string& folder) {
     CloseHandle(process.hProcess);
     const std::string said = ReadBytes(outputPath);
     if (waited == WAIT_TIMEOUT) {
-        return ::testing::AssertionFailure()
-               << described << " did not end within " << kToolMilliseconds / 1000
-               << " s (stopped); it said: " << said;
+        return failed(described, " did not end within ", kToolMilliseconds / 1000,
+                      " s (stopped); it said: ", said);
     }
     if (waited != WAIT_OBJECT_0) {
-        return ::testing::AssertionFailure()
-               << "WaitForSingleObject on " << described << " failed: " << SystemErrorText(waitError);
+        return failed("WaitForSingleObject on ", described, " failed: ", SystemErrorText(waitError));
     }
     if (!ended) {
-        return ::testing::AssertionFailure()
-               << "GetExitCodeProcess of " << described << " failed: " << SystemErrorText(exitError);
+        return failed("GetExitCodeProcess of ", described, " failed: ", SystemErrorText(exitError));
     }
+    run.ended = true;
+    run.exitCode = static_cast<int>(exitCode);
     if (exitCode != 0) {
-        return ::testing::AssertionFailure()
-               << described << " ended with exit code " << exitCode << "; it said: " << said;
+        std::ostringstream message;
+        message << described << " ended with exit code " << exitCode << "; it said: " << said;
+        run.problem = message.str();
     }
-    return ::testing::AssertionSuccess();
+    return run;
 }
 
 FormView& FormOf(ui::FormView& view) { return dynamic_cast<FormView&>(view); }

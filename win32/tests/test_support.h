@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,11 +51,21 @@ std::vector<std::string> FileNames(const std::string& folder);
 // Every file of `expected` holds the same bytes in `actual`, and no other file is there.
 ::testing::AssertionResult SameFiles(const std::string& expected, const std::string& actual);
 
-// Runs the batch tool `tool` (koordex-batch, quasimod-batch) in `folder`: success when it
-// ended with exit code 0; otherwise what went wrong (the system's error code and text when
-// it could not be started or waited for, its exit code and what it printed when it failed).
-::testing::AssertionResult RunTool(const std::string& tool, const std::string& arguments,
-                                   const std::string& folder);
+// A batch tool's run: its exit code when it ended by itself, and otherwise or on a failure
+// what went wrong (the system's error code and text when it could not be started or waited
+// for, its exit code and what it printed). ASSERT_TRUE(RunTool(...)) and
+// ASSERT_EQ(RunTool(...), 0) both show the reason.
+struct ToolRun {
+    bool ended = false;
+    int exitCode = -1;
+    std::string problem;
+    operator ::testing::AssertionResult() const;  // success: ended with exit code 0
+};
+bool operator==(const ToolRun& run, int exitCode);
+void PrintTo(const ToolRun& run, std::ostream* out);
+
+// Runs the batch tool `tool` (koordex-batch, quasimod-batch) in `folder`.
+ToolRun RunTool(const std::string& tool, const std::string& arguments, const std::string& folder);
 
 FormView& FormOf(ui::FormView& view);
 EditorView& EditorOf(ui::EditorView& view);

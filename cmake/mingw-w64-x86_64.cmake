@@ -22,5 +22,9 @@ add_compile_definitions(__USE_MINGW_ANSI_STDIO=1)
 # One file per program: no libgcc, libstdc++ or winpthread DLLs beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# Tests and tools are run under Wine on the build machine.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine CACHE STRING "Runs the Windows programs on the build machine")
+# Tests and tools are run under Wine on the build machine, in a Wine prefix of the build's
+# own (made on first use; never the caller's WINEPREFIX), so that CTest lists and runs the
+# Windows tests like any others.
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    "${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh;${CMAKE_BINARY_DIR}/wineprefix"
+    CACHE STRING "Runs the Windows programs on the build machine")

@@ -11,7 +11,7 @@
 # precision and every choice of additional lists, and the three height tasks in every
 # frame, on POINTS random points over Poland (a few far away) with a few thousand
 # malformed, empty and odd lines among them, one line longer than 1 MiB, LF-only line ends
-# and a 0x1A end of list (scripts/batch_identity_lists.py).
+# and a 0x1A end of list (tests/random_lists.py, the generator of every random list).
 #
 # The reference build's lists are kept under $BATCH_IDENTITY_DIR (default
 # /tmp/batch-identity), once per reference build and POINTS, each distinct list once; a
@@ -33,7 +33,7 @@ inputs="$top/inputs-$count"
 if [ ! -s "$inputs/blh_n" ]; then
   rm -rf "$inputs"
   mkdir -p "$inputs"
-  python3 "$here/batch_identity_lists.py" "$count" "$inputs"
+  python3 "$here/../tests/random_lists.py" "$count" "$inputs"
 fi
 ref_id=$(cat "$ref_bin/koordex-batch" "$ref_bin/quasimod-batch" "$model" | sha256sum | cut -c1-16)
 ref="$top/ref-$ref_id-$count"

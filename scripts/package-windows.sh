@@ -10,13 +10,15 @@
 # which models are inside, which datum to choose, and their credit). The executables come
 # from the MinGW build (build-mingw/, made by scripts/windows-test.sh, which this runs when
 # they are missing), stripped of their debugging symbols; the models from the Linux build
-# (LINUX_BUILD, default build/). The zip is the same bytes for the same inputs.
+# (LINUX_BUILD, default build/). WINDOWS_BUILD names another MinGW build folder. The zip is
+# the same bytes for the same inputs; the Windows build's tests make it (windows.package.zip)
+# and use it (windows.package.by_clicks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 source scripts/packages.sh
 install_missing_packages binutils-mingw-w64-x86-64 zip python3
-windows_build="$root/build-mingw"
+windows_build="${WINDOWS_BUILD:-$root/build-mingw}"
 linux_build="${LINUX_BUILD:-$root/build}"
 zip_file="$windows_build/KOORDEX-quasimod-windows.zip"
 

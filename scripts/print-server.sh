@@ -72,7 +72,13 @@ CONF
 stop_print_server() {
   local folder=$1
   if [ -f "$folder/cupsd.pid" ]; then
-    kill "$(cat "$folder/cupsd.pid")" 2>/dev/null || true
+    local pid
+    pid=$(cat "$folder/cupsd.pid")
+    # Only the print server of this folder: a number left from an earlier run may by now
+    # belong to another program.
+    if grep -qF -- "$folder/cupsd.conf" "/proc/$pid/cmdline" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+    fi
     rm -f "$folder/cupsd.pid"
   fi
 }

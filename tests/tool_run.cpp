@@ -39,6 +39,24 @@ bool DropRoot() {
     return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
 }
 
+// The unprivileged user may not reach the build's folder (a clone under /root): the tool is
+// run from a copy in a folder every user reaches, with the model files that lie beside it.
+std::string CopyForEveryone(const std::string& tool, const TempFolder& reachable) {
+    const fs::path from(tool);
+    const std::string copy = reachable / from.filename().string();
+    fs::copy_file(from, copy, fs::copy_options::overwrite_existing);
+    fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    for (const char* beside : {"quasimod_2008R.bin", "quasimod_EVRF2007.bin"}) {
+        const fs::path model = from.parent_path() / beside;
+        if (!fs::exists(model)) continue;
+        fs::copy_file(model, reachable / beside, fs::copy_options::overwrite_existing);
+        fs::permissions(reachable / beside, fs::perms::owner_read | fs::perms::owner_write |
+                                                fs::perms::group_read | fs::perms::others_read);
+    }
+    return copy;
+}
+
 }  // namespace
 
 ToolResult RunTool(const std::string& tool, const std::vector<std::string>& arguments, RunAs as,
@@ -46,8 +64,10 @@ ToolResult RunTool(const std::string& tool, const std::vector<std::string>& argu
     const TempFolder capture;
     const std::string outPath = capture / "stdout";
     const std::string errPath = capture / "stderr";
+    const TempFolder reachable;
+    const std::string program = as == RunAs::Nobody ? CopyForEveryone(tool, reachable) : tool;
     std::vector<std::string> argv_storage;
-    argv_storage.push_back(tool);
+    argv_storage.push_back(program);
     argv_storage.insert(argv_storage.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& a : argv_storage) argv.push_back(a.data());
@@ -69,7 +89,7 @@ ToolResult RunTool(const std::string& tool, const std::vector<std::string>& argu
             if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(kCannotExec);
         }
         if (!currentFolder.empty() && ::chdir(currentFolder.c_str()) != 0) ::_exit(kCannotExec);
-        ::execv(tool.c_str(), argv.data());
+        ::execv(program.c_str(), argv.data());
         ::_exit(kCannotExec);
     }
     ToolResult result;

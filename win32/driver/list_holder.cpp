@@ -6,7 +6,8 @@
 // none: each file opened for reading and writing without sharing; read: sharing reading only;
 // read-only: not held, the file's read-only attribute set instead (and cleared at the end).
 // Prints "held" once every file is held, then waits until STOPFILE exists and lets go.
-// Exit status 0, or 1 when a file cannot be held (the system's code printed).
+// Exit status 0, or 1 when a file cannot be held (the path, the system's code and text
+// printed).
 #include <windows.h>
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/wide_path.h"
+#include "win32/tests/system_error.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     Hold hold = Hold::NoSharing;
     std::wstring stopFile;
     std::vector<std::wstring> paths;
+    std::vector<std::string> names;  // as given, for the messages
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         std::wstring wide;
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
             stopFile = wide;
         } else if (argument.rfind("--", 0) != 0 && platform::ToWidePath(argv[i], wide)) {
             paths.push_back(wide);
+            names.emplace_back(argument);
         } else {
             return Usage();
         }
@@ -56,10 +60,13 @@ int main(int argc, char** argv) {
     if (stopFile.empty() || paths.empty()) return Usage();
 
     std::vector<HANDLE> handles;
-    for (const std::wstring& path : paths) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::wstring& path = paths[i];
         if (hold == Hold::ReadOnly) {
             if (!::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY)) {
-                std::printf("cannot set the read-only attribute: %lu\n", ::GetLastError());
+                const DWORD code = ::GetLastError();
+                std::printf("cannot set the read-only attribute of %s: %s\n", names[i].c_str(),
+                            win32::testing::SystemErrorText(code).c_str());
                 return 1;
             }
             continue;
@@ -69,7 +76,9 @@ int main(int argc, char** argv) {
             hold == Hold::NoSharing ? 0 : FILE_SHARE_READ, nullptr, OPEN_EXISTING,
             FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
-            std::printf("cannot hold: %lu\n", ::GetLastError());
+            const DWORD code = ::GetLastError();
+            std::printf("cannot hold %s: %s\n", names[i].c_str(),
+                        win32::testing::SystemErrorText(code).c_str());
             return 1;
         }
         handles.push_back(handle);

@@ -12,6 +12,7 @@
 #include "ui/quasimod/main_form.h"
 #include "ui/quasimod/progress_form.h"
 #include "win32/control_ids.h"
+#include "win32/tests/system_error.h"
 #include "win32/wide_text.h"
 #include "win32/windows_api.h"
 
@@ -30,7 +31,8 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using ui::RoleNumber;
 
-constexpr auto kWindowTimeout = 60s;
+// Generous: on a busy machine a program under Wine may take long to show a window.
+constexpr auto kWindowTimeout = 300s;
 constexpr auto kRunTimeout = 300s;
 
 struct Failure : std::runtime_error {
@@ -83,7 +85,9 @@ template <class Condition>
 void WaitFor(Condition condition, std::chrono::seconds timeout, const std::string& what) {
     const auto until = Clock::now() + timeout;
     while (!condition()) {
-        if (Clock::now() > until) throw Failure("timed out waiting for " + what);
+        if (Clock::now() > until) {
+            throw Failure("waited " + std::to_string(timeout.count()) + " s in vain for " + what);
+        }
         std::this_thread::sleep_for(50ms);
     }
 }
@@ -100,8 +104,9 @@ public:
         startup.cb = sizeof(startup);
         if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                             elsewhere, &startup, &process_)) {
-            throw Failure("cannot start " + program + " (error " +
-                          std::to_string(GetLastError()) + ")");
+            const DWORD code = GetLastError();
+            throw Failure("cannot start " + program + ": CreateProcessW failed, " +
+                          win32::testing::SystemErrorText(code));
         }
         std::printf("started %s\n", program.c_str());
     }
@@ -185,7 +190,8 @@ public:
         if (WaitForSingleObject(process_.hProcess,
                                 static_cast<DWORD>(kWindowTimeout.count() * 1000)) !=
             WAIT_OBJECT_0) {
-            throw Failure("the program did not end on its window's close");
+            throw Failure("the program did not end within " +
+                          std::to_string(kWindowTimeout.count()) + " s of its window's close");
         }
         DWORD exitCode = 1;
         GetExitCodeProcess(process_.hProcess, &exitCode);

@@ -153,7 +153,7 @@ TEST_F(KoordexWindowTest, RunWithoutFramesNamesBoth) {
 }
 
 TEST_F(KoordexWindowTest, TabMovesThroughTheControlsInTheTablesOrder) {
-    SetForegroundWindow(Window());
+    ASSERT_TRUE(BringToFront(Window()));
     SetFocus(Control(MainControl::Run));
     PostMessageW(Control(MainControl::Run), WM_KEYDOWN, VK_TAB, 0);
     Pump();
@@ -257,7 +257,7 @@ TEST_P(KoordexRunTest, WritesTheListsTheBatchToolWrites) {
     EXPECT_EQ(dialogs_.Seen()[0].caption, "KOORDEX");
     EXPECT_EQ(dialogs_.Seen()[0].text, " KONIEC OBLICZEŃ");
 
-    ASSERT_EQ(RunTool("koordex-batch", run.arguments, batch.Path()), 0);
+    ASSERT_TRUE(RunTool("koordex-batch", run.arguments, batch.Path()));
     EXPECT_TRUE(SameFiles(batch.Path(), work_.Path()));
 }
 

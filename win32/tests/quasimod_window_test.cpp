@@ -121,7 +121,7 @@ TEST_F(QuasimodWindowTest, ProgressWindowIgnoresEscapeAndSaysWhenTheModelIsMissi
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(GetWindow(progress, GW_OWNER), FormOf(main_->View()).Handle());
     const HWND ok = GetDlgItem(progress, ControlId(RoleNumber(ProgressControl::Ok)));
-    SetForegroundWindow(progress);
+    ASSERT_TRUE(BringToFront(progress));
     SetFocus(ok);
     PostMessageW(ok, WM_KEYDOWN, VK_ESCAPE, 0);
     Pump();
@@ -224,9 +224,8 @@ TEST_P(QuasimodRunTest, WritesTheListsTheBatchToolWrites) {
         EXPECT_EQ(Background(result), GetSysColor(COLOR_INFOBK));
     }
 
-    ASSERT_EQ(RunTool("quasimod-batch", std::string("--frame ") + GetParam().second + " --tasks 123",
-                      batch.Path()),
-              0);
+    ASSERT_TRUE(RunTool("quasimod-batch",
+                        std::string("--frame ") + GetParam().second + " --tasks 123", batch.Path()));
     EXPECT_TRUE(SameFiles(batch.Path(), work_.Path()));
 }
 
@@ -273,7 +272,7 @@ TEST_F(QuasimodWindowTest, Evrf2007ByClicksWritesTheListsTheBatchToolWrites) {
         " koniec obliczeń " + note,
     };
     EXPECT_EQ(dialogs_.Texts(), expected);
-    ASSERT_EQ(RunTool("quasimod-batch", "--frame 2005 --tasks 123 --datum evrf2007", batch.Path()), 0);
+    ASSERT_TRUE(RunTool("quasimod-batch", "--frame 2005 --tasks 123 --datum evrf2007", batch.Path()));
     EXPECT_TRUE(SameFiles(batch.Path(), work_.Path()));
 }
 

@@ -215,8 +215,7 @@ TEST_F(MainWindowKeys, TabFromTheFirstControlReachesEachRadioGroup) {
         std::unique_ptr<ui::FormView> view = frontEnd_.CreateForm(program.form, events, nullptr);
         FormView& window = FormOf(*view);
         view->Show();
-        SetForegroundWindow(window.Handle());
-        Pump();
+        ASSERT_TRUE(BringToFront(window.Handle()));
         // Every group's first button (quasimod's datum starts with its choice made).
         std::vector<HWND> firsts;
         const ui::ControlSpec* previous = nullptr;

@@ -1,6 +1,7 @@
 #include "win32/tests/test_support.h"
 
 #include "platform/file_system.h"
+#include "win32/tests/system_error.h"
 #include "win32/wide_text.h"
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
+#include <sstream>
 
 namespace win32::testing {
 
@@ -79,26 +82,92 @@ std::vector<std::string> FileNames(const std::string& folder) {
     return ::testing::AssertionSuccess() << expectedNames.size() << " files alike";
 }
 
-int RunTool(const std::string& tool, const std::string& arguments, const std::string& folder) {
+ToolRun::operator ::testing::AssertionResult() const {
+    if (ended && exitCode == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << problem;
+}
+
+bool operator==(const ToolRun& run, int exitCode) { return run.ended && run.exitCode == exitCode; }
+
+void PrintTo(const ToolRun& run, std::ostream* out) {
+    *out << (run.ended ? "exit code " + std::to_string(run.exitCode) : std::string("no exit code"));
+    if (!run.problem.empty()) *out << " (" << run.problem << ")";
+}
+
+ToolRun RunTool(const std::string& tool, const std::string& arguments, const std::string& folder) {
+    ToolRun run;
+    const auto failed = [&run](const auto&... parts) {
+        std::ostringstream message;
+        (message << ... << parts);
+        run.problem = message.str();
+        return run;
+    };
+    if (Settings().tools.empty()) return failed("no folder of the batch tools given (--tools=)");
     const std::string program = platform::JoinPath(Settings().tools, tool + ".exe");
+    const std::string described = program + " " + arguments + " in " + folder;
+    // What the tool prints goes to a file of its own, shown when the run fails; the tool
+    // needs no console then.
+    const ScratchFolder capture("tool-output");
+    const std::string outputPath = capture.File("output.txt");
+    SECURITY_ATTRIBUTES inherited{};
+    inherited.nLength = sizeof(inherited);
+    inherited.bInheritHandle = TRUE;
+    const HANDLE output = CreateFileW(Widen(outputPath).c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (output == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        return failed("cannot create ", outputPath, " for the tool's output: ",
+                      SystemErrorText(code));
+    }
     std::wstring command = L"\"" + Widen(program) + L"\" " + Widen(arguments);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = output;
+    startup.hStdError = output;
     PROCESS_INFORMATION process{};
     const std::wstring directory = Widen(folder);
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                        nullptr, directory.c_str(), &startup, &process)) {
-        return -1;
+    const BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE,
+                                        CREATE_NO_WINDOW, nullptr, directory.c_str(), &startup,
+                                        &process);
+    const DWORD startError = GetLastError();
+    CloseHandle(output);  // the tool has its own
+    if (!started) {
+        return failed("CreateProcessW failed for ", described, ": ", SystemErrorText(startError));
     }
-    DWORD exitCode = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) {
-        GetExitCodeProcess(process.hProcess, &exitCode);
-    } else {
+    // A bound for a tool that hangs, far beyond any run's time on a busy machine.
+    constexpr DWORD kToolMilliseconds = 10 * 60 * 1000;
+    const DWORD waited = WaitForSingleObject(process.hProcess, kToolMilliseconds);
+    const DWORD waitError = GetLastError();
+    DWORD exitCode = 0;
+    const BOOL ended = waited == WAIT_OBJECT_0 && GetExitCodeProcess(process.hProcess, &exitCode);
+    const DWORD exitError = GetLastError();
+    if (waited != WAIT_OBJECT_0) {
         TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, 30000);
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return static_cast<int>(exitCode);
+    const std::string said = ReadBytes(outputPath);
+    if (waited == WAIT_TIMEOUT) {
+        return failed(described, " did not end within ", kToolMilliseconds / 1000,
+                      " s (stopped); it said: ", said);
+    }
+    if (waited != WAIT_OBJECT_0) {
+        return failed("WaitForSingleObject on ", described, " failed: ", SystemErrorText(waitError));
+    }
+    if (!ended) {
+        return failed("GetExitCodeProcess of ", described, " failed: ", SystemErrorText(exitError));
+    }
+    run.ended = true;
+    run.exitCode = static_cast<int>(exitCode);
+    if (exitCode != 0) {
+        std::ostringstream message;
+        message << described << " ended with exit code " << exitCode << "; it said: " << said;
+        run.problem = message.str();
+    }
+    return run;
 }
 
 FormView& FormOf(ui::FormView& view) { return dynamic_cast<FormView&>(view); }
@@ -149,6 +218,27 @@ void WindowTest::Pump(int milliseconds) {
         frontEnd_.HandlePendingMessages();
         Sleep(5);
     } while (GetTickCount64() < until);
+}
+
+::testing::AssertionResult WindowTest::BringToFront(HWND window) {
+    if (window == nullptr) return ::testing::AssertionFailure() << "no window to bring to front";
+    const ULONGLONG until = GetTickCount64() + 60000;
+    for (;;) {
+        if (GetForegroundWindow() != window) SetForegroundWindow(window);
+        Pump(20);
+        const HWND focus = GetFocus();
+        if (GetForegroundWindow() == window && GetActiveWindow() == window &&
+            (focus == window || IsChild(window, focus))) {
+            return ::testing::AssertionSuccess();
+        }
+        if (GetTickCount64() > until) {
+            return ::testing::AssertionFailure()
+                   << "after a minute the window \"" << TextOf(window)
+                   << "\" is still not the active one in front: in front \""
+                   << TextOf(GetForegroundWindow()) << "\", active \""
+                   << TextOf(GetActiveWindow()) << "\", focus " << (focus ? "elsewhere" : "nowhere");
+        }
+    }
 }
 
 void WindowTest::Click(HWND control) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,9 +51,21 @@ std::vector<std::string> FileNames(const std::string& folder);
 // Every file of `expected` holds the same bytes in `actual`, and no other file is there.
 ::testing::AssertionResult SameFiles(const std::string& expected, const std::string& actual);
 
-// Runs the batch tool `tool` (koordex-batch, quasimod-batch) in `folder`; its exit code, or
-// -1 when it did not start or did not end within a minute.
-int RunTool(const std::string& tool, const std::string& arguments, const std::string& folder);
+// A batch tool's run: its exit code when it ended by itself, and otherwise or on a failure
+// what went wrong (the system's error code and text when it could not be started or waited
+// for, its exit code and what it printed). ASSERT_TRUE(RunTool(...)) and
+// ASSERT_EQ(RunTool(...), 0) both show the reason.
+struct ToolRun {
+    bool ended = false;
+    int exitCode = -1;
+    std::string problem;
+    operator ::testing::AssertionResult() const;  // success: ended with exit code 0
+};
+bool operator==(const ToolRun& run, int exitCode);
+void PrintTo(const ToolRun& run, std::ostream* out);
+
+// Runs the batch tool `tool` (koordex-batch, quasimod-batch) in `folder`.
+ToolRun RunTool(const std::string& tool, const std::string& arguments, const std::string& folder);
 
 FormView& FormOf(ui::FormView& view);
 EditorView& EditorOf(ui::EditorView& view);
@@ -68,6 +81,11 @@ protected:
     // Handles the waiting messages for about `milliseconds` (at least once).
     void Pump(int milliseconds = 50);
     void Click(HWND control);
+    // Makes `window` the active foreground window and waits (handling messages, up to a
+    // minute) until the system says so: the activation Wine delivers later on a busy
+    // machine would otherwise move the focus a test has just set. Fails saying what was
+    // active and in front instead.
+    ::testing::AssertionResult BringToFront(HWND window);
 
     FrontEnd frontEnd_;
     DialogAnswerer dialogs_;

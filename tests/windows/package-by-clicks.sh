@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The surveyors' zip, used as a surveyor uses it, under Wine:
 #
-#   scripts/windows-package-test.sh [ZIP]     (default: build-mingw/KOORDEX-quasimod-windows.zip)
+#   tests/windows/package-by-clicks.sh [ZIP]     (default: build-mingw/KOORDEX-quasimod-windows.zip)
 #
 # Unpacks the zip into a fresh empty folder, puts the sample lists beside the programs, and
 # starts both programs there (from another current folder), driven from outside by
@@ -10,27 +10,23 @@
 # through the Linux batch tools (LINUX_BUILD, default build/) with the same choices and the
 # zip's model, and every list must be the same bytes; quasimod_2008R.exe once more in a second
 # copy with the datum EVRF2007, against quasimod-batch --datum evrf2007. Exit status 0 when
-# every run matches.
+# every run matches. WINDOWS_BUILD names the MinGW build (default build-mingw/),
+# WINE_TEST_PREFIX its Wine prefix (default WINDOWS_BUILD/wineprefix).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 root=$(pwd)
-source scripts/packages.sh
-install_missing_packages unzip wine64 fonts-wine fonts-liberation locales
-windows_build="$root/build-mingw"
+source scripts/wine-prefix.sh  # windows_path
+windows_build="${WINDOWS_BUILD:-$root/build-mingw}"
 linux_build="${LINUX_BUILD:-$root/build}"
+prefix="${WINE_TEST_PREFIX:-$windows_build/wineprefix}"
 zip_file=$(realpath "${1:-$windows_build/KOORDEX-quasimod-windows.zip}")
 driver="$windows_build/bin/program_driver.exe"
 for needed in "$zip_file" "$driver" "$linux_build/bin/koordex-batch" "$linux_build/bin/quasimod-batch"; do
   [ -e "$needed" ] || { echo "missing $needed: build first (scripts/package-windows.sh)" >&2; exit 1; }
 done
 
-unset DISPLAY WAYLAND_DISPLAY
-source scripts/wine-prefix.sh
-prepare_wine_prefix "$windows_build/wineprefix" null
-trap 'wineserver -k 2>/dev/null || true' EXIT
-
 work=$(mktemp -d "${TMPDIR:-/tmp}/windows-package-XXXXXX")
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 program="$work/Obiekt Łąka"   # a surveyor's folder, named in Polish
 mkdir -p "$program" "$work/linux"
 (cd "$program" && unzip -q "$zip_file")
@@ -43,15 +39,15 @@ drive() {  # label, driver arguments...
   local label=$1
   shift
   echo "== $label"
-  if ! (cd "$work" && LANG=pl_PL.UTF-8 timeout 600 wine "$driver" "$@" 2>&1 | tr -d '\r' |
+  if ! (cd "$work" && LANG=pl_PL.UTF-8 "$root/scripts/wine-run.sh" "$prefix" "$driver" "$@" 2>&1 | tr -d '\r' |
         sed 's/^/  /'; exit "${PIPESTATUS[0]}"); then
     echo "  $label FAILED"
     status=1
   fi
 }
-drive "KOORDEX.exe by clicks" --program="$(winepath -w "$program/KOORDEX.exe")" \
+drive "KOORDEX.exe by clicks" --program="$(windows_path "$program/KOORDEX.exe")" \
   --from=1989 --to=2000 --decimals=3 --extra=both
-drive "quasimod_2008R.exe by clicks" --program="$(winepath -w "$program/quasimod_2008R.exe")" \
+drive "quasimod_2008R.exe by clicks" --program="$(windows_path "$program/quasimod_2008R.exe")" \
   --frame=2000
 # The datum EVRF2007 in a second copy of the zip, against quasimod-batch --datum evrf2007.
 evrf2007="$work/Obiekt EVRF2007"
@@ -60,7 +56,7 @@ mkdir -p "$evrf2007" "$work/linux-evrf2007"
 cp "$evrf2007"/przyklady/quasimod_2008R/* "$evrf2007/"
 cp "$evrf2007"/przyklady/quasimod_2008R/* "$evrf2007/quasimod_EVRF2007.bin" "$work/linux-evrf2007/"
 drive "quasimod_2008R.exe by clicks, EVRF2007" \
-  --program="$(winepath -w "$evrf2007/quasimod_2008R.exe")" --frame=1989 --datum=evrf2007
+  --program="$(windows_path "$evrf2007/quasimod_2008R.exe")" --frame=1989 --datum=evrf2007
 
 compared=0
 echo "== The Linux batch tools on the same lists"

@@ -1,35 +1,36 @@
 #!/usr/bin/env bash
-# Files as a Windows office has them, under Wine, for the Windows tools:
+# Files as a Windows office has them, under Wine, for the Windows tools; one CTest test per
+# case:
 #
-#   scripts/windows-file-situations.sh WINDOWS_BIN LINUX_BIN MODEL_FILE
+#   tests/windows/file-situations.sh WINDOWS_BIN LINUX_BIN MODEL_FILE CASE
 #
-# 1. Lists held open by another program (list_holder.exe: without sharing, or sharing reading
-#    only) and a read-only result list: koordex-batch.exe and quasimod-batch.exe stop with
-#    exit 1 and the reason in Polish, and every byte of every list (and of the model) is as
-#    before.
-# 2. A work folder of more than 260 characters named with Polish letters: both tools write
-#    there the same bytes as the Linux tools write in a short folder, quasimod-batch.exe
-#    copied there finds the model beside itself, and Wine's file trace (WINEDEBUG=trace+file)
-#    shows every path of 260 characters or more handed to the system in the \\?\ form.
-# WINEPREFIX must name a prepared prefix. Prints one line per check; exit 0 when all passed.
+# CASE koordex_result_held, koordex_result_shared_reading, koordex_input_held,
+# koordex_result_read_only, quasimod_result_held, quasimod_result_shared_reading,
+# quasimod_model_held, quasimod_result_read_only: a list held open by another program
+# (list_holder.exe: without sharing, or sharing reading only) or a read-only result list;
+# koordex-batch.exe or quasimod-batch.exe stops with exit 1 and the reason in Polish, and
+# every byte of every list (and of the model) is as before.
+# CASE deep_folder: a work folder of more than 260 characters named with Polish letters:
+# both tools write there the same bytes as the Linux tools write in a short folder,
+# quasimod-batch.exe copied there finds the model beside itself, and Wine's file trace
+# (WINEDEBUG=trace+file) shows every path of 260 characters or more handed to the system
+# in the \\?\ form.
+# WINE_TEST_PREFIX names the Wine prefix (scripts/wine-run.sh). The programs run from the
+# scratch folder, wherever the clone lies. Prints one line per check; exit 0 when all passed.
 set -euo pipefail
 
 windows_bin=$(realpath "$1")
 linux_bin=$(realpath "$2")
 model=$(realpath "$3")
-root=$(cd "$(dirname "$0")/.." && pwd)
-: "${WINEPREFIX:?WINEPREFIX must name a prepared Wine prefix}"
-export WINEDEBUG=-all
+case_name=$4
+root=$(cd "$(dirname "$0")/../.." && pwd)
+: "${WINE_TEST_PREFIX:?WINE_TEST_PREFIX must name the Wine prefix}"
+source "$root/scripts/wine-prefix.sh"  # windows_path
+wine_run() { "$root/scripts/wine-run.sh" "$WINE_TEST_PREFIX" "$@"; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/windows-files-XXXXXX")
-wineserver -k 2>/dev/null || true
-wineserver -w 2>/dev/null || true
-wineserver -p  # one server for the holder and the tools: it keeps their files' sharing
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
-
-# The Windows path of a Linux path, on Wine's drive Z: (the root); winepath itself cuts a
-# path at 240 characters.
-windows_path() { local path=$1; printf 'Z:%s' "${path//\//\\}"; }
+trap 'rm -rf "$work"' EXIT
+cd "$work"
 
 failures=0
 pass() { echo "  ok: $1"; }
@@ -62,35 +63,47 @@ held_case() {
   fill_folder "$folder"
   local before
   before=$(snapshot "$folder")
-  local stop="$work/stop" out="$work/holder.out"
+  local stop="$work/stop" out="$work/holder.out" path
+  path=$(windows_path "$folder/$list")
   rm -f "$stop" "$out"
-  wine "$windows_bin/list_holder.exe" --hold="$hold" --until="$(winepath -w "$stop")" \
-    "$(winepath -w "$folder/$list")" >"$out" 2>&1 &
+  wine_run "$windows_bin/list_holder.exe" --hold="$hold" --until="$(windows_path "$stop")" \
+    "$path" >"$out" 2>&1 &
   local holder=$!
-  local tries=0
+  # Waits for the holder's word, however slowly Wine starts on a busy machine; a holder that
+  # ended without it is reported with what it said and how it ended.
+  local waited=0
   until grep -q '^held' "$out" 2>/dev/null; do
-    if ! kill -0 "$holder" 2>/dev/null || [ $tries -ge 600 ]; then
-      fail "$label: the holder did not hold $list ($(tr -d '\r' <"$out"))"
+    if ! kill -0 "$holder" 2>/dev/null; then
+      local holder_status=0
+      wait "$holder" || holder_status=$?
+      fail "$label: the holder did not hold $path (exit $holder_status): $(tr -d '\r' <"$out")"
+      return
+    fi
+    if [ "$waited" -ge 6000 ]; then
+      fail "$label: the holder of $path said nothing in 600 s: $(tr -d '\r' <"$out")"
       touch "$stop"; wait "$holder" || true
       return
     fi
-    tries=$((tries + 1)); sleep 0.1
+    waited=$((waited + 1)); sleep 0.1
   done
   local status=0
-  wine "$windows_bin/$tool.exe" --folder "$(winepath -w "$folder")" "$@" \
+  wine_run "$windows_bin/$tool.exe" --folder "$(windows_path "$folder")" "$@" \
     >"$work/tool.out" 2>"$work/tool.err" || status=$?
   touch "$stop"
-  wait "$holder" || true
+  local holder_status=0
+  wait "$holder" || holder_status=$?
   local message dir
-  dir=$(winepath -w "$folder")
+  dir=$(windows_path "$folder")
   message=${expected//\{dir\}/$dir}
   local after missing="" line
   after=$(snapshot "$folder")
   while IFS= read -r line; do
     tr -d '\r' <"$work/tool.err" | grep -qF -- "$line" || missing="$line"
   done <<<"$message"
-  if [ "$status" -ne 1 ]; then
-    fail "$label: exit $status, not 1"
+  if [ "$holder_status" -ne 0 ]; then
+    fail "$label: the holder ended with $holder_status: $(tr -d '\r' <"$out")"
+  elif [ "$status" -ne 1 ]; then
+    fail "$label: exit $status, not 1: $(tr -d '\r' <"$work/tool.err")"
   elif [ -n "$missing" ]; then
     fail "$label: no line \"$missing\" in: $(tr -d '\r' <"$work/tool.err")"
   elif [ "$before" != "$after" ]; then
@@ -100,32 +113,40 @@ held_case() {
   fi
 }
 
-echo "== Lists held by another program, and read-only"
 in_use="plik jest używany przez inny program"
 koordex=(koordex-batch --from 1989 --to 2000 --extra both)
 quasimod=(quasimod-batch --frame 2000)
-held_case "KOORDEX, result list held without sharing" none XYZ_2000.1 \
-  " *** NIE MOŻNA UTWORZYĆ ZBIORU XYZ_2000.1 ($in_use) - OBLICZENIA PRZERWANE" "${koordex[@]}"
-held_case "KOORDEX, result list held sharing reading only" read XYZ_2000.1 \
-  " *** NIE MOŻNA UTWORZYĆ ZBIORU XYZ_2000.1 ($in_use) - OBLICZENIA PRZERWANE" "${koordex[@]}"
-held_case "KOORDEX, input list held without sharing" none XYZ_1989 \
-  " *** NIE MOŻNA OTWORZYĆ ZBIORU XYZ_1989 ($in_use) - OBLICZENIA PRZERWANE" "${koordex[@]}"
-held_case "KOORDEX, read-only result list" read-only XYZ_2000.1 \
-  " *** NIE MOŻNA UTWORZYĆ ZBIORU XYZ_2000.1 (plik tylko do odczytu) - OBLICZENIA PRZERWANE" \
-  "${koordex[@]}"
 stopped="Obliczenia przerwane."
-held_case "quasimod, result list held without sharing" none bln \
-  "*** Nie można utworzyć listy: {dir}\\bln"$'\n'"($in_use)."$'\n'"$stopped" \
-  "${quasimod[@]}"
-held_case "quasimod, result list held sharing reading only" read blh_e.1 \
-  "*** Nie można utworzyć listy: {dir}\\blh_e.1"$'\n'"($in_use)."$'\n'"$stopped" \
-  "${quasimod[@]}"
-held_case "quasimod, model held without sharing" none quasimod_2008R.bin \
-  "*** Błąd odczytu pliku modelu: {dir}\\quasimod_2008R.bin"$'\n'"($in_use)."$'\n'"$stopped" \
-  "${quasimod[@]}"
-held_case "quasimod, read-only result list" read-only blh_n.1 \
-  "*** Nie można utworzyć listy: {dir}\\blh_n.1"$'\n'"(plik tylko do odczytu)."$'\n'"$stopped" \
-  "${quasimod[@]}"
+case "$case_name" in
+  koordex_result_held) held_case "KOORDEX, result list held without sharing" none XYZ_2000.1 \
+    " *** NIE MOŻNA UTWORZYĆ ZBIORU XYZ_2000.1 ($in_use) - OBLICZENIA PRZERWANE" "${koordex[@]}" ;;
+  koordex_result_shared_reading) held_case "KOORDEX, result list held sharing reading only" \
+    read XYZ_2000.1 \
+    " *** NIE MOŻNA UTWORZYĆ ZBIORU XYZ_2000.1 ($in_use) - OBLICZENIA PRZERWANE" "${koordex[@]}" ;;
+  koordex_input_held) held_case "KOORDEX, input list held without sharing" none XYZ_1989 \
+    " *** NIE MOŻNA OTWORZYĆ ZBIORU XYZ_1989 ($in_use) - OBLICZENIA PRZERWANE" "${koordex[@]}" ;;
+  koordex_result_read_only) held_case "KOORDEX, read-only result list" read-only XYZ_2000.1 \
+    " *** NIE MOŻNA UTWORZYĆ ZBIORU XYZ_2000.1 (plik tylko do odczytu) - OBLICZENIA PRZERWANE" \
+    "${koordex[@]}" ;;
+  quasimod_result_held) held_case "quasimod, result list held without sharing" none bln \
+    "*** Nie można utworzyć listy: {dir}\\bln"$'\n'"($in_use)."$'\n'"$stopped" \
+    "${quasimod[@]}" ;;
+  quasimod_result_shared_reading) held_case "quasimod, result list held sharing reading only" \
+    read blh_e.1 \
+    "*** Nie można utworzyć listy: {dir}\\blh_e.1"$'\n'"($in_use)."$'\n'"$stopped" \
+    "${quasimod[@]}" ;;
+  quasimod_model_held) held_case "quasimod, model held without sharing" none quasimod_2008R.bin \
+    "*** Błąd odczytu pliku modelu: {dir}\\quasimod_2008R.bin"$'\n'"($in_use)."$'\n'"$stopped" \
+    "${quasimod[@]}" ;;
+  quasimod_result_read_only) held_case "quasimod, read-only result list" read-only blh_n.1 \
+    "*** Nie można utworzyć listy: {dir}\\blh_n.1"$'\n'"(plik tylko do odczytu)."$'\n'"$stopped" \
+    "${quasimod[@]}" ;;
+  deep_folder) ;;
+  *) echo "no such case: $case_name" >&2; exit 2 ;;
+esac
+if [ "$case_name" != deep_folder ]; then
+  exit "$((failures > 0))"
+fi
 
 echo "== A work folder of more than 260 characters named with Polish letters"
 deep="$work/long"
@@ -147,12 +168,12 @@ trace="$work/trace.txt"
 : >"$trace"
 status=0
 for from in 1989 2005; do
-  WINEDEBUG=trace+file wine "$windows_bin/koordex-batch.exe" --folder "$deep_windows" \
+  WINE_TEST_DEBUG=trace+file wine_run "$windows_bin/koordex-batch.exe" --folder "$deep_windows" \
     --from $from --to 2000 --extra both >/dev/null 2>>"$trace" || status=$?
   "$linux_bin/koordex-batch" --folder "$work/short" --from $from --to 2000 --extra both \
     >/dev/null 2>&1 || status=$?
 done
-WINEDEBUG=trace+file wine "$windows_bin/quasimod-batch.exe" --folder "$deep_windows" \
+WINE_TEST_DEBUG=trace+file wine_run "$windows_bin/quasimod-batch.exe" --folder "$deep_windows" \
   --frame 2005 >/dev/null 2>>"$trace" || status=$?
 "$linux_bin/quasimod-batch" --folder "$work/short" --frame 2005 >/dev/null 2>&1 || status=$?
 differing=""
@@ -172,7 +193,7 @@ mkdir -p "$work/beside" "$work/beside-linux"
 cp "$root/samples/geoid/bl" "$work/beside/"
 cp "$root/samples/geoid/bl" "$work/beside-linux/"
 status=0
-wine "$deep_windows\\quasimod-batch.exe" --folder "$(windows_path "$work/beside")" \
+wine_run "$deep_windows\\quasimod-batch.exe" --folder "$(windows_path "$work/beside")" \
   --frame 2000 --tasks 1 >/dev/null 2>&1 || status=$?
 "$linux_bin/quasimod-batch" --folder "$work/beside-linux" --model "$model" --frame 2000 --tasks 1 \
   >/dev/null 2>&1 || status=$?

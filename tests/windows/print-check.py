@@ -2,7 +2,7 @@
 """What the Windows front-end's print test sent to the private print server, checked on
 paper: the PostScript job turned into PDF (ps2pdf) and read back (pdfinfo, pdftotext).
 
-    windows-print-check.py JOB.ps PPD
+    tests/windows/print-check.py JOB.ps PPD
 
 The test printed the list "wydruk_probny": 120 lines "Linia NNN Zolc gęślą ..." and, after
 line 60, one long line of words "dlugiN" ending in "koniec". Expected: the job's title, two

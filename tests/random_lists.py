@@ -1,7 +1,9 @@
-"""Input lists for scripts/batch-identity.sh: N random points over Poland (and a few far
-away) with a few thousand malformed, empty and odd lines among them, for both batch tools.
-Deterministic: the same N gives the same bytes.
-Usage: python3 batch_identity_lists.py N FOLDER
+"""The one generator of random input lists for both batch tools: N random points over Poland
+(and a few far away) with malformed, empty and odd lines among them. Deterministic: the
+same arguments give the same bytes. Used by scripts/batch-identity.sh (long lists) and by
+the Windows tools' identity check (tests/windows/identity.sh, short lists, "dense": an odd
+line every few dozen, and points far off, down to the geocentre's refusal radius).
+Usage: python3 tests/random_lists.py N FOLDER [dense]
 Writes FOLDER/XYZ_1989, XYZ_2005, XYZ_2000 (one list, three names) and bl, blh_e, blh_n."""
 import math
 import random
@@ -45,16 +47,22 @@ def cartesian(b, l, h):
             (n * (1 - E2) + h) * math.sin(br))
 
 
-def xyz_lines(rng, count):
+# How often an odd line and a far point come: every so many lines.
+SPARSE = {"xyz_odd": 331, "far": 97, "bl_odd": 307}
+DENSE = {"xyz_odd": 37, "far": 53, "bl_odd": 41}
+
+
+def xyz_lines(rng, count, every):
     for k in range(count):
-        if k % 331 == 0:
+        if k % every["xyz_odd"] == 0:
             yield xyz_odd_line(rng, k)
             continue
         if k == count // 2:
             yield f"LONG 3686332.1841 956976.3043 5099156.1703 {LONG_COMMENT}"
             continue
-        if k % 97 == 0:  # anywhere on Earth, some outside PUW 1992's range
-            b, l, h = rng.uniform(-90, 90), rng.uniform(-180, 180), rng.uniform(-5e4, 1e6)
+        if k % every["far"] == 0:  # anywhere on Earth, some outside PUW 1992's range
+            deepest = -7e6 if every is DENSE else -5e4  # dense: near the geocentre too
+            b, l, h = rng.uniform(-90, 90), rng.uniform(-180, 180), rng.uniform(deepest, 1e6)
         else:
             b, l, h = rng.uniform(49.0, 55.0), rng.uniform(14.0, 24.5), rng.uniform(0, 1500)
         x, y, z = cartesian(b, l, h)
@@ -88,9 +96,9 @@ def bl_odd_line(rng, k, with_height):
     ])
 
 
-def bl_lines(rng, count, with_height):
+def bl_lines(rng, count, with_height, every):
     for k in range(count):
-        if k % 307 == 0:
+        if k % every["bl_odd"] == 0:
             yield bl_odd_line(rng, k, with_height)
             continue
         if k == count // 2:
@@ -119,13 +127,14 @@ def write_list(path, lines, rng):
 
 def main():
     count, folder = int(sys.argv[1]), sys.argv[2]
+    every = DENSE if sys.argv[3:] == ["dense"] else SPARSE
     rng = random.Random(15015)
-    write_list(f"{folder}/XYZ_1989", xyz_lines(rng, count), rng)
+    write_list(f"{folder}/XYZ_1989", xyz_lines(rng, count, every), rng)
     for frame in ("2005", "2000"):
         with open(f"{folder}/XYZ_1989", "rb") as source, open(f"{folder}/XYZ_{frame}", "wb") as copy:
             copy.write(source.read())
     for list_name, with_height in (("bl", False), ("blh_e", True), ("blh_n", True)):
-        write_list(f"{folder}/{list_name}", bl_lines(rng, count, with_height), rng)
+        write_list(f"{folder}/{list_name}", bl_lines(rng, count, with_height, every), rng)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in a prefix of the build's own, made on first use: the
+# emulator of the Windows build (cmake/mingw-w64-x86_64.cmake), through which CTest lists
+# and runs the Windows tests.
+#   scripts/wine-run.sh PREFIX PROGRAM [ARGUMENTS...]
+# WINE_TEST_PREFIX, when set, names the prefix instead (the window tests have one of their
+# own); WINE_TEST_DRIVER: null (default, no display) or x11 (DISPLAY kept). The caller's
+# WINEPREFIX is never used: the tests do not run in another program's prefix.
+# Tests start in parallel: the first one prepares the prefix while the others wait on
+# PREFIX.lock. In a null-driver prefix Wine's server is kept for two minutes after its last
+# program, so that the tests' programs do not each start and end one (and none starts
+# while the last one's is ending).
+set -euo pipefail
+here=$(dirname "$(realpath "$0")")
+if [ "${1:-}" = --prepare ]; then  # under the lock; no display needed
+  unset DISPLAY WAYLAND_DISPLAY
+  source "$here/wine-prefix.sh"
+  prepare_wine_prefix "$2" "$3"
+  if [ "$3" = null ] && wineserver -p120 </dev/null >/dev/null 2>&1; then
+    # A new server: its session's own programs (services, devices) start with the first
+    # program and live as long as the server. Started here, they hold no test's output
+    # open (CTest waits for every holder of a test's output before it ends the test).
+    wineboot </dev/null >/dev/null 2>&1 || true
+  fi
+  exit
+fi
+prefix=$(realpath -m "${WINE_TEST_PREFIX:-$1}")
+shift
+driver=${WINE_TEST_DRIVER:-null}
+[ "$driver" = x11 ] || unset DISPLAY WAYLAND_DISPLAY
+mkdir -p "$(dirname "$prefix")"
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# -o: the lock is not handed on to Wine's server and services, which outlive this call.
+flock -o "$prefix.lock" bash "$here/wine-run.sh" --prepare "$prefix" "$driver" >&2
+export WINEDEBUG=${WINE_TEST_DEBUG:--all}
+# Not exec'd: a program that ends badly is named with its exit code (a start that fails
+# inside Wine may print nothing), and a stop from CTest is handed on to it.
+wine "$@" &
+program=$!
+trap 'kill -TERM "$program" 2>/dev/null' TERM INT
+status=0
+wait "$program" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "scripts/wine-run.sh: $1 ended with exit code $status (prefix $prefix)" >&2
+fi
+exit "$status"

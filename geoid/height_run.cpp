@@ -174,6 +174,7 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
             p.input->Close();
             outputs[k].Close();
         }
+        outputs.Close();  // the result lists take their places together, once all are whole
     } catch (const platform::FileError& failure) {
         // Every list is closed by now (unwinding); only then is the user told.
         host.ShowMessage(ListFailureMessage(failure), MessageKind::Failure);

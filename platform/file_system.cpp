@@ -251,6 +251,21 @@ std::string PathText(const std::filesystem::path& path) {
 #endif
 }
 
+std::string ReplacedFile(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path end = SystemPath(path);
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(end, error))) return path;
+    // Followed link by link: a link whose end is missing still names where it leads.
+    for (int links = 0; links < 40; ++links) {
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(end, error))) break;
+        const std::filesystem::path next = std::filesystem::read_symlink(end, error);
+        if (error) return path;
+        end = next.is_absolute() ? next : end.parent_path() / next;
+    }
+    end = std::filesystem::weakly_canonical(end, error);
+    return error ? path : PathText(end);
+}
+
 std::string ResolveListPath(const std::string& folder, std::string_view name) {
     RequirePlainName(name);
     const std::string stored = StoredEntryName(folder, name);

@@ -31,6 +31,11 @@ bool FileExists(const std::string& path);
 // space) are refused too.
 std::string ResolveListPath(const std::string& folder, std::string_view name);
 
+// The file a list written beside its name replaces (platform/list_io.h): for a symbolic link
+// the end of its chain (where a list opened through the link would be written, whether a file
+// lies there yet or not), so the link stays and leads to the new list; else `path` itself.
+std::string ReplacedFile(const std::string& path);
+
 // `path` as std::filesystem takes it. On Windows the bytes are read as UTF-8, like every
 // path of the file layer: MinGW's library would read a narrow string in the C library's
 // code page and reach another name. Elsewhere the bytes are taken as they are.

@@ -226,6 +226,10 @@ TEST(ListFailures, AdditionalListOnAFullDisk) {
 
     WorkFolder folder;
     folder.Write("XYZ_2000", kPoint);
+    // The lists of an earlier run, and one list never written before.
+    folder.Write("XYZ_2000.1", "old result\r\n");
+    folder.Write("xy92_2000", "old PUW 1992 list\r\n");
+    const std::set<std::string> before = folder.Snapshot();
     RunOutcome outcome;
     {
         const FileSizeLimit full_after(others + 1);
@@ -235,9 +239,8 @@ TEST(ListFailures, AdditionalListOnAFullDisk) {
     ASSERT_EQ(outcome.status, Status::ListFailure);
     EXPECT_EQ(outcome.failure->path(), (folder / "xy92_2000").string());
     EXPECT_EQ(outcome.failure->code(), std::errc::file_too_large);
-    // The lists that worked were still closed with what they held.
-    EXPECT_EQ(ListLines(folder.Read("XYZ_2000.1")).size(), 1u);
-    EXPECT_EQ(ListLines(folder.Read("blh_2000")).size(), 4u);
+    // Every list as it was before the run, the ones written whole too; no new list.
+    EXPECT_EQ(folder.Snapshot(), before);
 }
 
 TEST(ListFailures, InputListThatCannotBeRead) {

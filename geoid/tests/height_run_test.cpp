@@ -494,7 +494,9 @@ TEST(HeightRun, ListsAreClosedAfterAFailure) {
                                         host, *grid),
                   HeightRunOutcome::ListFailure);
     }
-    EXPECT_EQ(FileBytes(folder / "blh_n.1"), "");
+    // Nothing is made of the lists the run would have written.
+    EXPECT_FALSE(std::filesystem::exists(folder / "bln"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "blh_n.1"));
     // Every descriptor the run opened is closed again.
     std::size_t open = 0;
     for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {

@@ -6,6 +6,7 @@
 #include "etrf/frame_chain.h"
 #include "etrf/frame_lists.h"
 #include "geodesy/arithmetic_error.h"
+#include "geodesy/comma_reading.h"
 #include "geodesy/field_conversion.h"
 #include "geodesy/line_text.h"
 #include "geodesy/number_format.h"
@@ -17,6 +18,9 @@ constexpr std::size_t kNameBytes = 16;
 constexpr int kNameWidth = 16;
 constexpr int kCoordinateWidth = 15;
 constexpr std::string_view kDefect = " *** defekt rekordu danych";
+// Windows-1250: "przecinek niejasny (dziesiętny czy separator pól)".
+constexpr std::string_view kUnclearComma =
+    " *** przecinek niejasny (dziesi\xEAtny czy separator p\xF3l)";
 // A real point of the Earth lies farther than this from the geocentre, metres.
 constexpr long double kMinimumRadius = 1000000.0L;
 }  // namespace
@@ -47,11 +51,12 @@ RecordProcessor::RecordProcessor(const RunSettings& settings)
     }
 }
 
-void RecordProcessor::AppendDefectLine(std::string_view name, LineBatch& result) const {
+void RecordProcessor::AppendDefectLine(std::string_view name, LineBatch& result,
+                                       bool unclearComma) const {
     std::string& line = result.Text();
     geodesy::FormatText(name, kNameWidth, line);
     line += ' ';
-    line += kDefect;
+    line += unclearComma ? kUnclearComma : kDefect;
     result.Commit();
 }
 
@@ -74,9 +79,17 @@ void RecordProcessor::Process(std::string_view line, geodesy::LineFields& fields
 
 void RecordProcessor::ProcessGuarded(std::string_view line, geodesy::LineFields& fields,
                                      OutputBatches& out) const {
-    if (geodesy::SplitListLine(line, fields) < 4) return;
+    // Decimal commas read as points (geodesy/comma_reading.h); the copy is this thread's.
+    thread_local std::string decimalLine;
+    const geodesy::CommaSplit split = geodesy::SplitListLineReadingCommas(line, decimalLine, fields);
+    if (split.count < 4) return;
 
-    const std::string_view name = fields.Field(1).substr(0, kNameBytes);
+    const std::string_view name =
+        geodesy::FieldInLine(fields.Field(1), line, decimalLine).substr(0, kNameBytes);
+    if (split.use == geodesy::CommaUse::Unclear) {
+        AppendDefectLine(name, out.result, true);
+        return;
+    }
     geodesy::Cartesian read{};
     if (!geodesy::TryFieldToReal(fields.Field(2), read.X) ||
         !geodesy::TryFieldToReal(fields.Field(3), read.Y) ||

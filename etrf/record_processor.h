@@ -49,7 +49,9 @@ public:
 private:
     // Process with every core routine testing the fault flags itself.
     void ProcessGuarded(std::string_view line, geodesy::LineFields& fields, OutputBatches& out) const;
-    void AppendDefectLine(std::string_view name, LineBatch& result) const;
+    // The defect line, or with `unclearComma` the line of a record whose commas cannot be
+    // read (geodesy/comma_reading.h).
+    void AppendDefectLine(std::string_view name, LineBatch& result, bool unclearComma = false) const;
 
     ReferenceFrame input_;
     ReferenceFrame output_;

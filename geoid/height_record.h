@@ -15,7 +15,7 @@ namespace geoid {
 
 // A line read and converted, waiting for its anomaly.
 struct ParsedRecord {
-    enum class Kind { Skipped, Bad, Outside, Inside };
+    enum class Kind { Skipped, Bad, UnclearComma, Outside, Inside };
     Kind kind = Kind::Skipped;
     std::string_view line;  // the whole input line (a bad record repeats it)
     std::string_view name;  // its first 16 bytes of field 1
@@ -57,11 +57,16 @@ private:
     std::string_view normalHeightLabel_;
     const ModelGrid& grid_;
     geodesy::LineFields fields_;
+    std::string decimalLine_;  // a line of decimal commas read with points
 };
 
 // Prefix of a bad-record line, in Windows-1250: "*** Błędny rekord: " in task 1,
 // "*** Błedny rekord: " (plain e) in tasks 2 and 3.
 std::string_view BadRecordPrefix(HeightTask task) noexcept;
+
+// Prefix of the line of a record whose commas cannot be read (geodesy/comma_reading.h), in
+// Windows-1250: "*** przecinek niejasny (dziesiętny czy separator pól): ", the input line after it.
+std::string_view UnclearCommaPrefix() noexcept;
 
 // Text after the name in an outside line: " *** punkt poza obszarem dopuszczalnym (k)".
 std::string_view OutsideSuffix(HeightTask task) noexcept;

@@ -3,6 +3,7 @@
 #include "etrf/frame_lists.h"
 #include "etrf/record_processor.h"
 #include "geodesy/arithmetic_error.h"
+#include "geodesy/comma_reading.h"
 #include "geodesy/field_conversion.h"
 #include "geodesy/grs80.h"
 #include "geodesy/list_fields.h"
@@ -128,7 +129,8 @@ void ReadHeightList(MapContent& content, const std::string& workFolder, geoid::H
             point.lineNumber = lineNumber;
             point.name = platform::Windows1250ToUtf8(record.name);
             long double B = record.B, L = record.L;
-            if (record.kind == geoid::ParsedRecord::Kind::Bad) {
+            if (record.kind == geoid::ParsedRecord::Kind::Bad ||
+                record.kind == geoid::ParsedRecord::Kind::UnclearComma) {
                 // Its height did not convert, or its B, L did not: only the first have a place.
                 const geoid::ParsedRecord place = positions.Parse(line);
                 if (place.kind != geoid::ParsedRecord::Kind::Inside &&
@@ -234,13 +236,17 @@ MapContent ReadKoordexMap(const std::string& workFolder, geodesy::ReferenceFrame
     content.lists.push_back(list);
 
     geodesy::LineFields fields;
+    std::string decimalLine;
     ReadLines(list.path, content, [&](int lineNumber, const std::string& line) {
         // The run's reading: fewer than four fields make no line; X, Y, Z that do not convert
-        // or lie too near the geocentre make the defect line.
-        if (geodesy::SplitListLine(line, fields) < 4) return;
+        // or lie too near the geocentre, or commas that cannot be read, make the defect line.
+        const geodesy::CommaSplit split =
+            geodesy::SplitListLineReadingCommas(line, decimalLine, fields);
+        if (split.count < 4) return;
         geodesy::Cartesian read{};
         geodesy::Geodetic blh{};
-        bool placed = geodesy::TryFieldToReal(fields.Field(2), read.X) &&
+        bool placed = split.use != geodesy::CommaUse::Unclear &&
+                      geodesy::TryFieldToReal(fields.Field(2), read.X) &&
                       geodesy::TryFieldToReal(fields.Field(3), read.Y) &&
                       geodesy::TryFieldToReal(fields.Field(4), read.Z) &&
                       etrf::PlausibleGeocentricDistance(read.X, read.Y, read.Z);
@@ -265,7 +271,8 @@ MapContent ReadKoordexMap(const std::string& workFolder, geodesy::ReferenceFrame
         }
         point.list = 0;
         point.lineNumber = lineNumber;
-        point.name = platform::Windows1250ToUtf8(fields.Field(1).substr(0, 16));
+        point.name = platform::Windows1250ToUtf8(
+            geodesy::FieldInLine(fields.Field(1), line, decimalLine).substr(0, 16));
         point.hasValue = true;
         point.valueMetres = blh.H;
         point.outcome = runDone ? PointOutcome::Computed : PointOutcome::NotRun;

@@ -68,12 +68,14 @@ void RecordProcessor::Process(std::string_view line, geodesy::LineFields& fields
     const std::size_t blhLines = out.blh.Count();
     const std::size_t puwLines = out.puw.Count();
     const std::size_t xy2000Lines = out.xy2000.Count();
+    const platform::PassedOver passedOver = out.passedOver;
     geodesy::ComputeWithOneFaultTest([&] { ProcessGuarded(line, fields, out); },
                                      [&] {
                                          out.result.Truncate(results);
                                          out.blh.Truncate(blhLines);
                                          out.puw.Truncate(puwLines);
                                          out.xy2000.Truncate(xy2000Lines);
+                                         out.passedOver = passedOver;
                                      });
 }
 
@@ -82,10 +84,14 @@ void RecordProcessor::ProcessGuarded(std::string_view line, geodesy::LineFields&
     // Decimal commas read as points (geodesy/comma_reading.h); the copy is this thread's.
     thread_local std::string decimalLine;
     const geodesy::CommaSplit split = geodesy::SplitListLineReadingCommas(line, decimalLine, fields);
-    if (split.count < 4) return;
+    if (split.count < 4) {
+        ++out.passedOver.skippedLines;
+        return;
+    }
 
-    const std::string_view name =
-        geodesy::FieldInLine(fields.Field(1), line, decimalLine).substr(0, kNameBytes);
+    const std::string_view wholeName = geodesy::FieldInLine(fields.Field(1), line, decimalLine);
+    if (wholeName.size() > kNameBytes) ++out.passedOver.cutNames;
+    const std::string_view name = wholeName.substr(0, kNameBytes);
     if (split.use == geodesy::CommaUse::Unclear) {
         AppendDefectLine(name, out.result, true);
         return;

@@ -6,6 +6,7 @@
 
 #include "etrf/extra_lines.h"
 #include "etrf/line_batch.h"
+#include "platform/passed_over.h"
 #include "etrf/run_types.h"
 #include "geodesy/list_fields.h"
 
@@ -17,7 +18,9 @@ struct OutputBatches {
     LineBatch blh;
     LineBatch puw;
     LineBatch xy2000;
+    platform::PassedOver passedOver;  // of the lines in these batches
     void Clear() noexcept {
+        passedOver = {};
         result.Clear();
         blh.Clear();
         puw.Clear();

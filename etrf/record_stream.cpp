@@ -8,8 +8,8 @@ namespace {
 class RecordWorker {
 public:
     RecordWorker(const RecordProcessor& processor, platform::ListWriter& result,
-                 ExtraListWriter& extras)
-        : processor_(processor), result_(result), extras_(extras) {}
+                 ExtraListWriter& extras, platform::PassedOver* passedOver)
+        : processor_(processor), result_(result), extras_(extras), passedOver_(passedOver) {}
 
     void Process(const platform::InputBlock& block) {
         out_.Clear();
@@ -18,12 +18,14 @@ public:
     void Write(const platform::InputBlock&) {
         result_.WriteEndedLines(out_.result.Lines());
         extras_.WriteLines(out_.blh, out_.puw, out_.xy2000);
+        if (passedOver_) *passedOver_ += out_.passedOver;  // blocks are written one at a time
     }
 
 private:
     const RecordProcessor& processor_;
     platform::ListWriter& result_;
     ExtraListWriter& extras_;
+    platform::PassedOver* passedOver_;
     geodesy::LineFields fields_;
     OutputBatches out_;
 };
@@ -32,8 +34,9 @@ private:
 
 void StreamRecords(platform::ListReader& reader, const RecordProcessor& processor,
                    platform::ListWriter& result, ExtraListWriter& extras,
-                   const platform::StreamOptions& options) {
-    platform::StreamBlocks(reader, options, [&] { return RecordWorker(processor, result, extras); });
+                   const platform::StreamOptions& options, platform::PassedOver* passedOver) {
+    platform::StreamBlocks(reader, options,
+                           [&] { return RecordWorker(processor, result, extras, passedOver); });
 }
 
 }  // namespace etrf

@@ -14,6 +14,7 @@ namespace etrf {
 // open for the caller to close. `options` only decide how the work is spread over threads.
 void StreamRecords(platform::ListReader& reader, const RecordProcessor& processor,
                    platform::ListWriter& result, ExtraListWriter& extras,
-                   const platform::StreamOptions& options = {});
+                   const platform::StreamOptions& options = {},
+                   platform::PassedOver* passedOver = nullptr);
 
 }  // namespace etrf

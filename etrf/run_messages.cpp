@@ -9,7 +9,7 @@ namespace {
 const char* const kNoInputFrame = " *** ALE OKREŚL NAJPIERW ZBIÓR DANYCH ";
 const char* const kNoOutputFrame = " *** ALE OKREŚL NAJPIERW ZBIÓR WYNIKOWY ";
 const char* const kNoInputList = " *** BRAK ZBIORU DANYCH";
-const char* const kCompleted = " KONIEC OBLICZEŃ";
+const std::string kCompleted = " KONIEC OBLICZEŃ";
 
 // The list's name without its folder, cut at the platform's separators ('\\' on Windows too).
 std::string ListName(const std::string& path) {
@@ -49,7 +49,7 @@ std::vector<std::string> OutcomeMessages(const RunOutcome& outcome) {
         case Status::MissingOutputFrame: return {kNoOutputFrame};
         case Status::MissingBothFrames: return {kNoInputFrame, kNoOutputFrame};
         case Status::MissingInputList: return {kNoInputList};
-        case Status::Completed: return {kCompleted};
+        case Status::Completed: return {kCompleted + platform::PassedOverText(outcome.passedOver)};
         case Status::ListFailure:
             if (outcome.failure) return {FailureMessage(*outcome.failure)};
             return {" *** BŁĄD ZBIORU - OBLICZENIA PRZERWANE"};

@@ -10,6 +10,7 @@
 #include "geodesy/reference_frame.h"
 #include "platform/block_stream.h"
 #include "platform/file_error.h"
+#include "platform/passed_over.h"
 
 namespace etrf {
 
@@ -64,6 +65,8 @@ struct RunOutcome {
     // FileRefusal::NotRegularFile, or SameAsInput / SameAsOutput with the other list's path
     // (a hard link, a symbolic link: writing it would destroy that list).
     std::optional<platform::FileError> failure;
+    // Completed: the lines skipped and the names cut, told after the closing message.
+    platform::PassedOver passedOver;
 };
 
 }  // namespace etrf

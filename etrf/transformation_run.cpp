@@ -63,7 +63,8 @@ OutputLists OutputPaths(const RunSettings& settings) {
 // Streams the input list into the lists the run writes; a list refused before streaming is
 // returned (nothing is emptied when it is found).
 std::optional<platform::FileError> StreamLists(const RunSettings& settings,
-                                               const RecordProcessor& processor) {
+                                               const RecordProcessor& processor,
+                                               platform::PassedOver& passedOver) {
     const std::string inputPath =
         platform::ResolveListPath(settings.WorkFolder, ListsOfFrame(settings.InputFrame).inputList);
     const OutputLists lists = OutputPaths(settings);
@@ -83,7 +84,7 @@ std::optional<platform::FileError> StreamLists(const RunSettings& settings,
     // are that one file now, are refused with every file as it was.
     if (auto refusal = outputs.CheckAndEmpty({{reader.path(), reader.identity()}})) return refusal;
 
-    StreamRecords(reader, processor, outputs[0], extras, settings.Stream);
+    StreamRecords(reader, processor, outputs[0], extras, settings.Stream, &passedOver);
 
     reader.Close();
     outputs.Close();
@@ -113,7 +114,7 @@ RunOutcome RunTransformation(const RunSettings& settings) {
 
     try {
         const geodesy::CleanFloatingPointFlags cleanFlags;
-        outcome.failure = StreamLists(settings, processor);
+        outcome.failure = StreamLists(settings, processor, outcome.passedOver);
         outcome.status = outcome.failure ? Status::ListFailure : Status::Completed;
     } catch (const platform::FileError& error) {
         outcome.status = Status::ListFailure;

@@ -78,9 +78,11 @@ ParsedRecord HeightRecordProcessor::Parse(std::string_view line) {
     const std::optional<GridCell> cell = LocateGridCell(r.B, r.L);
     if (!cell) {
         r.kind = ParsedRecord::Kind::Outside;
+        if (first.size() > kNameBytes) ++cutNames_;
         return r;
     }
     r.kind = ParsedRecord::Kind::Inside;
+    if (first.size() > kNameBytes) ++cutNames_;
     r.cell = *cell;
     PrefetchGridCell(grid_, r.cell);
     return r;

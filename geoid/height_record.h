@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "geodesy/list_fields.h"
 #include "geodesy/reference_frame.h"
@@ -50,6 +51,10 @@ public:
     // input line), or left empty. A long line is then never copied into `out`.
     bool WriteHead(const ParsedRecord& record, std::string& out, std::string_view& repeated) const;
 
+    // Names longer than 16 bytes that Parse has cut since the count was last taken, for a
+    // record that writes its name (a computed or an outside point); the count starts again.
+    std::uint64_t TakeCutNames() noexcept { return std::exchange(cutNames_, 0); }
+
 private:
     HeightTask task_;
     geodesy::ReferenceFrame frame_;
@@ -58,6 +63,7 @@ private:
     const ModelGrid& grid_;
     geodesy::LineFields fields_;
     std::string decimalLine_;  // a line of decimal commas read with points
+    std::uint64_t cutNames_ = 0;
 };
 
 // Prefix of a bad-record line, in Windows-1250: "*** Błędny rekord: " in task 1,

@@ -12,6 +12,7 @@
 #include "geoid/run_messages.h"
 #include "platform/file_system.h"
 #include "platform/list_io.h"
+#include "platform/passed_over.h"
 #include "platform/run_outputs.h"
 
 namespace geoid {
@@ -142,6 +143,7 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
         return HeightRunOutcome::NoInputList;
     }
 
+    platform::PassedOver passedOver;
     try {
         const std::vector<HeightTask> tasks = ChosenTasks(settings.WorkFolder, host.ReadTicks());
         const TaskFiles files = FilesOf(tasks, settings.WorkFolder, settings.ModelPath);
@@ -170,7 +172,7 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
                                  platform::JoinPath(settings.WorkFolder, ListsOf(p.task).result));
             host.ShowMessage(WithDatumNote(lists, settings.Datum), MessageKind::Plain);
             StreamHeightTask(*p.input, outputs[k], p.task, settings.Frame, grid, settings.Datum,
-                             settings.Stream);
+                             settings.Stream, &passedOver.cutNames);
             p.input->Close();
             outputs[k].Close();
         }
@@ -181,7 +183,9 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunHost
         return HeightRunOutcome::ListFailure;
     }
 
-    host.ShowMessage(WithDatumNote(kEndOfRunMessage, settings.Datum), MessageKind::Plain);
+    host.ShowMessage(WithDatumNote(kEndOfRunMessage, settings.Datum) +
+                         platform::PassedOverText(passedOver),
+                     MessageKind::Plain);
     return HeightRunOutcome::Completed;
 }
 

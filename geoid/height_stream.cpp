@@ -18,8 +18,8 @@ namespace {
 class HeightWorker {
 public:
     HeightWorker(platform::ListWriter& output, HeightTask task, geodesy::ReferenceFrame frame,
-                 const ModelGrid& grid, HeightDatum datum)
-        : output_(output), processor_(task, frame, grid, datum) {}
+                 const ModelGrid& grid, HeightDatum datum, std::uint64_t* cutNames)
+        : output_(output), processor_(task, frame, grid, datum), cutNames_(cutNames) {}
 
     // Each line is parsed a few lines before it is finished, so that the grid cell it needs
     // is on its way into the cache meanwhile (points of a list are often far apart).
@@ -53,6 +53,9 @@ public:
             lineBegin = line.end;
         }
         output_.WriteEndedLines(bytes.substr(unwritten, lineBegin - unwritten));
+        // Blocks are written one at a time: the count needs no lock.
+        const std::uint64_t cut = processor_.TakeCutNames();
+        if (cutNames_) *cutNames_ += cut;
     }
 
 private:
@@ -62,6 +65,7 @@ private:
     };
     platform::ListWriter& output_;
     HeightRecordProcessor processor_;
+    std::uint64_t* cutNames_;
     std::string bytes_;
     std::vector<OutputLine> lines_;
 };
@@ -70,9 +74,10 @@ private:
 
 void StreamHeightTask(platform::ListReader& input, platform::ListWriter& output,
                       HeightTask task, geodesy::ReferenceFrame frame, const ModelGrid& grid,
-                      HeightDatum datum, const platform::StreamOptions& options) {
+                      HeightDatum datum, const platform::StreamOptions& options,
+                      std::uint64_t* cutNames) {
     platform::StreamBlocks(input, options,
-                           [&] { return HeightWorker(output, task, frame, grid, datum); });
+                           [&] { return HeightWorker(output, task, frame, grid, datum, cutNames); });
 }
 
 }  // namespace geoid

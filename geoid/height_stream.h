@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // Streams one task's input list into its result list on the shared block loop
 // (platform/block_stream.h): the height run keeps only its record processing here. Output is
 // written in input order and is byte for byte the same whatever the number of threads.
@@ -16,10 +17,12 @@ inline constexpr platform::StreamOptions kHeightStream{2, 4096};
 
 // Reads every line of `input`, writes each result line to `output`; `datum` is named in task
 // 2's lines. Throws platform::FileError on the first read or write failure; lines read before
-// a read failure are written first. Does not close the lists.
+// a read failure are written first. Does not close the lists. `cutNames`, when given, grows by
+// the names written cut to 16 bytes.
 void StreamHeightTask(platform::ListReader& input, platform::ListWriter& output,
                       HeightTask task, geodesy::ReferenceFrame frame, const ModelGrid& grid,
                       HeightDatum datum = HeightDatum::Kronstadt86,
-                      const platform::StreamOptions& options = kHeightStream);
+                      const platform::StreamOptions& options = kHeightStream,
+                      std::uint64_t* cutNames = nullptr);
 
 }  // namespace geoid

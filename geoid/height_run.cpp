@@ -50,6 +50,10 @@ std::optional<HeightRunOutcome> LoadModel(const HeightRunSettings& settings,
             host.ShowMessage(ModelReadFailureMessage(settings.ModelPath, loaded.code),
                              MessageKind::Failure);
             return HeightRunOutcome::ModelUnusable;
+        case ModelLoadStatus::ImplausibleValue:
+            host.ShowMessage(ModelImplausibleMessage(settings.ModelPath, loaded.value, loaded.node),
+                             MessageKind::Failure);
+            return HeightRunOutcome::ModelUnusable;
     }
     return HeightRunOutcome::ModelUnusable;
 }

@@ -21,6 +21,11 @@ std::string ModelWrongSizeMessage(const std::string& path, std::uintmax_t bytes)
 // The model file could not be opened or read.
 std::string ModelReadFailureMessage(const std::string& path, const std::error_code& reason);
 
+// A value of the model file that no height anomaly over Poland can have (beyond ±200 m):
+// names the file, the value in metres and its node, and the likely reason.
+std::string ModelImplausibleMessage(const std::string& path, std::int32_t valueUnits,
+                                    std::size_t node);
+
 // A list failed: names the list, what failed and why, and that the run stopped.
 std::string ListFailureMessage(const platform::FileError& failure);
 

@@ -59,12 +59,6 @@ bool EntryExists(const std::string& path) {
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-// True when the path reaches an existing entry, following symlinks.
-bool LeadsToAnEntry(const std::string& path) {
-    struct stat status;
-    return ::stat(path.c_str(), &status) == 0;
-}
-
 char AsciiLower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -95,11 +89,10 @@ std::string JoinWith(const std::string& folder, std::string_view name);
 std::string StoredEntryName(const std::string& folder, std::string_view name) {
     if (EntryExists(JoinWith(folder, name))) return std::string(name);
     std::string chosen;
+    // Every entry of the name counts, a symbolic link that leads nowhere too: it is the list's
+    // entry as the exact spelling's would be, so no second entry is made beside it.
     for (std::string& candidate : FolderEntryNames(folder)) {
         if (!EqualIgnoringAsciiCase(candidate, name)) continue;
-        // A dangling symlink in another spelling is not the list: the exact name would
-        // not have reached it, and following it could create a file outside the folder.
-        if (!LeadsToAnEntry(JoinWith(folder, candidate))) continue;
         if (chosen.empty() || candidate < chosen) chosen = std::move(candidate);
     }
     return chosen;

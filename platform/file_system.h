@@ -19,9 +19,9 @@ bool FileExists(const std::string& path);
 
 // Path of the list `name` inside `folder`. An existing entry whose name equals `name`
 // ignoring ASCII letter case is returned, whatever it is (a folder of that name is returned
-// too, so that opening it fails with a clear reason; a symlink in another spelling whose
-// target is missing is passed over, so that creating the list never creates a file through
-// it, outside the folder); the exact spelling is preferred when
+// too, so that opening it fails with a clear reason, and so is a symbolic link that leads
+// nowhere: writing the list follows it as it would under the exact spelling, and no second
+// entry of the name is made beside it); the exact spelling is preferred when
 // several match, otherwise the smallest in byte order. With no such entry: JoinPath(folder,
 // name), the spelling the caller uses, so a new list gets that spelling. `name` is a plain
 // file name: an empty one, "." or "..", or one with '/', '\\' or a NUL byte is refused with

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -190,9 +191,10 @@ TEST(ListFault, AFailedTaskStopsTheHeightRunBeforeTheNextTask) {
     EXPECT_FALSE(fs::exists(work / "blh_n.1")) << "the failed list was left part-written";
 }
 
-// A symlink named like a list in another letter case, pointing where nothing is yet: the
-// lookup passes over it, so the run creates its list inside the folder and nothing outside.
-TEST(ListSymlinks, DanglingLinkInAnotherSpellingCreatesNothingOutside) {
+// A symlink named like a list in another letter case, pointing where nothing is yet: it is
+// that list's entry, as under the exact spelling, so the list is written where it leads and
+// no second entry of the name is made beside it.
+TEST(ListSymlinks, DanglingLinkInAnotherSpellingIsTheListsEntry) {
     for (const Tool tool : {Tool::Koordex, Tool::Quasimod}) {
         SCOPED_TRACE(ToolName(tool));
         const TempFolder work;
@@ -209,11 +211,15 @@ TEST(ListSymlinks, DanglingLinkInAnotherSpellingCreatesNothingOutside) {
             fs::create_symlink(outside / "bln", work / "BLN");
             lists = {"bln"};
         }
+        const std::vector<std::string> entriesBefore = work.Snapshot();
         const ToolResult result = RunTool(ToolPath(tool), UsualArguments(tool, work.path()));
         EXPECT_EQ(result.exitCode, 0) << result.err;
-        EXPECT_TRUE(outside.Snapshot().empty()) << "a file was created outside the work folder";
+        EXPECT_EQ(work.Snapshot(), entriesBefore) << "a second entry was made beside a link";
+        const std::map<std::string, std::string> ends = {
+            {"XYZ_2000.1", "result"}, {"blh_2000", "blh"}, {"xy92_2000", "puw"}, {"bln", "bln"}};
         for (const std::string& list : lists) {
-            EXPECT_EQ(ListLines(work.Read(list)).size(), tool == Tool::Koordex && list != "XYZ_2000.1" ? 23u : 20u)
+            EXPECT_EQ(ListLines(outside.Read(ends.at(list))).size(),
+                      tool == Tool::Koordex && list != "XYZ_2000.1" ? 23u : 20u)
                 << list;
         }
     }

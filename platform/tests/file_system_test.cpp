@@ -119,6 +119,11 @@ TEST(ResolveListPath, ReturnsEntriesThatAreNotFiles) {
     ScratchFolder folder;
     fs::create_directory(folder / "BLN");
     EXPECT_EQ(ResolveListPath(folder.path(), "bln"), folder / "BLN");
+#ifndef _WIN32
+    // A link that leads nowhere is the list's entry too: no second entry is made beside it.
+    fs::create_symlink(folder / "nowhere", folder / "XY2000_2000");
+    EXPECT_EQ(ResolveListPath(folder.path(), "xy2000_2000"), folder / "XY2000_2000");
+#endif
 }
 
 TEST(ResolveListPath, MissingFolderGivesTheJoinedPath) {

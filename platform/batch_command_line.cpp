@@ -100,7 +100,7 @@ std::string WorkFolderArgument(const BatchArguments& arguments) {
         throw UsageError(folder + " nie jest folderem");
     }
     // A folder that cannot be listed: its lists could be neither found nor written.
-    std::filesystem::directory_iterator entries(path, error);
+    error = FolderListingError(folder);
     if (error) {
         throw UsageError("nie można odczytać folderu " + folder + " (" + PolishErrorText(error) +
                          ")");

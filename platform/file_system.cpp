@@ -244,6 +244,33 @@ std::string PathText(const std::filesystem::path& path) {
 #endif
 }
 
+#ifndef _WIN32
+std::error_code FolderListingError(const std::string& folder) {
+    DIR* directory = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (directory == nullptr) return {errno, std::generic_category()};
+    ::closedir(directory);
+    return {};
+}
+#else
+std::error_code FolderListingError(const std::string& folder) {
+    std::wstring pattern;
+    if (!ToWidePath(JoinWith(folder.empty() ? std::string(".") : folder, "*"), pattern)) {
+        return std::make_error_code(std::errc::invalid_argument);
+    }
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                             FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        // A drive's root holds no "." entry: an empty one finds nothing, and is readable.
+        if (error == ERROR_FILE_NOT_FOUND) return {};
+        return {static_cast<int>(error), std::system_category()};
+    }
+    ::FindClose(search);
+    return {};
+}
+#endif
+
 std::string ReplacedFile(const std::string& path) {
     std::error_code error;
     std::filesystem::path end = SystemPath(path);

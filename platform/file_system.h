@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace platform {
 
@@ -35,6 +36,13 @@ std::string ResolveListPath(const std::string& folder, std::string_view name);
 // the end of its chain (where a list opened through the link would be written, whether a file
 // lies there yet or not), so the link stays and leads to the new list; else `path` itself.
 std::string ReplacedFile(const std::string& path);
+
+// Why the entries of `folder` cannot be listed, or nothing (an empty error code) when they
+// can. On Windows through the system's wide calls in the \\?\ form of a deep path: the C
+// library's folder listing, which std::filesystem uses there, makes the full path in a
+// buffer of 260 characters and so failed for a deep folder whenever the current folder
+// made that full path longer.
+std::error_code FolderListingError(const std::string& folder);
 
 // `path` as std::filesystem takes it. On Windows the bytes are read as UTF-8, like every
 // path of the file layer: MinGW's library would read a narrow string in the C library's

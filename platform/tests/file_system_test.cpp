@@ -126,6 +126,14 @@ TEST(ResolveListPath, ReturnsEntriesThatAreNotFiles) {
 #endif
 }
 
+TEST(FolderListingError, OnlyAFolderThatCanBeListed) {
+    ScratchFolder folder;
+    folder.Put("bl", "a\r\n");
+    EXPECT_FALSE(platform::FolderListingError(folder.path()));
+    EXPECT_TRUE(platform::FolderListingError(folder / "absent"));
+    EXPECT_TRUE(platform::FolderListingError(folder / "bl"));
+}
+
 TEST(ResolveListPath, MissingFolderGivesTheJoinedPath) {
     ScratchFolder folder;
     EXPECT_EQ(ResolveListPath(folder / "absent", "bl"), folder / "absent" + kSeparator + "bl");

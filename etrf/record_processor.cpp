@@ -83,7 +83,8 @@ void RecordProcessor::ProcessGuarded(std::string_view line, geodesy::LineFields&
                                      OutputBatches& out) const {
     // Decimal commas read as points (geodesy/comma_reading.h); the copy is this thread's.
     thread_local std::string decimalLine;
-    const geodesy::CommaSplit split = geodesy::SplitListLineReadingCommas(line, decimalLine, fields);
+    const geodesy::CommaSplit split =
+        geodesy::SplitListLineReadingCommas(line, decimalLine, fields);
     if (split.count < 4) {
         ++out.passedOver.skippedLines;
         return;

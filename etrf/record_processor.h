@@ -54,7 +54,8 @@ private:
     void ProcessGuarded(std::string_view line, geodesy::LineFields& fields, OutputBatches& out) const;
     // The defect line, or with `unclearComma` the line of a record whose commas cannot be
     // read (geodesy/comma_reading.h).
-    void AppendDefectLine(std::string_view name, LineBatch& result, bool unclearComma = false) const;
+    void AppendDefectLine(std::string_view name, LineBatch& result,
+                          bool unclearComma = false) const;
 
     ReferenceFrame input_;
     ReferenceFrame output_;

@@ -33,7 +33,8 @@ CommaUse ReadCommaUse(std::string_view line) noexcept {
     bool standingAlone = false;
     for (std::size_t k = 0; k < line.size(); ++k) {
         if (line[k] != ',') continue;
-        const bool decimal = k > 0 && k + 1 < line.size() && IsDigit(line[k - 1]) && IsDigit(line[k + 1]);
+        const bool decimal =
+            k > 0 && k + 1 < line.size() && IsDigit(line[k - 1]) && IsDigit(line[k + 1]);
         (decimal ? betweenDigits : standingAlone) = true;
     }
     if (!betweenDigits) return CommaUse::Separators;

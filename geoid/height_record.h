@@ -71,7 +71,8 @@ private:
 std::string_view BadRecordPrefix(HeightTask task) noexcept;
 
 // Prefix of the line of a record whose commas cannot be read (geodesy/comma_reading.h), in
-// Windows-1250: "*** przecinek niejasny (dziesiętny czy separator pól): ", the input line after it.
+// Windows-1250: "*** przecinek niejasny (dziesiętny czy separator pól): ", the input line
+// after it.
 std::string_view UnclearCommaPrefix() noexcept;
 
 // Text after the name in an outside line: " *** punkt poza obszarem dopuszczalnym (k)".

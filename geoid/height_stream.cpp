@@ -76,8 +76,8 @@ void StreamHeightTask(platform::ListReader& input, platform::ListWriter& output,
                       HeightTask task, geodesy::ReferenceFrame frame, const ModelGrid& grid,
                       HeightDatum datum, const platform::StreamOptions& options,
                       std::uint64_t* cutNames) {
-    platform::StreamBlocks(input, options,
-                           [&] { return HeightWorker(output, task, frame, grid, datum, cutNames); });
+    platform::StreamBlocks(
+        input, options, [&] { return HeightWorker(output, task, frame, grid, datum, cutNames); });
 }
 
 }  // namespace geoid

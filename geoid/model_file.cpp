@@ -41,7 +41,9 @@ ModelLoadResult LoadModelGrid(const std::string& path, ModelGrid& grid,
                               ModelLoadProgress& progress) {
     // A folder or a pipe in the model's place is told as such, not as a missing file.
     const platform::PathProbe probe = platform::ProbePath(path);
-    if (probe.kind == platform::PathKind::Missing) return ModelLoadResult{ModelLoadStatus::Missing, 0, {}};
+    if (probe.kind == platform::PathKind::Missing) {
+        return ModelLoadResult{ModelLoadStatus::Missing, 0, {}};
+    }
     if (probe.kind == platform::PathKind::Unreachable) {
         return ModelLoadResult{ModelLoadStatus::ReadFailure, 0, probe.code};
     }

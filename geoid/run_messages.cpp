@@ -73,7 +73,8 @@ std::string ModelImplausibleMessage(const std::string& path, std::int32_t valueU
     return "*** Plik modelu nie jest modelem quasi-geoidy nad Polską: " + path + "\nwartość " +
            Metres(valueUnits) + " m w węźle B = " + Hundredths(4800 + row) + "°, L = " +
            Hundredths(1300 + column) +
-           "° wykracza poza ±200 m (plik innego formatu albo o odwróconej kolejności bajtów).\n" +
+           "° wykracza poza ±200 m (plik innego formatu albo o odwróconej kolejności "
+           "bajtów).\n" +
            std::string(kRunStopped);
 }
 

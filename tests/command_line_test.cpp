@@ -317,7 +317,8 @@ TEST(CommandLineRun, QuasimodWritesTheThreeListsOfTheLayoutFixture) {
     }
     EXPECT_EQ(result.err, work / "bl" + "->" + (work / "bln") + "\n" + (work / "blh_e") + "->" +
                               (work / "blh_n.1") + "\n" + (work / "blh_n") + "->" +
-                              (work / "blh_e.1") + "\n koniec obliczeń \nskrócono 3 nazwy do 16 znaków\n");
+                              (work / "blh_e.1") +
+                              "\n koniec obliczeń \nskrócono 3 nazwy do 16 znaków\n");
 }
 
 // Each datum takes its own model file from the work folder; --model overrides either. Task 2's

@@ -176,7 +176,8 @@ TEST_P(FullDisk, LeavesEveryListAsItWas) {
     EXPECT_EQ(work.Snapshot(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, FullDisk, ::testing::ValuesIn(kFullDiskCases), test_names::ByName());
+INSTANTIATE_TEST_SUITE_P(Tools, FullDisk, ::testing::ValuesIn(kFullDiskCases),
+                         test_names::ByName());
 
 TEST(ListFault, AFailedTaskStopsTheHeightRunBeforeTheNextTask) {
     const TempFolder work;

@@ -449,9 +449,12 @@ TEST(Outcomes, SkippedLinesAndCutNamesAreCountedAfterTheClosingMessage) {
     const Case cases[] = {
         {0, 0, ""},
         {1, 0, "\npominięto 1 wiersz o mniej niż czterech polach"},
-        {3, 1, "\npominięto 3 wiersze o mniej niż czterech polach\nskrócono 1 nazwę do 16 znaków"},
-        {5, 2, "\npominięto 5 wierszy o mniej niż czterech polach\nskrócono 2 nazwy do 16 znaków"},
-        {12, 22, "\npominięto 12 wierszy o mniej niż czterech polach\nskrócono 22 nazwy do 16 znaków"},
+        {3, 1,
+         "\npominięto 3 wiersze o mniej niż czterech polach\nskrócono 1 nazwę do 16 znaków"},
+        {5, 2,
+         "\npominięto 5 wierszy o mniej niż czterech polach\nskrócono 2 nazwy do 16 znaków"},
+        {12, 22,
+         "\npominięto 12 wierszy o mniej niż czterech polach\nskrócono 22 nazwy do 16 znaków"},
         {0, 5, "\nskrócono 5 nazw do 16 znaków"},
     };
     for (const Case& c : cases) {
@@ -466,11 +469,13 @@ TEST(Outcomes, SkippedLinesAndCutNamesAreCountedAfterTheClosingMessage) {
             }
             WorkFolder folder;
             folder.Write("XYZ_2000", list);
-            RunSettings settings = Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf89);
+            RunSettings settings =
+                Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf89);
             settings.Stream = {threads, 1};  // a block per line: the counts cross blocks
             const RunOutcome outcome = RunTransformation(settings);
             ASSERT_EQ(outcome.status, Status::Completed);
-            EXPECT_EQ(OutcomeMessages(outcome), std::vector<std::string>{std::string(kCompleted) + c.told});
+            EXPECT_EQ(OutcomeMessages(outcome),
+                      std::vector<std::string>{std::string(kCompleted) + c.told});
         }
     }
 }

@@ -59,7 +59,7 @@ TEST(HeightRun, WritesTheThreeResultListsByteForByte) {
                                              PathMessage(folder, "blh_e", "blh_n.1"),
                                              PathMessage(folder, "blh_n", "blh_e.1"),
                                              // The three names of more than 16 bytes.
-                                             std::string(kEnd) + "\nskrócono 3 nazwy do 16 znaków"};
+                                             kEnd + "\nskrócono 3 nazwy do 16 znaków"};
     std::vector<std::string> twoRuns = oneRun;
     twoRuns.insert(twoRuns.end(), oneRun.begin(), oneRun.end());
     EXPECT_EQ(host.MessageTexts(), twoRuns);

@@ -108,7 +108,8 @@ TEST(ModelFile, AFolderOfTheModelsNameIsNoMissingFile) {
     std::filesystem::create_directory(folder / "quasimod_2008R.bin");
     auto grid = geoid_test::NewGrid();
     geoid::SilentModelLoadProgress progress;
-    const geoid::ModelLoadResult result = LoadModelGrid(folder / "quasimod_2008R.bin", *grid, progress);
+    const geoid::ModelLoadResult result =
+        LoadModelGrid(folder / "quasimod_2008R.bin", *grid, progress);
     EXPECT_EQ(result.status, ModelLoadStatus::ReadFailure);
     EXPECT_EQ(result.code, std::errc::is_a_directory);
 }
@@ -133,7 +134,9 @@ TEST(ModelFile, ValuesBeyond200MetresRefuseTheModel) {
         ScratchFolder folder;
         std::string bytes = geoid_test::ConstantModelBytes(3125000);
         const auto u = static_cast<std::uint32_t>(c.value);
-        for (int b = 0; b < 4; ++b) bytes[4 * c.node + b] = static_cast<char>((u >> (8 * b)) & 0xFF);
+        for (int b = 0; b < 4; ++b) {
+            bytes[4 * c.node + b] = static_cast<char>((u >> (8 * b)) & 0xFF);
+        }
         folder.Put("model", bytes);
         auto grid = geoid_test::NewGrid();
         geoid::SilentModelLoadProgress progress;

@@ -75,6 +75,9 @@ std::vector<std::string> WrittenLines(const std::string& bytes, std::string_view
 // What a record must give, from the reference readings of its fields.
 enum class Expect { Defect, Record, Either };
 
+// After the name: a blank and the text of a line whose commas cannot be read (Windows-1250).
+const std::string kUnclearComma = "  *** przecinek niejasny (dziesi\xEAtny czy separator p\xF3l)";
+
 struct Record {
     std::string name;
     Expect expect = Expect::Defect;
@@ -287,11 +290,20 @@ void CheckRun(const std::vector<std::string>& inputLines, const FrameNames& in, 
         FUZZ_CHECK(puw[static_cast<std::size_t>(k)] == kPuwHeading[k], "PUW 1992 heading line " + std::to_string(k + 1));
     }
     std::size_t r = 0, b = 3, p = 3;
+    std::string storage;
     for (const std::string& line : inputLines) {
-        const std::vector<std::string_view> fields = fuzz::ReferenceFields(line);
-        if (fields.size() < 4) continue;  // skipped without a trace
-        const Record record = ExpectedRecord(fields);
+        const fuzz::ReferenceLineFields read = fuzz::ReferenceFieldsReadingCommas(line, storage);
+        if (read.fields.size() < 4) continue;  // skipped without a trace
         FUZZ_CHECK(r < result.size(), "input line [" + Printable(line) + "] has no result line");
+        const std::string name(read.name.substr(0, 16));
+        if (read.commas == fuzz::ReferenceCommas::Unclear) {
+            // Never computed: the name and the line naming the comma, nothing else.
+            FUZZ_CHECK(result[r++] == fuzz::RightAligned(name, 16) + kUnclearComma,
+                       "input line [" + Printable(line) + "] of unclear commas was not refused");
+            continue;
+        }
+        Record record = ExpectedRecord(read.fields);
+        record.name = name;  // as written, a comma kept
         const std::optional<Written> point = CheckResultLine(result[r++], record, in, out, decimals);
         if (!point) continue;
         FUZZ_CHECK(b < blh.size() && p < puw.size(), "a record line has no BLH or PUW 1992 line");

@@ -50,6 +50,7 @@ ParsedRecord HeightRecordProcessor::Parse(std::string_view line) {
     const std::string_view first = geodesy::FieldInLine(fields_.Field(1), line, decimalLine_);
     if (split.count <= 1 || first == "0") return r;
     r.name = first.substr(0, kNameBytes);
+    r.nameCut = first.size() > kNameBytes;
     if (split.use == geodesy::CommaUse::Unclear) {
         r.kind = ParsedRecord::Kind::UnclearComma;
         return r;
@@ -78,11 +79,9 @@ ParsedRecord HeightRecordProcessor::Parse(std::string_view line) {
     const std::optional<GridCell> cell = LocateGridCell(r.B, r.L);
     if (!cell) {
         r.kind = ParsedRecord::Kind::Outside;
-        if (first.size() > kNameBytes) ++cutNames_;
         return r;
     }
     r.kind = ParsedRecord::Kind::Inside;
-    if (first.size() > kNameBytes) ++cutNames_;
     r.cell = *cell;
     PrefetchGridCell(grid_, r.cell);
     return r;

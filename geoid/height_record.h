@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "geodesy/list_fields.h"
 #include "geodesy/reference_frame.h"
@@ -20,6 +19,7 @@ struct ParsedRecord {
     Kind kind = Kind::Skipped;
     std::string_view line;  // the whole input line (a bad record repeats it)
     std::string_view name;  // its first 16 bytes of field 1
+    bool nameCut = false;   // field 1 is longer: a line that writes the name writes it cut
     std::int32_t degreesB = 0, minutesB = 0, degreesL = 0, minutesL = 0;
     long double secondsB = 0, secondsL = 0;
     long double height = 0;  // tasks 2 and 3
@@ -51,10 +51,6 @@ public:
     // input line), or left empty. A long line is then never copied into `out`.
     bool WriteHead(const ParsedRecord& record, std::string& out, std::string_view& repeated) const;
 
-    // Names longer than 16 bytes that Parse has cut since the count was last taken, for a
-    // record that writes its name (a computed or an outside point); the count starts again.
-    std::uint64_t TakeCutNames() noexcept { return std::exchange(cutNames_, 0); }
-
 private:
     HeightTask task_;
     geodesy::ReferenceFrame frame_;
@@ -63,7 +59,6 @@ private:
     const ModelGrid& grid_;
     geodesy::LineFields fields_;
     std::string decimalLine_;  // a line of decimal commas read with points
-    std::uint64_t cutNames_ = 0;
 };
 
 // Prefix of a bad-record line, in Windows-1250: "*** Błędny rekord: " in task 1,

@@ -19,7 +19,7 @@ class HeightWorker {
 public:
     HeightWorker(platform::ListWriter& output, HeightTask task, geodesy::ReferenceFrame frame,
                  const ModelGrid& grid, HeightDatum datum, std::uint64_t* cutNames)
-        : output_(output), processor_(task, frame, grid, datum), cutNames_(cutNames) {}
+        : output_(output), processor_(task, frame, grid, datum), totalCutNames_(cutNames) {}
 
     // Each line is parsed a few lines before it is finished, so that the grid cell it needs
     // is on its way into the cache meanwhile (points of a list are often far apart).
@@ -28,10 +28,13 @@ public:
         std::array<ParsedRecord, kAhead> ahead;
         bytes_.clear();
         lines_.clear();
+        cutNames_ = 0;
         const std::size_t count = block.Count();
         std::string_view repeated;
         for (std::size_t k = 0; k < count + kAhead; ++k) {
             if (k >= kAhead && processor_.WriteHead(ahead[k % kAhead], bytes_, repeated)) {
+                // A line that repeats its input line (a bad record) does not cut the name.
+                if (repeated.empty() && ahead[k % kAhead].nameCut) ++cutNames_;
                 if (repeated.empty()) bytes_ += "\r\n";
                 lines_.push_back({bytes_.size(), repeated});
             }
@@ -53,9 +56,8 @@ public:
             lineBegin = line.end;
         }
         output_.WriteEndedLines(bytes.substr(unwritten, lineBegin - unwritten));
-        // Blocks are written one at a time: the count needs no lock.
-        const std::uint64_t cut = processor_.TakeCutNames();
-        if (cutNames_) *cutNames_ += cut;
+        // Blocks are written one at a time: the total needs no lock.
+        if (totalCutNames_) *totalCutNames_ += cutNames_;
     }
 
 private:
@@ -65,7 +67,8 @@ private:
     };
     platform::ListWriter& output_;
     HeightRecordProcessor processor_;
-    std::uint64_t* cutNames_;
+    std::uint64_t* totalCutNames_;
+    std::uint64_t cutNames_ = 0;  // in this block
     std::string bytes_;
     std::vector<OutputLine> lines_;
 };

@@ -12,6 +12,9 @@ namespace etrf {
 namespace {
 constexpr int kNameWidth = 16;
 constexpr std::string_view kDefect = " *** defekt rekordu danych";
+// Windows-1250: "przecinek niejasny (dziesiętny czy separator pól)".
+constexpr std::string_view kUnclearComma =
+    " *** przecinek niejasny (dziesi\xEAtny czy separator p\xF3l)";
 }  // namespace
 
 RecordProcessor::RecordProcessor(const RunSettings& settings)
@@ -28,11 +31,12 @@ RecordProcessor::RecordProcessor(const RunSettings& settings)
     if (!read_) throw std::invalid_argument("InputForm is not a form that is read");
 }
 
-void RecordProcessor::AppendDefectLine(std::string_view name, LineBatch& result) const {
+void RecordProcessor::AppendDefectLine(std::string_view name, LineBatch& result,
+                                       bool unclearComma) const {
     std::string& line = result.Text();
     geodesy::FormatText(name, kNameWidth, line);
     line += ' ';
-    line += kDefect;
+    line += unclearComma ? kUnclearComma : kDefect;
     result.Commit();
 }
 
@@ -41,9 +45,10 @@ std::optional<ProcessedRecord> RecordProcessor::Process(std::string_view line,
                                                         OutputBatches& out) const {
     const XyzRecord record = read_(line, fields);
     if (record.kind == XyzRecord::Kind::NoRecord) return std::nullopt;
-    if (record.kind == XyzRecord::Kind::Defect) {
-        AppendDefectLine(record.name, out[ListKind::Result]);
-        return ProcessedRecord{platform::RecordOutcome::BadRecord, record.name};
+    if (record.kind == XyzRecord::Kind::Defect || record.kind == XyzRecord::Kind::UnclearComma) {
+        AppendDefectLine(record.name, out[ListKind::Result],
+                         record.kind == XyzRecord::Kind::UnclearComma);
+        return ProcessedRecord{platform::RecordOutcome::BadRecord, record.name, record.nameCut};
     }
     // The flags are tested once for the record; a record that raised one (rare: absurd
     // coordinates) is made again with every routine testing.
@@ -56,7 +61,7 @@ std::optional<ProcessedRecord> RecordProcessor::Process(std::string_view line,
                                              out.lists[k].Truncate(counts[k]);
                                          }
                                      });
-    return ProcessedRecord{outcome, record.name};
+    return ProcessedRecord{outcome, record.name, record.nameCut};
 }
 
 platform::RecordOutcome RecordProcessor::ProcessRecord(const XyzRecord& record,
@@ -84,7 +89,7 @@ platform::RecordOutcome RecordProcessor::ProcessRecord(const XyzRecord& record,
         // Cannot happen for a point that passed the reading's test; should it, the record is
         // defective and no half-made line may reach a list.
         for (LineBatch& batch : out.lists) batch.Discard();
-        AppendDefectLine(record.name, out[ListKind::Result]);
+        AppendDefectLine(record.name, out[ListKind::Result], false);
         return platform::RecordOutcome::BadRecord;
     }
     for (const ListKindRow& row : kListKinds) {

@@ -24,10 +24,12 @@ struct OutputBatches {
     }
 };
 
-// What became of a record: its outcome and its name (a view into the line).
+// What became of a record: its outcome and its name (a view into the line), written cut
+// to 16 bytes when `nameCut`.
 struct ProcessedRecord {
     platform::RecordOutcome outcome;
     std::string_view name;
+    bool nameCut = false;
 };
 
 class RecordProcessor {
@@ -40,6 +42,8 @@ public:
     // scratch space, reused from line to line.
     // - a line that is no record (the input form's reader): nothing, and no outcome;
     // - a defective record: the defect line, nothing in the additional lists: BadRecord;
+    // - a record whose commas cannot be read: the line naming the comma instead of the
+    //   defect's text, likewise;
     // - otherwise the result line in the output frame and the point's line in each
     //   additional list chosen: Computed.
     // Arithmetic faults stay inside the record: whatever was not complete is dropped and
@@ -52,7 +56,9 @@ public:
 
 private:
     platform::RecordOutcome ProcessRecord(const XyzRecord& record, OutputBatches& out) const;
-    void AppendDefectLine(std::string_view name, LineBatch& result) const;
+    // The defect line, or with `unclearComma` the line of a record whose commas cannot be
+    // read (geodesy/comma_reading.h).
+    void AppendDefectLine(std::string_view name, LineBatch& result, bool unclearComma) const;
 
     ReferenceFrame input_;
     ReferenceFrame output_;

@@ -12,6 +12,7 @@ struct RecordTally {
     RunEvents* events = nullptr;  // null: records not observed
     int list = 0;
     platform::ListFingerprint fingerprint;
+    platform::PassedOver passedOver;  // always counted
 };
 
 // One thread's record processing: the lines of its block turned into the lines of each list.
@@ -23,9 +24,15 @@ public:
     void Process(const platform::InputBlock& block) {
         out_.Clear();
         outcomes_.clear();
+        passedOver_ = {};
         for (std::size_t k = 0; k < block.Count(); ++k) {
             const auto record = processor_.Process(block.Line(k), fields_, out_);
-            if (tally_.events && record) outcomes_.push_back({k, record->outcome, record->name});
+            if (!record) {
+                ++passedOver_.skippedLines;  // fewer than four fields
+                continue;
+            }
+            if (record->nameCut) ++passedOver_.cutNames;  // every record's line writes its name
+            if (tally_.events) outcomes_.push_back({k, record->outcome, record->name});
         }
     }
     void Write(const platform::InputBlock& block) {
@@ -34,6 +41,7 @@ public:
                 lists_[KindIndex(row.kind)]->WriteEndedLines(out_[row.kind].Lines());
             }
         }
+        tally_.passedOver += passedOver_;
         if (!tally_.events) return;
         const std::size_t firstLine = tally_.fingerprint.lines() + 1;
         for (std::size_t k = 0; k < block.Count(); ++k) tally_.fingerprint.AddLine(block.Line(k));
@@ -59,6 +67,7 @@ private:
     geodesy::LineFields fields_;
     OutputBatches out_;
     std::vector<Note> outcomes_;
+    platform::PassedOver passedOver_;  // in this block
 };
 
 }  // namespace
@@ -71,7 +80,8 @@ platform::ListSummary StreamRecords(platform::ListReader& reader, const RecordPr
     tally.list = list;
     platform::StreamBlocks(reader, options,
                            [&] { return RecordWorker(processor, lists, tally); });
-    return {tally.events ? tally.fingerprint.value() : 0, tally.fingerprint.lines()};
+    return {tally.events ? tally.fingerprint.value() : 0, tally.fingerprint.lines(),
+            tally.passedOver};
 }
 
 }  // namespace etrf

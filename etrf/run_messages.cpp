@@ -1,6 +1,7 @@
 #include "etrf/run_messages.h"
 
 #include "platform/file_system.h"
+#include "platform/passed_over.h"
 #include "platform/system_error_text.h"
 
 namespace etrf {
@@ -9,7 +10,7 @@ namespace {
 const char* const kNoInputFrame = " *** ALE OKREŚL NAJPIERW ZBIÓR DANYCH ";
 const char* const kNoOutputFrame = " *** ALE OKREŚL NAJPIERW ZBIÓR WYNIKOWY ";
 const char* const kNoInputList = " *** BRAK ZBIORU DANYCH";
-const char* const kCompleted = " KONIEC OBLICZEŃ";
+const std::string kCompleted = " KONIEC OBLICZEŃ";
 
 // The list's name without its folder, cut at the platform's separators ('\\' on Windows too).
 std::string ListName(const std::string& path) {
@@ -45,13 +46,24 @@ std::string FailureMessage(const platform::FileError& failure) {
 
 std::vector<RunMessage> MessagesOf(const RunOutcome& outcome) {
     using K = RunMessageKind;
+    const auto of = [](K kind) {
+        RunMessage message;
+        message.kind = kind;
+        return message;
+    };
+    RunMessage message = of(K::Completed);
     switch (outcome.status) {
-        case Status::MissingInputFrame: return {{K::NoInputFrame, {}}};
-        case Status::MissingOutputFrame: return {{K::NoOutputFrame, {}}};
-        case Status::MissingBothFrames: return {{K::NoInputFrame, {}}, {K::NoOutputFrame, {}}};
-        case Status::MissingInputList: return {{K::NoInputList, {}}};
-        case Status::Completed: return {{K::Completed, {}}};
-        case Status::ListFailure: return {{K::ListFailure, outcome.failure}};
+        case Status::MissingInputFrame: return {of(K::NoInputFrame)};
+        case Status::MissingOutputFrame: return {of(K::NoOutputFrame)};
+        case Status::MissingBothFrames: return {of(K::NoInputFrame), of(K::NoOutputFrame)};
+        case Status::MissingInputList: return {of(K::NoInputList)};
+        case Status::Completed:
+            message.passedOver = outcome.passedOver;
+            return {message};
+        case Status::ListFailure:
+            message = of(K::ListFailure);
+            message.failure = outcome.failure;
+            return {message};
     }
     return {};
 }
@@ -61,7 +73,8 @@ std::string MessageText(const RunMessage& message) {
         case RunMessageKind::NoInputFrame: return kNoInputFrame;
         case RunMessageKind::NoOutputFrame: return kNoOutputFrame;
         case RunMessageKind::NoInputList: return kNoInputList;
-        case RunMessageKind::Completed: return kCompleted;
+        case RunMessageKind::Completed:
+            return kCompleted + platform::PassedOverText(message.passedOver);
         case RunMessageKind::ListFailure:
             if (message.failure) return FailureMessage(*message.failure);
             return " *** BŁĄD ZBIORU - OBLICZENIA PRZERWANE";

@@ -2,6 +2,7 @@
 
 #include "geodesy/angles.h"
 #include "geodesy/arithmetic_error.h"
+#include "geodesy/comma_reading.h"
 #include "geodesy/field_conversion.h"
 #include "geodesy/line_text.h"
 #include "geodesy/number_format.h"
@@ -13,12 +14,25 @@ namespace {
 constexpr std::size_t kNameBytes = 16;
 }  // namespace
 
+std::string_view UnclearCommaPrefix() noexcept {
+    return "*** przecinek niejasny (dziesi\xEAtny czy separator p\xF3l): ";
+}
+
 ParsedRecord HeightRecordReader::Read(std::string_view line) {
     ParsedRecord r;
     r.line = line;
-    const int count = geodesy::SplitListLine(line, fields_);
-    if (count <= 1 || fields_.Field(1) == "0") return r;
-    r.name = fields_.Field(1).substr(0, kNameBytes);
+    // Decimal commas read as points; the name keeps the line's bytes, which outlive the copy
+    // made for the next line.
+    const geodesy::CommaSplit split =
+        geodesy::SplitListLineReadingCommas(line, decimalLine_, fields_);
+    const std::string_view first = geodesy::FieldInLine(fields_.Field(1), line, decimalLine_);
+    if (split.count <= 1 || first == "0") return r;
+    r.name = first.substr(0, kNameBytes);
+    r.nameCut = first.size() > kNameBytes;
+    if (split.use == geodesy::CommaUse::Unclear) {
+        r.kind = ParsedRecord::Kind::UnclearComma;
+        return r;
+    }
     // In this order; the first field that does not convert ends the reading. The forms that
     // do not throw: a conversion error would copy the field, however long it is.
     const bool positionConverted =
@@ -86,6 +100,10 @@ bool HeightRecordProcessor::WriteHead(const ParsedRecord& r, std::string& out,
             return false;
         case ParsedRecord::Kind::Bad:
             out.append(row_.badRecordPrefix);
+            repeated = r.line;
+            return true;
+        case ParsedRecord::Kind::UnclearComma:
+            out.append(UnclearCommaPrefix());
             repeated = r.line;
             return true;
         case ParsedRecord::Kind::Outside:

@@ -17,10 +17,11 @@ namespace geoid {
 
 // A line read and converted, waiting for its anomaly.
 struct ParsedRecord {
-    enum class Kind { Skipped, Bad, Outside, Inside };
+    enum class Kind { Skipped, Bad, UnclearComma, Outside, Inside };
     Kind kind = Kind::Skipped;
     std::string_view line;  // the whole input line (a bad record repeats it)
     std::string_view name;  // its first 16 bytes of field 1
+    bool nameCut = false;   // field 1 is longer: a line that writes the name writes it cut
     std::int32_t degreesB = 0, minutesB = 0, degreesL = 0, minutesL = 0;
     long double secondsB = 0, secondsL = 0;
     long double height = 0;    // tasks that read a height
@@ -30,21 +31,29 @@ struct ParsedRecord {
 };
 
 // Fields: 1 name (first 16 bytes used), 2-4 B (deg, min: integers; sec: real),
-// 5-7 L likewise, 8 H in metres (tasks that read a height). Later fields are ignored.
-// One reader per thread: it owns the LineFields it reuses for every line.
+// 5-7 L likewise, 8 H in metres (tasks that read a height). Later fields are ignored. Commas
+// read by the decimal-comma rule (geodesy/comma_reading.h); the name keeps the bytes it was
+// written with. One reader per thread: it owns the LineFields it reuses for every line.
 class HeightRecordReader {
 public:
     explicit HeightRecordReader(HeightTask task) : row_(RowOf(task)) {}
 
-    // Skipped: fewer than two fields, or first field "0". Bad: a field that does not convert,
-    // or degrees whose seconds of arc overflow 32 bits. Outside: B, L outside the model's
-    // area. `line` must outlive the record.
+    // Skipped: fewer than two fields, or first field "0". UnclearComma: commas that cannot
+    // be read, nothing converted. Bad: a field that does not convert, or degrees whose
+    // seconds of arc overflow 32 bits. Outside: B, L outside the model's area. `line` must
+    // outlive the record.
     ParsedRecord Read(std::string_view line);
 
 private:
     const HeightTaskRow& row_;
     geodesy::LineFields fields_;
+    std::string decimalLine_;  // a line of decimal commas read with points
 };
+
+// Prefix of the line of a record whose commas cannot be read (geodesy/comma_reading.h), in
+// Windows-1250: "*** przecinek niejasny (dziesiętny czy separator pól): ", the input line
+// after it, in every task.
+std::string_view UnclearCommaPrefix() noexcept;
 
 class HeightRecordProcessor {
 public:

@@ -18,6 +18,8 @@ constexpr std::string_view kPuwRule =
     " -------------------------------------------------------------------------------------"
     "------------------------";
 constexpr std::string_view kBlhDefect = " *** defekt rekordu danych ";  // blank at each end
+// In H's column of a point given without a height; read back as no height.
+constexpr std::string_view kHeightMissingColumn = "brak H";
 // The defect line of both plane lists (PUW 1992 and PL-2000).
 constexpr std::string_view kPlaneListDefect = " *** defekt rekordu danych";
 constexpr std::string_view kPuwOutOfRange =
@@ -99,7 +101,11 @@ void FormatBlhLine(const PointToWrite& point, const LineStyle& style, std::strin
     text.Text("  ");
     AppendDms(l, text);
     text.Text("  ");
-    text.Fixed(point.blh->H, 9, 4).Char(' ');
+    if (point.heightMissing) {
+        text.Text(kHeightMissingColumn, 9).Char(' ');
+    } else {
+        text.Fixed(point.blh->H, 9, 4).Char(' ');
+    }
     text.Text(style.outputLabel).Char('z').Text(style.inputLabel);
     line.append(text.View());
 }

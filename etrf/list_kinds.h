@@ -70,6 +70,7 @@ struct PointToWrite {
     geodesy::Cartesian xyz{};               // metres, output frame
     const geodesy::Geodetic* blh = nullptr; // B, L (seconds of arc), H (m) on GRS80; null when
                                             // the conversion failed (the line says so)
+    bool heightMissing = false;             // made with H = 0: no H or X, Y, Z is written
 };
 
 // What every line of a run shares.
@@ -123,5 +124,17 @@ extern const std::array<AdditionalListChoice, 8> kAdditionalListChoices;
 
 // Whether a list of the kind can be a run's input (its row has a reader).
 inline bool IsInputForm(ListKind kind) { return RowOf(kind).read != nullptr; }
+
+// One choice of the input form: the window's item of the same place (the box "postać zbioru
+// wejściowego") and the batch tool's name for it. Each form is read as KOORDEX writes its own
+// list of that kind and as plain lines of a name and numbers (etrf/input_records.h).
+struct InputFormChoice {
+    ListKind kind;
+    std::string_view windowItem;  // "XYZ", "BLH", "PUW 1992", "PL-2000"
+    std::string_view batchName;   // "--input" value: "xyz", "blh", "puw92", "pl2000"
+};
+
+// In the order of the box's items, XYZ first.
+extern const std::array<InputFormChoice, 4> kInputFormChoices;
 
 }  // namespace etrf

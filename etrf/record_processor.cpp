@@ -44,11 +44,23 @@ std::optional<ProcessedRecord> RecordProcessor::Process(std::string_view line,
                                                         geodesy::LineFields& fields,
                                                         OutputBatches& out) const {
     const XyzRecord record = read_(line, fields);
-    if (record.kind == XyzRecord::Kind::NoRecord) return std::nullopt;
+    if (record.kind == XyzRecord::Kind::NoRecord) {
+        if (record.skippedLine) ++out.passedOver.skippedLines;
+        return std::nullopt;
+    }
+    if (record.nameCut) ++out.passedOver.cutNames;  // every record's line writes its name
     if (record.kind == XyzRecord::Kind::Defect || record.kind == XyzRecord::Kind::UnclearComma) {
         AppendDefectLine(record.name, out[ListKind::Result],
                          record.kind == XyzRecord::Kind::UnclearComma);
-        return ProcessedRecord{platform::RecordOutcome::BadRecord, record.name, record.nameCut};
+        return ProcessedRecord{platform::RecordOutcome::BadRecord, record.name};
+    }
+    if (record.kind == XyzRecord::Kind::Outside) {
+        LineBatch& result = out[ListKind::Result];
+        geodesy::FormatText(record.name, kNameWidth, result.Text());
+        result.Text() += ' ';
+        result.Text() += record.outsideText;
+        result.Commit();
+        return ProcessedRecord{platform::RecordOutcome::Outside, record.name};
     }
     // The flags are tested once for the record; a record that raised one (rare: absurd
     // coordinates) is made again with every routine testing.
@@ -61,13 +73,14 @@ std::optional<ProcessedRecord> RecordProcessor::Process(std::string_view line,
                                              out.lists[k].Truncate(counts[k]);
                                          }
                                      });
-    return ProcessedRecord{outcome, record.name, record.nameCut};
+    return ProcessedRecord{outcome, record.name};
 }
 
 platform::RecordOutcome RecordProcessor::ProcessRecord(const XyzRecord& record,
                                                        OutputBatches& out) const {
     try {
         PointToWrite point{record.name, TransformBetweenFrames(input_, output_, record.xyz)};
+        point.heightMissing = record.heightMissing;
         geodesy::Geodetic geodetic{};
         if (needsGeodetic_) {
             bool converted = false;

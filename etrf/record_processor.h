@@ -18,18 +18,18 @@ namespace etrf {
 // The lines one block of input yields, per list kind, in input order.
 struct OutputBatches {
     std::array<LineBatch, kListKindCount> lists;
+    platform::PassedOver passedOver;  // of the lines these batches were made from
     LineBatch& operator[](ListKind kind) noexcept { return lists[KindIndex(kind)]; }
     void Clear() noexcept {
         for (LineBatch& batch : lists) batch.Clear();
+        passedOver = {};
     }
 };
 
-// What became of a record: its outcome and its name (a view into the line), written cut
-// to 16 bytes when `nameCut`.
+// What became of a record: its outcome and its name (a view into the line).
 struct ProcessedRecord {
     platform::RecordOutcome outcome;
     std::string_view name;
-    bool nameCut = false;
 };
 
 class RecordProcessor {
@@ -44,8 +44,11 @@ public:
     // - a defective record: the defect line, nothing in the additional lists: BadRecord;
     // - a record whose commas cannot be read: the line naming the comma instead of the
     //   defect's text, likewise;
+    // - a plane position outside its system's area: the system's out-of-area line, nothing
+    //   in the additional lists: Outside;
     // - otherwise the result line in the output frame and the point's line in each
-    //   additional list chosen: Computed.
+    //   additional list chosen: Computed; a point without a height (made with H = 0) gets
+    //   lines without H and without X, Y, Z (the list kinds' formatters).
     // Arithmetic faults stay inside the record: whatever was not complete is dropped and
     // the record gets the defect line.
     std::optional<ProcessedRecord> Process(std::string_view line, geodesy::LineFields& fields,

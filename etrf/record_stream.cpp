@@ -24,15 +24,9 @@ public:
     void Process(const platform::InputBlock& block) {
         out_.Clear();
         outcomes_.clear();
-        passedOver_ = {};
         for (std::size_t k = 0; k < block.Count(); ++k) {
             const auto record = processor_.Process(block.Line(k), fields_, out_);
-            if (!record) {
-                ++passedOver_.skippedLines;  // fewer than four fields
-                continue;
-            }
-            if (record->nameCut) ++passedOver_.cutNames;  // every record's line writes its name
-            if (tally_.events) outcomes_.push_back({k, record->outcome, record->name});
+            if (tally_.events && record) outcomes_.push_back({k, record->outcome, record->name});
         }
     }
     void Write(const platform::InputBlock& block) {
@@ -41,7 +35,7 @@ public:
                 lists_[KindIndex(row.kind)]->WriteEndedLines(out_[row.kind].Lines());
             }
         }
-        tally_.passedOver += passedOver_;
+        tally_.passedOver += out_.passedOver;
         if (!tally_.events) return;
         const std::size_t firstLine = tally_.fingerprint.lines() + 1;
         for (std::size_t k = 0; k < block.Count(); ++k) tally_.fingerprint.AddLine(block.Line(k));
@@ -67,7 +61,6 @@ private:
     geodesy::LineFields fields_;
     OutputBatches out_;
     std::vector<Note> outcomes_;
-    platform::PassedOver passedOver_;  // in this block
 };
 
 }  // namespace

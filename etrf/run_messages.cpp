@@ -10,6 +10,8 @@ namespace {
 const char* const kNoInputFrame = " *** ALE OKREŚL NAJPIERW ZBIÓR DANYCH ";
 const char* const kNoOutputFrame = " *** ALE OKREŚL NAJPIERW ZBIÓR WYNIKOWY ";
 const char* const kNoInputList = " *** BRAK ZBIORU DANYCH";
+const char* const kInputAsResult =
+    " *** WYKAZ DODATKOWY ZASTĄPIŁBY ZBIÓR DANYCH - WYBIERZ INNY ZBIÓR WYNIKOWY LUB INNE WYKAZY";
 const std::string kCompleted = " KONIEC OBLICZEŃ";
 
 // The list's name without its folder, cut at the platform's separators ('\\' on Windows too).
@@ -57,6 +59,7 @@ std::vector<RunMessage> MessagesOf(const RunOutcome& outcome) {
         case Status::MissingOutputFrame: return {of(K::NoOutputFrame)};
         case Status::MissingBothFrames: return {of(K::NoInputFrame), of(K::NoOutputFrame)};
         case Status::MissingInputList: return {of(K::NoInputList)};
+        case Status::InputListAsResult: return {of(K::InputListAsResult)};
         case Status::Completed:
             message.passedOver = outcome.passedOver;
             return {message};
@@ -73,6 +76,7 @@ std::string MessageText(const RunMessage& message) {
         case RunMessageKind::NoInputFrame: return kNoInputFrame;
         case RunMessageKind::NoOutputFrame: return kNoOutputFrame;
         case RunMessageKind::NoInputList: return kNoInputList;
+        case RunMessageKind::InputListAsResult: return kInputAsResult;
         case RunMessageKind::Completed:
             return kCompleted + platform::PassedOverText(message.passedOver);
         case RunMessageKind::ListFailure:

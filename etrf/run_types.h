@@ -36,12 +36,16 @@ enum class Status {
     MissingOutputFrame,
     MissingBothFrames,
     MissingInputList,
+    // A list to be written is the input list itself (a BLH, PUW 1992 or PL-2000 input with
+    // the additional list of its own form in its own frame): refused, nothing looked at.
+    InputListAsResult,
     Completed,
     ListFailure,  // a list could not be opened, read, created or written; see RunOutcome::failure
 };
 
 // Which of the six lists existed as files when the run began, before it created anything.
-// Index order: XYZ_1989, XYZ_2005, XYZ_2000, XYZ_1989.1, XYZ_2005.1, XYZ_2000.1.
+// Index order: the input lists of the run's form in ETRF89, ETRF2005, ETRF2000 (XYZ_1989,
+// XYZ_2005, XYZ_2000 for the XYZ form), then XYZ_1989.1, XYZ_2005.1, XYZ_2000.1.
 struct ListPresence {
     static constexpr std::size_t kFrameCount = 3;
     std::array<bool, 2 * kFrameCount> present{};
@@ -76,6 +80,7 @@ enum class RunMessageKind {
     NoInputFrame,  // " *** ALE OKREŚL NAJPIERW ZBIÓR DANYCH "
     NoOutputFrame,
     NoInputList,
+    InputListAsResult,  // the run would write over its own input list
     Completed,     // " KONIEC OBLICZEŃ", then what the run passed over, when it did
     ListFailure,   // `failure` names the list, what failed and the system's code
 };

@@ -109,6 +109,13 @@ RunOutcome Transform(const RunSettings& settings, RunEvents& events) {
     // Made before any list is looked at, so bad settings touch nothing.
     const RecordProcessor processor(settings);
 
+    // A BLH, PUW 1992 or PL-2000 input with its own kind chosen in its own frame would be
+    // written over by its results: refused before any list is looked at.
+    if (settings.InputFrame == settings.OutputFrame && processor.Kinds().Has(settings.InputForm)) {
+        outcome.status = Status::InputListAsResult;
+        return outcome;
+    }
+
     outcome.presence = LookUpLists(settings.WorkFolder);
     const bool inputPresent = platform::FileExists(platform::ResolveListPath(
         settings.WorkFolder, ListName(settings.InputForm, settings.InputFrame)));

@@ -32,7 +32,10 @@ XyzRecord ReadXyzRecord(std::string_view line, geodesy::LineFields& fields) {
     thread_local std::string decimalLine;
     const geodesy::CommaSplit split =
         geodesy::SplitListLineReadingCommas(line, decimalLine, fields);
-    if (split.count < 4) return record;
+    if (split.count < 4) {
+        record.skippedLine = true;
+        return record;
+    }
     const std::string_view wholeName = geodesy::FieldInLine(fields.Field(1), line, decimalLine);
     record.name = wholeName.substr(0, kNameBytes);
     record.nameCut = wholeName.size() > kNameBytes;

@@ -1,5 +1,7 @@
 #include "geodesy/pl2000.h"
 
+#include <cmath>
+
 namespace geodesy {
 
 namespace {
@@ -19,6 +21,20 @@ constexpr GaussKrugerZone MakeZone(int zone) {
             zone * 1000000.0L + 500000.0L};
 }
 constexpr GaussKrugerZone kZones[4] = {MakeZone(5), MakeZone(6), MakeZone(7), MakeZone(8)};
+
+constexpr GaussKrugerZone MakeInverseZone(int zone) {
+    return {"Pl2000ToGeodetic", 3.0L * zone * kArcSecondsPerDegree, kScale, 0.0L,
+            zone * 1000000.0L + 500000.0L};
+}
+constexpr GaussKrugerZone kInverseZones[4] = {MakeInverseZone(5), MakeInverseZone(6),
+                                              MakeInverseZone(7), MakeInverseZone(8)};
+
+// How far from its central meridian a zone's point may lie, seconds of arc, and a plane
+// box around the area that keeps the series far from overflow (metres: 48.5 deg N lies
+// near x = 5370 km, 56 deg N near x = 6210 km).
+constexpr long double kMaxFromCentralMeridian = 2.0L * kArcSecondsPerDegree;
+constexpr long double kMinX = 4000000.0L, kMaxX = 7500000.0L;
+constexpr long double kMaxEastingOffset = 400000.0L;
 }  // namespace
 
 bool InPl2000Area(long double B, long double L) noexcept {
@@ -36,6 +52,33 @@ std::optional<Pl2000Point> GeodeticToPl2000(long double B, long double L) {
     if (!InPl2000Area(B, L)) return std::nullopt;
     const int zone = Pl2000Zone(L);
     return Pl2000Point{zone, GeodeticToGaussKruger(B, L, kZones[zone - 5])};
+}
+
+}  // namespace geodesy
+
+namespace geodesy {
+
+int Pl2000ZoneOfEasting(long double y) noexcept {
+    if (!(y >= 5000000.0L && y < 9000000.0L)) return 0;
+    return static_cast<int>(y / 1000000.0L);
+}
+
+PlaneToGeodeticResult Pl2000ToGeodetic(long double x, long double y) {
+    const int zone = Pl2000ZoneOfEasting(y);
+    if (zone == 0) return {PlaneRefusal::NoZone, {0.0L, 0.0L}};
+    constexpr PlaneToGeodeticResult kOutside{PlaneRefusal::OutsideDomain, {0.0L, 0.0L}};
+    const GaussKrugerZone& parameters = kInverseZones[zone - 5];
+    if (!(x >= kMinX && x <= kMaxX &&
+          std::fabs(y - parameters.falseEasting) <= kMaxEastingOffset)) {
+        return kOutside;
+    }
+    const GeodeticArcSeconds position = GaussKrugerToGeodetic(x, y, parameters);
+    if (!InPl2000Area(position.B, position.L) ||
+        !(std::fabs(position.L - parameters.centralMeridianArcSeconds) <=
+          kMaxFromCentralMeridian)) {
+        return kOutside;
+    }
+    return {PlaneRefusal::None, position};
 }
 
 }  // namespace geodesy

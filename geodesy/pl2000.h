@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "geodesy/gauss_kruger.h"
+#include "geodesy/gauss_kruger_inverse.h"
 
 namespace geodesy {
 
@@ -31,5 +32,19 @@ int Pl2000Zone(long double L) noexcept;
 // parameters, and EPSG:2176..2179) over Poland and along the boundaries: x within 1.9e-7 m,
 // y within 1.7e-8 m, m within 5.8e-11, gamma within 8.8e-10 grad (the 7-decimal 200/pi).
 std::optional<Pl2000Point> GeodeticToPl2000(long double B, long double L);
+
+// The zone an easting names by its leading digit: 5, 6, 7 or 8 for y (metres) from
+// 5000000 up to below 9000000, 0 for any other y (a NaN too).
+int Pl2000ZoneOfEasting(long double y) noexcept;
+
+// x (northing), y (easting, with the zone's false easting) in metres -> B, L in seconds of
+// arc, in the zone y names (Pl2000ZoneOfEasting); the inverse of GeodeticToPl2000.
+// Refused: PlaneRefusal::NoZone when y names no zone; PlaneRefusal::OutsideDomain when the
+// point lies outside the PL-2000 area (InPl2000Area) or more than 2 deg from its zone's
+// central meridian (the zone's 3 deg strip and half a degree beyond either edge), never
+// computed into a meaningless point. Against PROJ's inverse tmerc with each zone's
+// parameters over 48.6..55.9 N and up to each zone's edges: B within 1.3e-9, L within
+// 1.9e-10 seconds of arc (4e-8 m); back through GeodeticToPl2000 within 1.5e-7 m.
+PlaneToGeodeticResult Pl2000ToGeodetic(long double x, long double y);
 
 }  // namespace geodesy

@@ -4,6 +4,7 @@
 // named in grs80_constants.h).
 // One zone of the Gauss-Krueger projection (gauss_kruger.h).
 #include "geodesy/gauss_kruger.h"
+#include "geodesy/gauss_kruger_inverse.h"
 
 namespace geodesy {
 
@@ -18,5 +19,13 @@ using Puw1992Point = GaussKrugerPoint;
 // Against PROJ (tmerc, k = 0.9993, its exact algorithm) over 45..60 N, 10..30 E:
 // x, y within 2.4e-7 m, m within 6.4e-11, gamma within 6.5e-9 grad (the 7-decimal 200/pi).
 Puw1992Point GeodeticToPuw1992(long double B, long double L);
+
+// x (northing), y (easting) in metres -> B, L in seconds of arc, the inverse of
+// GeodeticToPuw1992. Domain: the forward routine's, 45..60 deg N and 10..30 deg E, bounds
+// inside; any other x, y (a NaN too) is refused with PlaneRefusal::OutsideDomain, never
+// computed into a meaningless point. Against PROJ's inverse tmerc (k = 0.9993, its exact
+// algorithm) over 48.6..55.9 N, 14..24.2 E: B within 1.3e-9, L within 6.3e-10 seconds of
+// arc (4e-8 m); back through GeodeticToPuw1992 over the whole domain within 1.9e-7 m.
+PlaneToGeodeticResult Puw1992ToGeodetic(long double x, long double y);
 
 }  // namespace geodesy

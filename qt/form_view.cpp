@@ -147,6 +147,7 @@ void FormView::BuildControls() {
         widget->setFont(ToQFont(spec.font ? *spec.font : form_.font));
         SetForeground(widget, spec.foreground);
         if (spec.cursor != ui::Cursor::Arrow) widget->setCursor(ToCursorShape(spec.cursor));
+        if (!spec.hint.empty()) widget->setToolTip(ToQString(spec.hint));
         if (spec.autoSize) {
             widget->move(spec.rect.left, spec.rect.top);
             widget->adjustSize();

@@ -146,6 +146,12 @@ void MapCanvas::DrawText(PixelPoint anchor, ui::map::TextAnchor placing, const s
     painter_.drawText(QPointF(left, top + metrics.ascent()), shown);
 }
 
+int MapCanvas::TextWidthPx(const std::string& text) const {
+    return QFontMetrics(painter_.font()).horizontalAdvance(FromUtf8(text));
+}
+
+int MapCanvas::TextHeightPx() const { return QFontMetrics(painter_.font()).height(); }
+
 MapArea::MapArea(ui::map::MapEvents& events, QWidget* parent) : QWidget(parent), events_(events) {
     setObjectName(QStringLiteral("MapArea"));
     setMouseTracking(true);

@@ -34,6 +34,8 @@ public:
                   ui::map::Rgb colour) override;
     void DrawText(ui::map::PixelPoint anchor, ui::map::TextAnchor placing, const std::string& text,
                   ui::map::Rgb colour) override;
+    int TextWidthPx(const std::string& text) const override;
+    int TextHeightPx() const override;
 
 private:
     using MarkKey = std::tuple<ui::map::MarkShape, int, int, int, int>;  // shape, size, colour

@@ -5,12 +5,15 @@
 #include "qt/native_window.h"
 #include "qt/paged_print.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace qtui {
 namespace {
@@ -45,7 +48,30 @@ std::optional<std::string> RunFileDialog(QWidget* owner, const ui::FileDialogReq
     return PathFromQString(QDir::toNativeSeparators(dialog.selectedFiles().front()));
 }
 
+// Room a window frame needs beside its caption's text, in heights of the title's font: the
+// frame's icon, its three buttons and their margins (window managers differ: a tester's cut
+// "RAVORA" to "RA…A" in a box of 173 pixels; this is generous).
+constexpr int kCaptionFrameRoomInFontHeights = 12;
+
+// A short message (" KONIEC OBLICZEŃ") makes a narrow box whose frame would cut its caption:
+// a spacer keeps the box wide enough for the caption whole.
+void MakeRoomForCaption(QMessageBox& box, const QString& caption) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(MessageCaptionRoomPx(caption), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
+
+int MessageCaptionRoomPx(const QString& caption) {
+    // The title bar's font, bold as most window managers draw it.
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    return metrics.horizontalAdvance(caption) + kCaptionFrameRoomInFontHeights * metrics.height();
+}
 
 QString NameFilter(const ui::FileDialogRequest& request) {
     const std::string pattern = request.filterPattern == "*.*" ? "*" : request.filterPattern;
@@ -63,6 +89,10 @@ ui::MessageAnswer SystemDialogs::ShowMessage(const ui::Window* owner, const ui::
     QMessageBox box(BoxIcon(message.icon), ToQString(message.caption), ToQString(message.text),
                     QMessageBox::NoButton, WidgetOf(owner));
     box.setTextFormat(Qt::PlainText);  // a path is never taken for markup
+    // Above the editors kept on top: a run's message (owned by the main window) must not
+    // hide its OK under one.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    MakeRoomForCaption(box, box.windowTitle());
     // Qt's standard buttons, whose texts Qt's translations give in Polish.
     if (message.buttons == ui::MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);

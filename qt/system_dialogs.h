@@ -49,5 +49,8 @@ private:
 // Qt's name filter for an open or save dialog: "Wszystkie pliki (*)" for the pattern
 // "*.*", which on Windows means every file, with or without a dot in its name.
 QString NameFilter(const ui::FileDialogRequest& request);
+// The width a message box keeps at least, in its own pixels, so that its frame shows the
+// caption whole.
+int MessageCaptionRoomPx(const QString& caption);
 
 }  // namespace qtui

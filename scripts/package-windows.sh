@@ -110,8 +110,9 @@ W archiwum:
   quasimod_2008R.bin   model quasi-geoidy dla wysokości w układzie Kronstadt'86
   quasimod_EVRF2007.bin
                        model quasi-geoidy dla wysokości w układzie PL-EVRF2007-NH
-  KOORDEX.exe          transformacje współrzędnych XYZ między ETRF89, ETRF2005
-                       i ETRF2000, z listami BLH, PUW 1992 i PL-2000
+  KOORDEX.exe          transformacje współrzędnych XYZ, BLH, PUW 1992 i PL-2000
+                       między ETRF89, ETRF2005 i ETRF2000, z listami BLH, PUW 1992
+                       i PL-2000
   quasimod-batch.exe,  te same obliczenia z wiersza poleceń
   koordex-batch.exe
   przyklady\\           przykładowe listy obu programów
@@ -151,20 +152,23 @@ i tam zapisuje listy wynikowe. Wielkość liter w nazwach nie ma znaczenia. Pase
 okna pokazuje folder roboczy. Pliki quasimod_2008R.bin i quasimod_EVRF2007.bin muszą
 leżeć obok quasimod_2008R.exe. Aby wypróbować programy, skopiuj listy z folderów
 przyklady\\quasimod_2008R i przyklady\\KOORDEX obok programów i naciśnij OBLICZAJ.
-Kliknięcie pola listy otwiera ją w edytorze, INFO otwiera pomoc. Lista wynikowa
-zmienia się dopiero wtedy, gdy program zapisze ją całą: gdy zabraknie miejsca na
-dysku, wszystkie listy zostają takie, jakie były.
+Kliknięcie pola listy otwiera ją w edytorze, INFO otwiera pomoc.
+Kliknięcie obrazka w lewym górnym rogu okna (kursor zmienia się w dłoń) otwiera
+MAPĘ PUNKTÓW list: punkt błędny (zamienione B i L, zły znak Z) widać na niej od razu.
+Lista wynikowa zmienia się dopiero wtedy, gdy program zapisze ją całą: gdy zabraknie
+miejsca na dysku, wszystkie listy zostają takie, jakie były.
 
 PUNKTY I LICZBY
 Pierwsze pole wiersza to nazwa punktu: program zapisuje z niej najwyżej 16 znaków
 (dłuższą skraca). Pola rozdzielają spacje, tabulatory, średniki i przecinki.
 Liczby można pisać z kropką dziesiętną (19.85593) albo z przecinkiem dziesiętnym
 (19,85593), tak jak zapisuje je polski arkusz kalkulacyjny:
-  - wiersz, w którym jest kropka dziesiętna, albo w którym pola rozdzielają tylko
-    przecinki, czyta przecinki jako separatory pól;
-  - wiersz bez kropki, w którym pola rozdzielają spacje, tabulatory albo średniki,
-    a przecinki stoją między cyframi (P1 3654553,4383 1403746,6839 5018608,8223),
-    czyta przecinki jako dziesiętne;
+  - wiersz, w którym po nazwie punktu jest kropka dziesiętna, albo w którym pola
+    rozdzielają tylko przecinki, czyta przecinki jako separatory pól (kropka
+    w samej nazwie, jak w PKT.1, się nie liczy);
+  - wiersz bez takiej kropki, w którym pola rozdzielają spacje, tabulatory albo
+    średniki, a przecinki stoją między cyframi (P1 3654553,4383 1403746,6839
+    5018608,8223), czyta przecinki jako dziesiętne;
   - wiersz, w którym jedne przecinki stoją między cyframi, a inne rozdzielają pola,
     nie jest liczony: program zapisuje w jego miejscu "przecinek niejasny
     (dziesiętny czy separator pól)".
@@ -196,6 +200,16 @@ PL-2000 (strefy 5, 6, 7 i 8 o południkach 15, 18, 21 i 24 stopni; y zaczyna si�
 numerem strefy), numer strefy, zniekształcenie długości w cm/km i zbieżność południków
 w gradach. Punkt na granicy stref należy do strefy 6 (16 st. 30' i 19 st. 30')
 albo 7 (22 st. 30').
+
+POSTAĆ LISTY DANYCH KOORDEX
+Pole "postać zbioru wejściowego" (koordex-batch --input) wybiera listę danych:
+XYZ (XYZ_1989 itd.: nazwa, X, Y, Z; domyślnie), BLH (blh_1989 itd.: nazwa, B i L
+w stopniach, minutach, sekundach, H elipsoidalne, którego może brakować), PUW 1992
+(xy92_1989 itd.: nazwa, x, y) albo PL-2000 (xy2000_1989 itd.: nazwa, x, y; strefa
+z pierwszej cyfry y). Listy zapisane przez KOORDEX czyta się wprost, z nagłówkami.
+Punkt bez wysokości liczy się z H = 0 (B, L zmieniają się o ok. 0,1 mm na kilometr
+wysokości), a listy XYZ i BLH podają wtedy uwagę "brak wysokości" zamiast liczb.
+Lista tej samej postaci w tym samym układzie zastąpiłaby dane: program odmawia.
 
 UKŁAD WYSOKOŚCI NORMALNYCH
 Od 1 stycznia 2024 r. jedynym obowiązującym w Polsce układem wysokości jest

@@ -5,8 +5,9 @@
 # docs/screenshots/quasimod_2008R-evrf2007.png (the datum EVRF2007 chosen by a click),
 # docs/screenshots/KOORDEX.png and docs/screenshots/KOORDEX-pl2000.png (all three additional
 # lists chosen, their panels shown); then the map window of each on the same samples after a
-# run by clicks (qt/tools/map_screenshots.cpp): docs/screenshots/quasimod_2008R-map.png and
-# KOORDEX-map.png. SCALED=1: both main windows on a screen scaled to 150 %
+# run by clicks (qt/tools/map_screenshots.cpp): docs/screenshots/quasimod_2008R-map.png,
+# KOORDEX-map.png, KOORDEX-map-blunder.png (a point across the globe) and
+# KOORDEX-map-zones.png (the PL-2000 zones' labels at small scale). SCALED=1: both main windows on a screen scaled to 150 %
 # (quasimod_2008R-150.png, KOORDEX-150.png).
 #   bash tools/screenshots-programs.sh [BUILD_DIR]        (default: build)
 # Needs xvfb (xvfb-run), imagemagick (import) and xdotool.
@@ -28,6 +29,12 @@ mkdir -p "$work/quasimod" "$work/koordex" "$out"
 cp "$build/bin/quasimod_2008R" "$build/bin/quasimod_2008R.bin" "$build/bin/quasimod_EVRF2007.bin" \
    "$root"/samples/geoid/* "$work/quasimod/"
 cp "$build/bin/KOORDEX" "$root"/samples/etrf/* "$work/koordex/"
+mkdir -p "$work/koordex-plane" "$work/plane-source"
+cp "$build/bin/KOORDEX" "$root"/samples/etrf/* "$work/koordex-plane/"
+cp "$root"/samples/etrf/XYZ_2000 "$work/plane-source/"
+"$build/bin/koordex-batch" --folder "$work/plane-source" --from 2000 --to 2000 \
+  --extra puw2000 2>/dev/null
+cp "$work/plane-source/xy2000_2000" "$work/koordex-plane/"
 
 # Inside the virtual display: start a program, wait for its window, take the client area
 # at the window's fixed place (no window manager, so no frame), end the program.
@@ -44,6 +51,15 @@ shoot() {  # program, width x height, output[, "last": the last item of the addi
     xdotool mousemove $((260 + 783)) $((174 + 180)) click 1
     sleep 1
     xdotool key End Return
+  elif [ "${4:-}" = inputlast ]; then
+    # ComboBox3 at (232, 168, 161 x 24): its last item, PL-2000; then RadioButton3 (56, 192
+    # in GroupBox1 at 16, 208).
+    xdotool mousemove $((260 + 383)) $((174 + 180)) click 1
+    sleep 1
+    xdotool key End Return
+    sleep 1
+    xdotool mousemove $((260 + 80)) $((174 + 408)) click 1
+    sleep 1
   elif [ $# -ge 5 ]; then
     xdotool mousemove $((260 + $4)) $((174 + $5)) click 1
     sleep 1
@@ -76,6 +92,7 @@ else
   shoot "$WORK/quasimod/quasimod_2008R" 757x567 "$OUT/quasimod_2008R-evrf2007.png" 680 143
   shoot "$WORK/koordex/KOORDEX" 888x567 "$OUT/KOORDEX.png"
   shoot "$WORK/koordex/KOORDEX" 888x567 "$OUT/KOORDEX-pl2000.png" last
+  shoot "$WORK/koordex-plane/KOORDEX" 888x567 "$OUT/KOORDEX-input-pl2000.png" inputlast
 fi
 INNER
 if [ "${SCALED:-0}" = 1 ]; then
@@ -90,6 +107,7 @@ else
   echo "$out/quasimod_2008R-evrf2007.png"
   echo "$out/KOORDEX.png"
   echo "$out/KOORDEX-pl2000.png"
+  echo "$out/KOORDEX-input-pl2000.png"
   QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
     "$build/bin/map_screenshots" "$root/samples" "$build/bin/quasimod_2008R.bin" "$out"
 fi

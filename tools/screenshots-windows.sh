@@ -4,6 +4,8 @@
 # map windows, each a whole window with its frame. Writes docs/screenshots/
 # quasimod_2008R-windows.png, quasimod_2008R-evrf2007-windows.png (the datum EVRF2007 chosen
 # by a click), KOORDEX-windows.png, KOORDEX-pl2000-windows.png,
+# KOORDEX-input-pl2000-windows.png (the input form PL-2000 chosen, in a folder that also
+# holds xy2000_2000 made from the samples by the Linux koordex-batch),
 # editor-windows.png, quasimod_2008R-map-windows.png and KOORDEX-map-windows.png
 # (SCALED=1: at 144 DPI, each name ending in -150).
 #   bash tools/screenshots-windows.sh
@@ -34,6 +36,12 @@ mkdir -p "$work/quasimod" "$work/koordex" "$out"
 cp "$windows_build/bin/quasimod_2008R.exe" "$linux_build/bin/quasimod_2008R.bin" \
    "$linux_build/bin/quasimod_EVRF2007.bin" samples/geoid/* "$work/quasimod/"
 cp "$windows_build/bin/KOORDEX.exe" samples/etrf/* "$work/koordex/"
+mkdir -p "$work/koordex-plane" "$work/plane-source"
+cp "$windows_build/bin/KOORDEX.exe" samples/etrf/* "$work/koordex-plane/"
+cp samples/etrf/XYZ_2000 "$work/plane-source/"
+"$linux_build/bin/koordex-batch" --folder "$work/plane-source" --from 2000 --to 2000 \
+  --extra puw2000 2>/dev/null
+cp "$work/plane-source/xy2000_2000" "$work/koordex-plane/"
 
 cat >"$work/shoot.sh" <<'INNER'
 set -euo pipefail
@@ -113,6 +121,20 @@ click_client "$main" "$(at_dpi 888)" "$(at_dpi 567)" "$(at_dpi 64)" "$(at_dpi 56
 map=$(window_of "MAPA PUNKT")
 sleep 2
 import -window "$map" "$OUT/KOORDEX-map-windows$SUFFIX.png"
+wineserver -k; sleep 1
+
+# The input form PL-2000: into ComboBox3's field (232, 168), Down to its last item, then
+# the input list of ETRF2000 (RadioButton3).
+(cd "$WORK/koordex-plane" && LANG=pl_PL.UTF-8 wine KOORDEX.exe >/dev/null 2>&1 &)
+main=$(window_of "KOORDEX   v")
+sleep 2
+click_client "$main" "$(at_dpi 888)" "$(at_dpi 567)" "$(at_dpi 300)" "$(at_dpi 180)"
+sleep 1
+xdotool key Down Down Down
+sleep 1
+click_client "$main" "$(at_dpi 888)" "$(at_dpi 567)" "$(at_dpi 80)" "$(at_dpi 408)"
+sleep 2
+import -window "$main" "$OUT/KOORDEX-input-pl2000-windows$SUFFIX.png"
 wineserver -k
 INNER
 if [ "${SCALED:-0}" = 1 ]; then

@@ -63,6 +63,7 @@ struct ControlSpec {
     bool autoSize = false;         // a label as large as its text
     bool defaultButton = false;    // Enter presses it
     Cursor cursor = Cursor::Arrow;
+    std::string_view hint;         // UTF-8; the tooltip while the pointer rests on it
     Picture picture = Picture::None;      // Picture, and the glyph of a Button
     std::vector<std::string_view> items;  // ComboBox
     int chosenItem = -1;                  // ComboBox: -1 shows `caption` with no item chosen

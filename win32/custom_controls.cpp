@@ -18,6 +18,7 @@ struct PanelState {
 
 struct PictureState {
     HBITMAP bitmap = nullptr;
+    HCURSOR cursor = nullptr;
     bool pressed = false;
 };
 
@@ -151,6 +152,13 @@ LRESULT CALLBACK PictureProcedure(HWND window, UINT message, WPARAM w, LPARAM l)
             state->bitmap = reinterpret_cast<HBITMAP>(w);
             InvalidateRect(window, nullptr, TRUE);
             return 0;
+        case kPanelSetCursor: state->cursor = reinterpret_cast<HCURSOR>(w); return 0;
+        case WM_SETCURSOR:
+            if (LOWORD(l) == HTCLIENT && state->cursor) {
+                SetCursor(state->cursor);
+                return TRUE;
+            }
+            break;
         case WM_ERASEBKGND: return 1;
         case WM_PAINT: {
             PAINTSTRUCT paint;

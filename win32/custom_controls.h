@@ -23,7 +23,7 @@ inline constexpr DWORD kPanelCentred = 0x0002; // the caption centred; left and 
 inline constexpr UINT kPanelSetColours = WM_USER + 1;
 // Panel: returns its background colour.
 inline constexpr UINT kPanelGetBackground = WM_USER + 2;
-// Panel: wParam the cursor shown over it (HCURSOR, shared).
+// Panel and Picture: wParam the cursor shown over it (HCURSOR, shared).
 inline constexpr UINT kPanelSetCursor = WM_USER + 3;
 // Picture: wParam the bitmap (HBITMAP, kept by the caller while shown); repaints.
 inline constexpr UINT kPictureSetBitmap = WM_USER + 4;

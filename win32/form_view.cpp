@@ -204,6 +204,7 @@ void FormView::CreateControls() {
         previous = &spec;
     }
     KeepRadioGroupsReachable();
+    AddHints();
     for (Control& control : controls_) {
         ApplyBackground(control);
         const ui::ControlSpec& spec = *control.spec;
@@ -215,6 +216,41 @@ void FormView::CreateControls() {
                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
     }
+}
+
+// A tool tip over each control with a hint (the picture that opens the map).
+void FormView::AddHints() {
+    hintTexts_.reserve(controls_.size());
+    for (const Control& control : controls_) {
+        if (!control.window || control.spec->hint.empty()) continue;
+        if (!toolTips_) {
+            toolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_,
+                                        nullptr, GetModuleHandleW(nullptr), nullptr);
+            if (!toolTips_) return;  // no hints rather than no window
+        }
+        hintTexts_.push_back(Widen(control.spec->hint));
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = window_;
+        tool.uId = reinterpret_cast<UINT_PTR>(control.window);
+        tool.lpszText = hintTexts_.back().data();
+        SendMessageW(toolTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+std::string FormView::HintOf(int role) const {
+    if (!toolTips_) return {};
+    wchar_t text[256] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(ControlHandle(role));
+    tool.lpszText = text;
+    if (!SendMessageW(toolTips_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) return {};
+    return Narrow(text);
 }
 
 // An auto radio button takes the Tab stop of its group when it is checked and gives it up
@@ -316,6 +352,7 @@ HWND FormView::CreateControl(const ui::ControlSpec& spec, bool startsRadioGroup)
     switch (spec.kind) {
         case ControlKind::ClickLabel:
         case ControlKind::Panel:
+        case ControlKind::Picture:
             SendMessageW(control, kPanelSetCursor, reinterpret_cast<WPARAM>(CursorOf(spec.cursor)),
                          0);
             break;

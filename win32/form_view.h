@@ -15,6 +15,7 @@
 #include "win32/top_level_window.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace win32 {
@@ -42,6 +43,8 @@ public:
     HWND Handle() const override { return window_; }
     // The control of `role`; null for one that has no window of its own (the bevel).
     HWND ControlHandle(int role) const;
+    // The tool tip's text over the control of `role`; empty when it has none.
+    std::string HintOf(int role) const;
     int Dpi() const { return dpi_; }
     // The text controls that could not be as wide as their text at the present DPI.
     const std::vector<ui::ShortRoom>& ShortRooms() const { return shortRooms_; }
@@ -65,6 +68,7 @@ private:
 
     void CreateControls();
     HWND CreateControl(const ui::ControlSpec& spec, bool startsRadioGroup);
+    void AddHints();
     void Layout();
     void PlaceWindow();
     int TextWidth(const Control& control) const;
@@ -99,6 +103,8 @@ private:
     std::vector<Control> controls_;
     std::vector<ui::Rect> rects_;  // each control's on the window, at dpi_
     std::vector<ui::ShortRoom> shortRooms_;
+    HWND toolTips_ = nullptr;             // the controls' hints; made when a control has one
+    std::vector<std::wstring> hintTexts_;  // the tool tip control keeps pointers into these
 };
 
 }  // namespace win32

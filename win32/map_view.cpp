@@ -29,15 +29,21 @@ POINT ToPixel(PixelPoint p) {
 
 bool Far(PixelPoint p) { return std::abs(p.xPx) > kFarPx || std::abs(p.yPx) > kFarPx; }
 
+HFONT MakeButtonFont(int dpi) {
+    return CreateFontW(-Scaled(11, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+}
+
 PixelPoint PointerOf(LPARAM l) { return {double(GET_X_LPARAM(l)), double(GET_Y_LPARAM(l))}; }
 
 }  // namespace
 
-MapCanvas::MapCanvas(HDC dc, int widthPx, int heightPx)
+MapCanvas::MapCanvas(HDC dc, int widthPx, int heightPx, int dpi)
     : dc_(dc),
       width_(widthPx),
       height_(heightPx),
-      font_(CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+      font_(CreateFontW(-Scaled(11, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
                         DEFAULT_PITCH | FF_SWISS, L"Tahoma")),
       oldFont_(SelectObject(dc, font_)) {
@@ -145,6 +151,19 @@ void MapCanvas::DrawText(PixelPoint anchor, ui::map::TextAnchor placing, const s
     TextOutW(dc_, at.x, at.y, shown.c_str(), static_cast<int>(shown.size()));
 }
 
+int MapCanvas::TextWidthPx(const std::string& text) const {
+    const std::wstring shown = Widen(text);
+    SIZE size{};
+    GetTextExtentPoint32W(dc_, shown.c_str(), static_cast<int>(shown.size()), &size);
+    return size.cx;
+}
+
+int MapCanvas::TextHeightPx() const {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc_, &metrics);
+    return metrics.tmHeight;
+}
+
 MapView::MapView(ui::map::MapEvents& events, HWND owner) : events_(events) {
     RegisterTopLevelClass(kMapClass, &OwnedWindowProcedure<MapView>,
                           GetSysColorBrush(COLOR_BTNFACE));
@@ -164,9 +183,7 @@ MapView::MapView(ui::map::MapEvents& events, HWND owner) : events_(events) {
                     nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) throw std::runtime_error("the map window cannot be made");
     dpi_ = WindowDpi(window_);
-    buttonFont_ = CreateFontW(-Scaled(11, dpi_), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                              CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+    buttonFont_ = MakeButtonFont(dpi_);
     for (const ui::map::MapCommandButton& button : ui::map::kMapCommandButtons) {
         const std::wstring caption = Widen(std::string(button.caption));
         const HWND push = CreateWindowExW(
@@ -187,9 +204,9 @@ MapView::MapView(ui::map::MapEvents& events, HWND owner) : events_(events) {
     // The area at its start size: the window's client is the area plus the rows around it.
     RECT statusRect{};
     GetWindowRect(status_, &statusRect);
-    const SIZE client{ui::map::kMapStartWidthPx, ui::map::kMapStartHeightPx +
-                                                     Scaled(kButtonRowPx, dpi_) +
-                                                     (statusRect.bottom - statusRect.top)};
+    const SIZE client{Scaled(ui::map::kMapStartWidthPx, dpi_),
+                      Scaled(ui::map::kMapStartHeightPx, dpi_) + Scaled(kButtonRowPx, dpi_) +
+                          (statusRect.bottom - statusRect.top)};
     const RECT outer = OuterRectForClient(client, style, 0, false, dpi_);
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -244,6 +261,26 @@ LRESULT MapView::Handle(UINT message, WPARAM w, LPARAM l) {
             break;
         }
         case WM_CLOSE: events_.OnCloseRequest(); return 0;
+        case WM_DPICHANGED: {
+            // Another monitor's scale: the buttons' font and rows, and the drawing through
+            // ScreenScale() at the area's next size.
+            dpi_ = HIWORD(w);
+            const HFONT old = buttonFont_;
+            buttonFont_ = MakeButtonFont(dpi_);
+            for (const ui::map::MapCommandButton& button : ui::map::kMapCommandButtons) {
+                SendMessageW(
+                    GetDlgItem(window_, kMapCommandIdBase + static_cast<int>(button.command)),
+                    WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_), TRUE);
+            }
+            if (old) DeleteObject(old);
+            MoveIntoWorkArea(window_, *reinterpret_cast<const RECT*>(l));
+            Layout();
+            RECT area{};
+            GetClientRect(area_, &area);
+            events_.OnResize(std::max<int>(area.right, 1), std::max<int>(area.bottom, 1));
+            Repaint();
+            return 0;
+        }
         default: break;
     }
     return DefWindowProcW(window_, message, w, l);
@@ -271,7 +308,7 @@ void MapView::PaintArea() {
     const HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
     const HGDIOBJ before = SelectObject(memory, bitmap);
     {
-        MapCanvas canvas(memory, width, height);
+        MapCanvas canvas(memory, width, height, dpi_);
         events_.OnPaint(canvas);
     }
     BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);

@@ -12,7 +12,8 @@ namespace win32 {
 // draws.
 class MapCanvas final : public ui::map::Canvas {
 public:
-    MapCanvas(HDC dc, int widthPx, int heightPx);
+    // `dpi`: the monitor's; the map's font is scaled by it.
+    MapCanvas(HDC dc, int widthPx, int heightPx, int dpi = 96);
     ~MapCanvas() override;
     MapCanvas(const MapCanvas&) = delete;
     MapCanvas& operator=(const MapCanvas&) = delete;
@@ -30,6 +31,8 @@ public:
                   ui::map::Rgb colour) override;
     void DrawText(ui::map::PixelPoint anchor, ui::map::TextAnchor placing, const std::string& text,
                   ui::map::Rgb colour) override;
+    int TextWidthPx(const std::string& text) const override;
+    int TextHeightPx() const override;
 
 private:
     HDC dc_;
@@ -53,6 +56,7 @@ public:
     void SetCaption(const std::string& caption) override;
     void SetStatusText(const std::string& text) override;
     void Repaint() override;
+    double ScreenScale() const override { return dpi_ / 96.0; }
     HWND Handle() const override { return window_; }
     HWND Area() const { return area_; }
 

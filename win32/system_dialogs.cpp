@@ -14,6 +14,21 @@
 namespace win32 {
 namespace {
 
+// Puts a message box into the topmost band as it comes up, above the editors kept on top
+// (Wine leaves MB_TOPMOST without effect; Windows honours both).
+LRESULT CALLBACK RaiseMessageBox(int code, WPARAM w, LPARAM l) {
+    if (code == HCBT_ACTIVATE) {
+        const HWND box = reinterpret_cast<HWND>(w);
+        wchar_t name[16] = {};
+        GetClassNameW(box, name, 16);
+        if (std::wcscmp(name, L"#32770") == 0 &&
+            !(GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
+            SetWindowPos(box, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+    return CallNextHookEx(nullptr, code, w, l);
+}
+
 constexpr std::string_view kNoPrinter = "Nie zainstalowano żadnej drukarki.";
 constexpr std::string_view kPrintDialogFailed = "Nie można otworzyć okna drukowania.";
 constexpr std::string_view kCannotStart = "Drukarka nie może rozpocząć wydruku.";
@@ -131,9 +146,15 @@ ui::MessageAnswer SystemDialogs::ShowMessage(const ui::Window* owner, const ui::
     }
     // Without an owner, modal to every window of the program.
     if (!ownerWindow) type |= MB_TASKMODAL;
+    // Above the editors kept on top: a run's message (owned by the main window) must not
+    // hide its OK under one.
+    type |= MB_TOPMOST;
     const std::wstring text = Widen(message.text);
     const std::wstring caption = Widen(message.caption);
-    switch (MessageBoxW(ownerWindow, text.c_str(), caption.c_str(), type)) {
+    const HHOOK raise = SetWindowsHookExW(WH_CBT, &RaiseMessageBox, nullptr, GetCurrentThreadId());
+    const int answer = MessageBoxW(ownerWindow, text.c_str(), caption.c_str(), type);
+    if (raise) UnhookWindowsHookEx(raise);
+    switch (answer) {
         case IDYES: return ui::MessageAnswer::Yes;
         case IDNO: return ui::MessageAnswer::No;
         case IDOK: return ui::MessageAnswer::Ok;

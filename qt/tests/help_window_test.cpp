@@ -51,12 +51,12 @@ class HelpWindowTest : public QObject {
 
 private slots:
     void textsHaveTheirLineCounts() {
-        QCOMPARE(TextOf(HelpProgram::Quasimod).size(), 234);
-        QCOMPARE(TextOf(HelpProgram::Koordex).size(), 138);
+        QCOMPARE(TextOf(HelpProgram::Quasimod).size(), 252);
+        QCOMPARE(TextOf(HelpProgram::Koordex).size(), 176);
         Program quasimod(HelpProgram::Quasimod);
         Program koordex(HelpProgram::Koordex);
-        QCOMPARE(MemoOf(quasimod.OpenHelp())->document()->blockCount(), 234);
-        QCOMPARE(MemoOf(koordex.OpenHelp())->document()->blockCount(), 138);
+        QCOMPARE(MemoOf(quasimod.OpenHelp())->document()->blockCount(), 252);
+        QCOMPARE(MemoOf(koordex.OpenHelp())->document()->blockCount(), 176);
     }
 
     void headingsStandWhereTheOutlinePutsThem_data() {
@@ -69,12 +69,15 @@ private slots:
         QTest::newRow("datums") << q << 77 << QString::fromUtf8("UKŁADY WYSOKOŚCI NORMALNYCH");
         QTest::newRow("functions") << q << 95 << QString("FUNKCJE PROGRAMU quasimod_2008R");
         QTest::newRow("principle") << q << 121 << QString::fromUtf8("ZASADA DZIAŁANIA");
-        QTest::newRow("editing") << q << 186 << QString::fromUtf8("EDYCJA ZBIORÓW");
+        QTest::newRow("map") << q << 186 << QString::fromUtf8("MAPA PUNKTÓW");
+        QTest::newRow("editing") << q << 204 << QString::fromUtf8("EDYCJA ZBIORÓW");
         QTest::newRow("scope") << k << 9 << QString("ZAKRES ZASTOSOWANIA PROGRAMU");
         QTest::newRow("lists") << k << 32 << QString::fromUtf8("ZBIORY WEJŚCIOWE I WYNIKOWE");
         QTest::newRow("extra lists") << k << 65 << QString("DODATKOWE ZBIORY WYNIKOWE");
         QTest::newRow("pl2000 lists") << k << 84 << QString("ZBIORY PL-2000");
-        QTest::newRow("editors") << k << 106 << QString::fromUtf8("EDYTORY ZBIORÓW");
+        QTest::newRow("input forms") << k << 104 << QString::fromUtf8("POSTAĆ ZBIORU DANYCH");
+        QTest::newRow("map of KOORDEX") << k << 126 << QString::fromUtf8("MAPA PUNKTÓW");
+        QTest::newRow("editors") << k << 144 << QString::fromUtf8("EDYTORY ZBIORÓW");
     }
 
     void headingsStandWhereTheOutlinePutsThem() {
@@ -89,8 +92,8 @@ private slots:
     void rulesTitlesAndCharacters_data() {
         QTest::addColumn<HelpProgram>("program");
         QTest::addColumn<QList<int>>("rules");
-        QTest::newRow("quasimod_2008R") << HelpProgram::Quasimod << QList<int>{5, 206, 220};
-        QTest::newRow("KOORDEX") << HelpProgram::Koordex << QList<int>{7, 117, 129};
+        QTest::newRow("quasimod_2008R") << HelpProgram::Quasimod << QList<int>{5, 224, 238};
+        QTest::newRow("KOORDEX") << HelpProgram::Koordex << QList<int>{7, 155, 167};
     }
 
     void rulesTitlesAndCharacters() {

@@ -5,6 +5,7 @@
 #include "program_fixture.h"
 #include "qt/editor_view.h"
 #include "qt/text_view.h"
+#include "etrf/transformation_run.h"
 #include "ui/koordex/main_window.h"
 
 #include <QComboBox>
@@ -102,6 +103,7 @@ private slots:
     void Panel9BeforeAnyRunOpensNewText();
     void Pl2000ItemsShowTheirPanelsAndARunByClicksWritesTheList();
     void InfoOpensOneHelpWindowPerClick();
+    void PlaneInputByClicksWritesWhatTheRunWrites();
     void ClosingAsksEditorsWithUnsavedChanges();
 };
 
@@ -123,6 +125,8 @@ void KoordexMainWindowTest::ControlsSitAtTheirPlaces_data() {
         {"ComboBox1", "Form1", {632, 128, 161, 24}},
         {"Label10", "Form1", {424, 168, 189, 16}},
         {"ComboBox2", "Form1", {632, 168, 161, 24}},
+        {"Label11", "Form1", {16, 168, 209, 16}},
+        {"ComboBox3", "Form1", {232, 168, 161, 24}},
         {"GroupBox1", "Form1", {16, 208, 377, 257}},
         {"GroupBox2", "Form1", {416, 208, 377, 257}},
         {"Panel1", "GroupBox1", {16, 32, 33, 49}},
@@ -552,7 +556,7 @@ void KoordexMainWindowTest::InfoOpensOneHelpWindowPerClick() {
     const auto help = program.ShownHelpWindows();
     QCOMPARE(help.size(), std::size_t{2});
     QCOMPARE(help[0]->pos(), QPoint(196, 208));  // the transformation program's place
-    QCOMPARE(help[0]->findChild<QPlainTextEdit*>("Memo1")->document()->blockCount(), 138);
+    QCOMPARE(help[0]->findChild<QPlainTextEdit*>("Memo1")->document()->blockCount(), 176);
 }
 
 void KoordexMainWindowTest::ClosingAsksEditorsWithUnsavedChanges() {
@@ -619,6 +623,45 @@ void KoordexMainWindowTest::Pl2000ItemsShowTheirPanelsAndARunByClicksWritesTheLi
     PickItem(ExtraLists(program), 3);
     QCOMPARE(Pl2000PanelsShown(program), std::vector<bool>(3, false));
     QVERIFY(!program.main.ListKindsChosen().Has(etrf::ListKind::Pl2000));
+}
+
+// The input form PL-2000 picked in ComboBox3: the left group's buttons name the xy2000 lists,
+// Panel3 opens xy2000_2000, and a run by clicks writes what the run writes for that form.
+void KoordexMainWindowTest::PlaneInputByClicksWritesWhatTheRunWrites() {
+    const QByteArray plane = "P1 5788453.8178 7500835.5228\r\nP2 5737117.7623 6600519.3136\r\n";
+    WorkFolder folder, reference;
+    folder.Write("xy2000_2000", plane);
+    reference.Write("xy2000_2000", plane);
+    Koordex program(folder);
+    program.Show();
+    QComboBox* form = program.Control<QComboBox>("ComboBox3");
+    QCOMPARE(form->currentText(), QStringLiteral("XYZ"));
+    PickItem(form, 3);
+    QCOMPARE(program.main.InputFormChosen(), etrf::ListKind::Pl2000);
+    QCOMPARE(program.Control<QRadioButton>("RadioButton1")->text(), QStringLiteral(" xy2000_1989  "));
+    QCOMPARE(program.Control<QRadioButton>("RadioButton3")->text(), QStringLiteral(" xy2000_2000  "));
+    QCOMPARE(Background(program.Control("Panel3")), Colour(ui::colours::clInfoBk));
+    Click(program.Control("RadioButton3"));
+    Click(program.Control("RadioButton4"));
+    PickItem(ExtraLists(program), 3);
+    Click(program.Control("BitBtn1"));
+    QCOMPARE(program.front.dialogs.MessageTexts(), QStringList{QStringLiteral(" KONIEC OBLICZEŃ")});
+
+    etrf::RunSettings settings;
+    settings.WorkFolder = reference.Path();
+    settings.InputFrame = geodesy::ReferenceFrame::Etrf2000;
+    settings.OutputFrame = geodesy::ReferenceFrame::Etrf89;
+    settings.InputForm = etrf::ListKind::Pl2000;
+    settings.AdditionalLists = etrf::kBlhAndPuw1992;
+    QCOMPARE(etrf::RunTransformation(settings).status, etrf::Status::Completed);
+    for (const char* list : {"XYZ_1989.1", "blh_1989", "xy92_1989"}) {
+        QCOMPARE(folder.Read(list), reference.Read(list));
+    }
+    QVERIFY(folder.Read("blh_1989").contains("brak H"));
+    Click(program.Control("Panel3"));
+    const auto editors = program.ShownEditors();
+    QCOMPARE(editors.size(), std::size_t{1});
+    QCOMPARE(editors[0]->windowTitle(), folder.FilePath("xy2000_2000"));
 }
 
 QTEST_MAIN(KoordexMainWindowTest)

@@ -140,6 +140,7 @@ class MapWindowTest : public QObject {
 private slots:
     void QuasimodRunThenMap();
     void KoordexRunThenMap();
+    void ThePictureShowsAHandAndATip();
     void cleanup() { qt_tests::CloseStrayDialogs(); }
 };
 
@@ -201,6 +202,18 @@ void MapWindowTest::KoordexRunThenMap() {
     for (const ui::map::MapPoint& point : program.main.Map()->Content().points) {
         QCOMPARE(static_cast<int>(point.outcome),
                  static_cast<int>(ui::map::PointOutcome::Computed));
+    }
+}
+
+// Over the picture that opens the map: the hand and the tool tip, in both programs.
+void MapWindowTest::ThePictureShowsAHandAndATip() {
+    WorkFolder folder;
+    qt_tests::ProgramFixture<ui::quasimod::MainWindow> quasimod(folder);
+    qt_tests::ProgramFixture<ui::koordex::MainWindow> koordex(folder);
+    for (QWidget* picture : {quasimod.Control("Image2"), koordex.Control("Image2")}) {
+        QVERIFY(picture != nullptr);
+        QCOMPARE(picture->toolTip(), QString::fromUtf8("Mapa punktów"));
+        QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
     }
 }
 

@@ -65,7 +65,7 @@ void QuasimodMainWindowTest::ControlsSitAtTheirPlaces_data() {
         {"StaticText4", {144, 48, 241, 20}}, {"Label2", {144, 72, 458, 16}},
         {"Label1", {144, 96, 451, 16}},      {"StaticText8", {8, 128, 114, 26}},
         {"Label3", {136, 136, 424, 16}},     {"Label4", {136, 160, 440, 16}},
-        {"RadioButton4", {562, 135, 102, 17}}, {"RadioButton5", {666, 135, 89, 17}},
+        {"RadioButton4", {590, 135, 102, 17}}, {"RadioButton5", {590, 159, 89, 17}},
         {"RadioButton1", {168, 192, 377, 17}}, {"RadioButton2", {168, 216, 369, 17}},
         {"RadioButton3", {168, 240, 385, 17}}, {"Bevel1", {24, 280, 713, 185}},
         {"StaticText1", {40, 288, 91, 20}},  {"StaticText2", {608, 288, 91, 20}},
@@ -355,7 +355,7 @@ void QuasimodMainWindowTest::InfoOpensOneHelpWindowPerClick() {
     QCOMPARE(help.size(), std::size_t{2});
     // The quasi-geoid program's text and place.
     QCOMPARE(help[0]->pos(), QPoint(192, 107));
-    QCOMPARE(help[0]->findChild<QPlainTextEdit*>("Memo1")->document()->blockCount(), 234);
+    QCOMPARE(help[0]->findChild<QPlainTextEdit*>("Memo1")->document()->blockCount(), 252);
 }
 
 void QuasimodMainWindowTest::ClosingAsksEditorsWithUnsavedChanges() {

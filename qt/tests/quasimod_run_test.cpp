@@ -82,6 +82,7 @@ private slots:
     void cleanup() { qt_tests::CloseStrayDialogs(); }
 
     void RunButtonOpensProgressWindow();
+    void ProgressWindowComesAboveAnOpenEditor();
     void OkRunsWithTheLatestPress_data();
     void OkRunsWithTheLatestPress();
     void FrameChosenWithoutPressDoesNotCount();
@@ -130,6 +131,24 @@ void QuasimodRunTest::RunButtonOpensProgressWindow() {
     // The main window stays usable: the frame can change meanwhile.
     Click(program.Control("RadioButton1"));
     QCOMPARE(program.main.ReferenceFrame(), geodesy::ReferenceFrame::Etrf89);
+}
+
+// An editor stays on top of the program's windows; the progress window opened after it must
+// not be hidden under it (OBLICZAJ would seem to do nothing).
+void QuasimodRunTest::ProgressWindowComesAboveAnOpenEditor() {
+    WorkFolder folder;
+    folder.Write("bl", kBl);
+    Quasimod program(folder);
+    program.Show();
+    Click(program.Control("Panel1"));
+    QCOMPARE(program.ShownEditors().size(), std::size_t{1});
+    QWidget* editor = program.ShownEditors().front();
+    QVERIFY(editor->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QWidget* progress = PressRun(program, "RadioButton3");
+    QVERIFY(progress != nullptr);
+    QVERIFY(progress->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(progress->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(progress));
 }
 
 void QuasimodRunTest::OkRunsWithTheLatestPress_data() {

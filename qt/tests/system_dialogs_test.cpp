@@ -172,6 +172,41 @@ private slots:
         QVERIFY(parent == nullptr);  // no owner given: modal to no window
     }
 
+    // The runs' closing boxes are narrow: their frame still has room for the caption whole
+    // (its bold title text and, beside it, the frame's icon and three buttons), and a box
+    // comes above the editors kept on top.
+    void messageBoxKeepsItsCaptionWholeAndStaysOnTop_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quasimod") << "RAVORA" << QString::fromUtf8(" koniec obliczeń ");
+        QTest::newRow("KOORDEX") << "KOORDEX" << QString::fromUtf8(" KONIEC OBLICZEŃ");
+        QTest::newRow("long caption") << QString::fromUtf8("quasimod_2008R - MAPA PUNKTÓW")
+                                      << "OK";
+    }
+
+    void messageBoxKeepsItsCaptionWholeAndStaysOnTop() {
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        int width = 0;
+        bool onTop = false;
+        AnswerWhenShown([&](QWidget* dialog) {
+            width = dialog->width();
+            onTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        qtui::SystemDialogs dialogs;
+        dialogs.ShowMessage(nullptr, Message{caption.toStdString(), text.toStdString(),
+                                             MessageButtons::Ok, MessageIcon::Information});
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        // The frame's icon and three buttons, each about a title bar square (1.5 font
+        // heights), with as much again for margins and a larger title font.
+        const int frameButtonsPx = 2 * 4 * QFontMetrics(bold).height() * 3 / 2;
+        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(caption) + frameButtonsPx,
+                 qPrintable(QString::number(width)));
+        QVERIFY(onTop);
+    }
+
     void saveDialogTakesANewNameAndCancelGivesNothing() {
         WorkFolder folder;
         const QString path = folder.FilePath("Nowy dokument");

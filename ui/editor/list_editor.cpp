@@ -16,6 +16,11 @@ namespace {
 constexpr std::string_view kNewDocument = "Nowy dokument";
 constexpr std::string_view kSaveQuestionCaption = "Miralon";
 constexpr std::string_view kSaveQuestion = "Czy zapisać zmiany ?";
+constexpr std::string_view kChangedOnDiskQuestion =
+    "\"\nzmienił się na dysku od wczytania lub zapisania (np. zapisały go obliczenia).\n\n"
+    "Tak - zapisać tekst z edytora w miejsce nowej treści pliku,\n"
+    "Nie - wczytać do edytora nową treść pliku,\n"
+    "Anuluj - niczego nie zmieniać.";
 constexpr std::string_view kNotFoundCaption = "Informacja";
 constexpr std::string_view kNotFound = "Nie można odnaleźć łańcucha";
 // The single filter of the open dialog od1 and the save dialog sd1 ("Wszystkie pliki|*.*").
@@ -95,6 +100,7 @@ bool ListEditor::Modified() const { return view_->Text().Modified(); }
 
 void ListEditor::ShowList(const std::string& path, const std::optional<std::string>& bytes) {
     SetCaption(path);
+    diskBytes_ = bytes;
     if (bytes) {
         view_->Text().SetText(document_.Load(*bytes));
     } else {
@@ -147,7 +153,7 @@ ListEditor::Changes ListEditor::AskToSaveChanges() {
         view_.get(), Message{std::string(kSaveQuestionCaption), std::string(kSaveQuestion),
                              MessageButtons::YesNoCancel, MessageIcon::None});
     switch (answer) {
-        case MessageAnswer::Yes: return WriteListTo(caption_) ? Changes::Saved : Changes::Kept;
+        case MessageAnswer::Yes: return SaveToCaption() ? Changes::Saved : Changes::Kept;
         case MessageAnswer::No: return Changes::Discarded;
         case MessageAnswer::Ok:
         case MessageAnswer::Cancel: break;
@@ -159,6 +165,7 @@ void ListEditor::NewList() {
     // Unsaved changes are asked about first, as closing does, instead of being dropped.
     if (AskToSaveChanges() == Changes::Kept) return;
     document_.Clear();
+    diskBytes_.reset();
     view_->Text().SetText("");
     if (FileNamePart(caption_) == kNewDocument) return;
     SetCaption(FolderPart(caption_) + std::string(kNewDocument));
@@ -174,11 +181,37 @@ void ListEditor::OpenList() {
         ShowError(OpenFailureMessage(*path, failure->code()));
         return;
     }
-    view_->Text().SetText(document_.Load(std::get<std::string>(read)));
+    diskBytes_ = std::get<std::string>(read);
+    view_->Text().SetText(document_.Load(*diskBytes_));
     SetCaption(*path);
 }
 
-void ListEditor::SaveList() { WriteListTo(caption_); }
+void ListEditor::SaveList() { SaveToCaption(); }
+
+bool ListEditor::SaveToCaption() {
+    // A run (or another editor) may have written the file since: its new text is not lost
+    // without a question.
+    std::optional<std::string> now;
+    if (platform::ProbePath(caption_).kind == platform::PathKind::RegularFile) {
+        auto read = platform::ReadWholeFile(caption_);
+        if (auto* bytes = std::get_if<std::string>(&read)) now = std::move(*bytes);
+    }
+    if (now && now != diskBytes_) {
+        const MessageAnswer answer = program_.dialogs().ShowMessage(
+            view_.get(),
+            Message{std::string(kSaveQuestionCaption),
+                    "Plik \"" + caption_ + std::string(kChangedOnDiskQuestion),
+                    MessageButtons::YesNoCancel, MessageIcon::None});
+        if (answer == MessageAnswer::No) {
+            diskBytes_ = std::move(now);
+            view_->Text().SetText(document_.Load(*diskBytes_));
+            view_->Text().SetModified(false);
+            return false;
+        }
+        if (answer != MessageAnswer::Yes) return false;
+    }
+    return WriteListTo(caption_);
+}
 
 void ListEditor::SaveListAs() {
     const auto path = program_.dialogs().AskSaveFileName(view_.get(), saveDialog_);
@@ -195,6 +228,7 @@ bool ListEditor::WriteListTo(const std::string& path) {
     }
     // The file now holds these bytes: its line ends are the ones to keep from here on.
     document_.Load(bytes);
+    diskBytes_ = bytes;  // what a later Zapisz expects to find there
     view_->Text().SetModified(false);
     return true;
 }

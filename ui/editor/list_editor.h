@@ -63,6 +63,10 @@ private:
 
     // "Czy zapisać zmiany ?" when the mark is set; Yes saves to the caption's file.
     Changes AskToSaveChanges();
+    // Zapisz to the caption's file; when the file changed on disk since it was loaded or
+    // saved here, asks first: Yes writes, No loads the file's new text instead, Cancel keeps
+    // all as it is. True when the text was written.
+    bool SaveToCaption();
     // Writes the text to `path`; false (the error shown) when it could not.
     bool WriteListTo(const std::string& path);
     void ShowError(const std::string& text);
@@ -73,6 +77,8 @@ private:
     std::unique_ptr<EditorView> view_;
     ListDocument document_;
     std::string caption_;
+    // The caption's file as last loaded or saved here; nothing for a new text.
+    std::optional<std::string> diskBytes_;
     FontChoice displayFont_;
     FontChoice fontDialogFont_;  // the font dialog's own, its starting point
     int trackBarPosition_;

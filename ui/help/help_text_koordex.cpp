@@ -2,9 +2,9 @@
 
 #include "ui/help/split_lines.h"
 
-// Help text of KOORDEX: the frames, the XYZ lists, the additional BLH and PUW 1992 lists,
-// the editor.
-// 118 lines; most begin with one space, as on a printed page.
+// Help text of KOORDEX: the frames, the input forms, the XYZ lists, the additional BLH,
+// PUW 1992 and PL-2000 lists, the map of the points, the editor.
+// Most lines begin with one space, as on a printed page.
 
 namespace ui::help {
 
@@ -112,6 +112,44 @@ std::vector<std::string> KoordexHelpLines() {
  "Punkt poza zakresem PL-2000".
 
 
+ POSTAĆ ZBIORU DANYCH
+ ====================
+ Lista "postać zbioru wejściowego" nad zbiorem wejściowym wybiera, co
+ zawiera zbiór danych; trzy pola i przyciski zbioru wejściowego
+ wskazują wtedy zbiory tej postaci:
+    XYZ      - XYZ_1989, XYZ_2005, XYZ_2000: nazwa, X, Y, Z (jak zawsze),
+    BLH      - blh_1989, blh_2005, blh_2000: nazwa, B i L w stopniach,
+               minutach i sekundach, H elipsoidalne w metrach,
+    PUW 1992 - xy92_1989, xy92_2005, xy92_2000: nazwa, x, y PUW 1992,
+    PL-2000  - xy2000_1989, xy2000_2005, xy2000_2000: nazwa, x, y PL-2000
+               (strefa z pierwszej cyfry y).
+ Zbiory te czyta się tak, jak program je zapisuje (wiersze nagłówka
+ są pomijane, dalsze pola wiersza także), albo jako wiersze z nazwą
+ i liczbami. Zbiory płaskie nie podają wysokości, w zbiorze BLH może jej
+ brakować: punkt liczy się wtedy z H = 0 (B i L zmieniają się najwyżej
+ o ok. 0.1 mm na każdy kilometr brakującej wysokości), a zbiory XYZ
+ i BLH podają zamiast X, Y, Z i H uwagę o braku wysokości.
+ Wybór zbioru dodatkowego tej samej postaci w tym samym układzie
+ zastąpiłby zbiór danych: program go odmawia przed zapisem czegokolwiek
+ i prosi o wybór innego zbioru wynikowego lub innych wykazów.
+
+
+ MAPA PUNKTÓW
+ ============
+ Kliknięcie osi w lewym górnym rogu okna głównego (kursor zmienia się
+ nad nimi w dłoń, podpowiedź "Mapa punktów") otwiera okno MAPA PUNKTÓW:
+ zarys Polski, siatkę współrzędnych, zakres układu PUW 1992 i punkty
+ wybranego zbioru wejściowego w wybranej postaci (B, L na GRS80),
+ tak aby od razu było widać punkt błędny (zamienione X i Y,
+ zły znak Z); gdy w folderze roboczym jest zbiór xy2000, także granice
+ stref PL-2000. Po obliczeniach punkty obliczone są zielone. Kółko
+ myszy powiększa mapę wokół kursora, przeciągnięcie ją przesuwa,
+ przycisk "Wszystkie punkty" pokazuje wszystkie punkty, nawet po
+ drugiej stronie globu. Pasek stanu podaje zbiór, wiersz, nazwę
+ i współrzędne punktu pod kursorem; kliknięcie punktu otwiera jego zbiór
+ w edytorze na jego wierszu. "Zapisz PNG..." zapisuje obraz mapy; do
+ nazwy bez rozszerzenia dodaje ".png", a przed zastąpieniem
+ istniejącego pliku pyta.
 
 
  EDYTORY ZBIORÓW

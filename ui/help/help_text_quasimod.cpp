@@ -193,6 +193,24 @@ std::vector<std::string> QuasimodHelpLines() {
  a koniec obliczeń sygnalizuje komunikatem "koniec obliczeń".
  Zbiór wynikowy można od razu obejrzeć, klikając jego pole.
 
+ MAPA PUNKTÓW
+ ============
+
+ Kliknięcie mapy w lewym górnym rogu okna głównego (kursor zmienia się
+ nad nią w dłoń, podpowiedź "Mapa punktów") otwiera okno MAPA PUNKTÓW:
+ zarys Polski, obszar modelu, siatkę współrzędnych i punkty zbiorów
+ danych (BL - kółka, BLH_e - kwadraty, BLH_n - trójkąty), tak aby od
+ razu było widać punkt błędny (zamienione B i L, pomyłka w stopniach).
+ Po obliczeniach kolor punktu mówi, co program zrobił z jego wierszem:
+ zielony - obliczony, czerwony - błędny rekord, pomarańczowy - poza
+ obszarem modelu. Kółko myszy powiększa mapę wokół kursora,
+ przeciągnięcie ją przesuwa, przycisk "Wszystkie punkty" pokazuje
+ wszystkie punkty, nawet po drugiej stronie globu. Pasek stanu podaje
+ zbiór, wiersz, nazwę i współrzędne punktu pod kursorem; kliknięcie
+ punktu otwiera jego zbiór w edytorze na jego wierszu. "Zapisz PNG..."
+ zapisuje obraz mapy; do nazwy bez rozszerzenia dodaje ".png", a przed
+ zastąpieniem istniejącego pliku pyta.
+
  EDYCJA ZBIORÓW
  ==============
 

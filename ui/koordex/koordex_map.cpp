@@ -44,26 +44,28 @@ bool HoldsPl2000List(const std::string& workFolder) {
 
 }  // namespace
 
-int InputListIndex(geodesy::ReferenceFrame frame) {
-    return static_cast<int>(etrf::ListPresence::FramePlace(frame));
+int InputListIndex(geodesy::ReferenceFrame frame, etrf::ListKind form) {
+    return static_cast<int>(etrf::ListPresence::kFrameCount * etrf::KindIndex(form) +
+                            etrf::ListPresence::FramePlace(frame));
 }
 
 map::MapContent ReadKoordexMap(const std::string& workFolder, geodesy::ReferenceFrame inputFrame,
-                               const map::RunOutcomes& runs) {
+                               const map::RunOutcomes& runs, etrf::ListKind form) {
     map::MapContent content;
     content.puw1992Range = true;
     content.pl2000Zones = HoldsPl2000List(workFolder);
     if (inputFrame == geodesy::ReferenceFrame::None) return content;
 
     map::MapList list;
-    list.name = std::string(etrf::ListsOfFrame(inputFrame).inputList);
+    list.name = etrf::ListName(form, inputFrame);
     list.path = WorkFolderListPath(workFolder, list.name);
     list.shape = map::MarkShape::Circle;
-    list.valueLabel = "H";
+    // Plane lists carry no height.
+    list.valueLabel = form == etrf::ListKind::Xyz || form == etrf::ListKind::Blh ? "H" : "";
     content.lists.push_back(list);
 
     geodesy::LineFields fields;
-    const etrf::RecordReader read = etrf::RowOf(etrf::ListKind::Xyz).read;
+    const etrf::RecordReader read = etrf::RowOf(form).read;
     const std::uint64_t fingerprint =
         map::ReadListLines(list.path, content, [&](int lineNumber, const std::string& line) {
             const etrf::XyzRecord record = read(line, fields);
@@ -96,11 +98,11 @@ map::MapContent ReadKoordexMap(const std::string& workFolder, geodesy::Reference
             point.list = 0;
             point.lineNumber = lineNumber;
             point.name = platform::Windows1250ToUtf8(record.name);
-            point.hasValue = true;
+            point.hasValue = !record.heightMissing;
             point.valueMetres = blh.H;
             content.points.push_back(std::move(point));
         });
-    map::ApplyRunOutcomes(content, 0, runs.Of(InputListIndex(inputFrame)), fingerprint,
+    map::ApplyRunOutcomes(content, 0, runs.Of(InputListIndex(inputFrame, form)), fingerprint,
                           [](map::MapPoint&, const map::RecordOutcomeAt&) {});
     return content;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// KOORDEX's map: the points of the chosen input list as B, L on GRS80 from their X, Y, Z
-// (read with the run's own record reader), with H; the PUW 1992 range, and the PL-2000 zones
-// when the work folder holds an xy2000_* list. The points take what the latest run of that
+// KOORDEX's map: the points of the chosen input list of the chosen form as B, L on GRS80
+// (read with the run's own record reader of that form), with H where the list gives one;
+// the PUW 1992 range, and the PL-2000 zones when the work folder holds an xy2000_* list. The points take what the latest run of that
 // list made of them, told by its events, while the list is as the run read it.
+#include "etrf/list_kinds.h"
 #include "geodesy/reference_frame.h"
 #include "ui/map/map_content.h"
 #include "ui/map/run_outcomes.h"
@@ -11,13 +12,15 @@
 
 namespace ui::koordex {
 
-// `runs`: the records of the latest run of each input list (list index: the frame's place,
-// ETRF89 first). None for ReferenceFrame::None. A defective record has no position and is
-// only counted.
+// `runs`: the records of the latest run of each input list (InputListIndex). None for
+// ReferenceFrame::None. A defective record, or a plane position outside its area, has no
+// position and is only counted.
 map::MapContent ReadKoordexMap(const std::string& workFolder, geodesy::ReferenceFrame inputFrame,
-                               const map::RunOutcomes& runs);
+                               const map::RunOutcomes& runs,
+                               etrf::ListKind form = etrf::ListKind::Xyz);
 
-// The list index of a frame's input list in RunOutcomes.
-int InputListIndex(geodesy::ReferenceFrame frame);
+// The list index of a form's input list of a frame in RunOutcomes: three places (ETRF89
+// first) for each kind, in the order of etrf::kListKinds.
+int InputListIndex(geodesy::ReferenceFrame frame, etrf::ListKind form = etrf::ListKind::Xyz);
 
 }  // namespace ui::koordex

@@ -1,6 +1,8 @@
 #include "ui/koordex/main_form.h"
 
+#include "etrf/list_kinds.h"
 #include "ui/form_parts.h"
+#include "ui/map/map_view.h"
 
 namespace ui::koordex {
 namespace {
@@ -62,6 +64,15 @@ constexpr std::string_view kFrame89 = "[ ETRF'89 / ep. 1989.0  (POLREF,  EUVN) ]
 constexpr std::string_view kFrame2005 = "[ ETRF'2005 / ep. 2008.13  ASG-EUPOS]";
 constexpr std::string_view kFrame2000 = " [ ETRF'2000 / ep. 2011.0  (rekomendowany) ]  ";
 
+// The window's items of the input forms, in the order of their rows.
+std::vector<std::string_view> InputFormItems() {
+    std::vector<std::string_view> items;
+    for (const etrf::InputFormChoice& choice : etrf::kInputFormChoices) {
+        items.push_back(choice.windowItem);
+    }
+    return items;
+}
+
 FormSpec MakeMainForm() {
     FormSpec form;
     form.name = "Form1";
@@ -79,6 +90,9 @@ FormSpec MakeMainForm() {
 
     ControlSpec triads = Control(C::AxisTriads, "Image2", ControlKind::Picture, {8, 8, 113, 97});
     triads.picture = Picture::KoordexAxisTriads;
+    // Nothing else says that the picture opens the map.
+    triads.cursor = Cursor::HandPoint;
+    triads.hint = map::kMapPictureHint;
     ControlSpec run = Control(C::Run, "BitBtn1", ControlKind::Button, {304, 480, 193, 41},
                               "OBLICZAJ");
     run.picture = Picture::RunGlyph;
@@ -105,6 +119,10 @@ FormSpec MakeMainForm() {
               {"bez dodatków", "BLH     ", "PUW_92", "BLH oraz  PUW92", "PL-2000",
                "BLH + PL-2000", "PUW92 + PL-2000", "wszystkie trzy"},
               -1, "bez dodatków"),
+
+        Text(C::InputFormLabel, "Label11", {16, 168, 209, 16}, "postać zbioru wejściowego",
+             MainWindowFont()),
+        Combo(C::InputForm, "ComboBox3", {232, 168, 161, 24}, InputFormItems(), 0, "XYZ"),
 
         Control(C::InputGroup, "GroupBox1", ControlKind::GroupBox, {16, 208, 377, 257},
                 "ZBIÓR WEJŚCIOWY"),

@@ -50,6 +50,10 @@ enum class MainControl : int {
     Xy2000List1989,   // Panel13
     Xy2000List2005,   // Panel14
     Xy2000List2000,   // Panel15
+    // The form of the input lists, above the left group: its three panels and buttons then
+    // name that form's lists.
+    InputFormLabel,   // Label11
+    InputForm,        // ComboBox3
 };
 
 const FormSpec& MainForm();
@@ -74,5 +78,10 @@ inline constexpr ShownList kShownLists[15] = {
 // list: item + 4 is item with PL-2000.
 inline constexpr int kPrecisionDecimals[3] = {3, 4, 5};
 inline constexpr int kFirstPl2000Item = 4;
+
+// The buttons of the left group, whose captions name the chosen form's list of each frame,
+// in the order of the frames (ETRF89 first).
+inline constexpr MainControl kInputButtons[3] = {MainControl::Input1989, MainControl::Input2005,
+                                                 MainControl::Input2000};
 
 }  // namespace ui::koordex

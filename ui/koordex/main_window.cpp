@@ -6,6 +6,7 @@
 #include "ui/map/map_window.h"
 #include "ui/work_folder.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <iterator>
@@ -16,6 +17,12 @@ namespace {
 using C = MainControl;
 
 constexpr std::string_view kTitle = "KOORDEX";
+
+constexpr geodesy::ReferenceFrame kFrames[3] = {
+    geodesy::ReferenceFrame::Etrf89, geodesy::ReferenceFrame::Etrf2005,
+    geodesy::ReferenceFrame::Etrf2000};
+// The captions of the left group's buttons are as wide as " XYZ_1989     ".
+constexpr std::size_t kInputCaptionWidth = 14;
 
 // The panels of each additional list kind, ETRF89 first. The items of the additional lists
 // box (ComboBox2) are the rows of etrf::kAdditionalListChoices, in order.
@@ -70,13 +77,54 @@ MainWindow::MainWindow(FrontEnd& frontEnd, std::string workFolder)
 
 MainWindow::~MainWindow() = default;
 
+// The presence flags tell the XYZ input lists and the result lists; with another input form
+// the left panels stand for that form's lists, looked up by the window itself.
 void MainWindow::ShowListsPresent(const etrf::ListPresence& presence) {
     presence_ = presence;
+    auto& xyzSeen = inputListsSeen_[etrf::KindIndex(etrf::ListKind::Xyz)];
     for (std::size_t i = 0; i < presence.present.size(); ++i) {
+        const bool inputPanel = i < std::size(kInputButtons);
+        if (inputPanel) xyzSeen[i] = xyzSeen[i] || presence.present[i];
+        if (inputPanel && inputForm_ != etrf::ListKind::Xyz) continue;
         if (presence.present[i]) {
             view_->SetControlBackground(RoleNumber(kShownLists[i].panel), colours::clInfoBk);
         }
     }
+    if (inputForm_ != etrf::ListKind::Xyz) LookUpInputLists();
+}
+
+void MainWindow::LookUpInputLists() {
+    auto& seen = inputListsSeen_[etrf::KindIndex(inputForm_)];
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        seen[i] = seen[i] || WorkFolderListExists(workFolder_, etrf::ListName(inputForm_, kFrames[i]));
+    }
+    ShowInputLists();
+}
+
+// The left group after the chosen form: each button names that form's list of its frame,
+// and its panel has the colour it has for that list (the initial colour until the list was
+// found present).
+void MainWindow::ShowInputLists() {
+    const auto& seen = inputListsSeen_[etrf::KindIndex(inputForm_)];
+    for (std::size_t i = 0; i < std::size(kInputButtons); ++i) {
+        std::string caption(1, ' ');
+        caption += etrf::ListName(inputForm_, kFrames[i]);
+        caption.resize(std::max(caption.size() + 2, kInputCaptionWidth), ' ');
+        view_->SetControlText(RoleNumber(kInputButtons[i]), caption);
+        const int panel = RoleNumber(kShownLists[i].panel);
+        view_->SetControlBackground(
+            panel, seen[i] ? colours::clInfoBk : MainForm().Control(panel).background);
+    }
+}
+
+void MainWindow::ChooseInputForm() {
+    const int item = view_->ComboBox(RoleNumber(C::InputForm)).chosenItem;
+    if (item < 0 || item >= static_cast<int>(etrf::kInputFormChoices.size())) return;
+    const etrf::ListKind form = etrf::kInputFormChoices[static_cast<std::size_t>(item)].kind;
+    if (form == inputForm_) return;
+    inputForm_ = form;
+    LookUpInputLists();
+    RefreshMap();
 }
 
 void MainWindow::OnClick(int role) {
@@ -92,6 +140,13 @@ void MainWindow::OnClick(int role) {
         case C::Output2005: outputFrame_ = geodesy::ReferenceFrame::Etrf2005; break;
         case C::Output2000: outputFrame_ = geodesy::ReferenceFrame::Etrf2000; break;
         default:
+            // The left group's panels open the chosen form's lists.
+            for (std::size_t i = 0; i < std::size(kInputButtons); ++i) {
+                if (role == RoleNumber(kShownLists[i].panel)) {
+                    program_.OpenWorkFolderList(workFolder_, etrf::ListName(inputForm_, kFrames[i]));
+                    return;
+                }
+            }
             if (const ShownList* list = ListOfPanel(kShownLists, role)) {
                 program_.OpenWorkFolderList(workFolder_, list->name);
             }
@@ -101,6 +156,7 @@ void MainWindow::OnClick(int role) {
 
 void MainWindow::OnChange(int role) {
     if (role == RoleNumber(C::ExtraLists)) ChooseExtraLists();
+    if (role == RoleNumber(C::InputForm)) ChooseInputForm();
     // The item the box shows now (none for typed text); the run takes it at the next press.
     if (role == RoleNumber(C::Precision)) {
         precisionItem_ = view_->ComboBox(RoleNumber(C::Precision)).chosenItem;
@@ -134,6 +190,7 @@ void MainWindow::Run() {
     etrf::RunSettings settings;
     settings.WorkFolder = workFolder_;
     settings.InputFrame = inputFrame_;
+    settings.InputForm = inputForm_;
     settings.OutputFrame = outputFrame_;
     settings.OutputDecimals = outputDecimals_;
     settings.AdditionalLists = listKinds_;
@@ -141,7 +198,7 @@ void MainWindow::Run() {
     etrf::RunOutcome outcome;
     const int list = settings.InputFrame == geodesy::ReferenceFrame::None
                          ? -1
-                         : InputListIndex(settings.InputFrame);
+                         : InputListIndex(settings.InputFrame, settings.InputForm);
     WindowRunEvents events(runOutcomes_, list);
     try {
         outcome = etrf::RunTransformation(settings, events);
@@ -167,7 +224,7 @@ void MainWindow::Run() {
 void MainWindow::OpenMap() {
     if (!map_) {
         map_ = std::make_unique<map::MapWindow>(program_, view_.get(), [this] {
-            return ReadKoordexMap(workFolder_, inputFrame_, runOutcomes_);
+            return ReadKoordexMap(workFolder_, inputFrame_, runOutcomes_, inputForm_);
         });
     }
     if (map_->IsAvailable()) map_->Open();

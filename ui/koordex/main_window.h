@@ -7,6 +7,7 @@
 #include "ui/map/run_outcomes.h"
 #include "ui/program_windows.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
     int OutputDecimals() const { return outputDecimals_; }
     // The additional lists the next run writes (the second combo box's last item picked).
     etrf::ListKindSet ListKindsChosen() const { return listKinds_; }
+    // The form of the input lists (ComboBox3): the left group's lists and the next run's.
+    etrf::ListKind InputFormChosen() const { return inputForm_; }
     // The presence flags last found (at start, or by the last run that looked).
     const etrf::ListPresence& Presence() const { return presence_; }
 
@@ -43,7 +46,11 @@ public:
 
 private:
     void ShowListsPresent(const etrf::ListPresence& presence);
+    // Looks up the chosen form's input lists and lights the panels of those found.
+    void LookUpInputLists();
     void ChooseExtraLists();
+    void ChooseInputForm();
+    void ShowInputLists();
     void Run();
     void ChooseInputFrame(geodesy::ReferenceFrame frame);
     void OpenMap();
@@ -59,6 +66,11 @@ private:
     int outputDecimals_ = 4;  // of the latest run (typed text keeps it)
     etrf::ListKindSet listKinds_;
     etrf::ListPresence presence_;
+    etrf::ListKind inputForm_ = etrf::ListKind::Xyz;  // the input form box's item
+    // Which input lists of each kind (by frame, ETRF89 first) were ever found present: the
+    // left panels show those of the chosen form.
+    std::array<std::array<bool, etrf::ListPresence::kFrameCount>, etrf::kListKindCount>
+        inputListsSeen_{};
     // What the latest run of each input list made of its records, for the map.
     map::RunOutcomes runOutcomes_;
     std::unique_ptr<map::MapWindow> map_;

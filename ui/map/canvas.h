@@ -35,7 +35,7 @@ public:
     virtual int HeightPx() const = 0;
     // The whole area in one colour.
     virtual void Clear(Rgb colour) = 0;
-    // Straight segments between consecutive points, `widthPx` wide (1 or 2).
+    // Straight segments between consecutive points, `widthPx` wide (1 or more).
     virtual void DrawPolyline(const std::vector<PixelPoint>& points, Rgb colour, int widthPx) = 0;
     // A closed polygon filled with `fill` (even-odd rule) and outlined in `outline`.
     virtual void FillPolygon(const std::vector<PixelPoint>& points, Rgb fill, Rgb outline) = 0;
@@ -44,9 +44,13 @@ public:
     // A point's mark: `shape` filled with `colour`, `sizePx` across, centred on `centre`,
     // outlined in black.
     virtual void DrawMark(PixelPoint centre, MarkShape shape, int sizePx, Rgb colour) = 0;
-    // One line of text in the map's small font.
+    // One line of text in the map's small font (scaled with the screen by the canvas).
     virtual void DrawText(PixelPoint anchor, TextAnchor placing, const std::string& text,
                           Rgb colour) = 0;
+    // The box DrawText fills with `text`, pixels: so that the labels can keep clear of one
+    // another.
+    virtual int TextWidthPx(const std::string& text) const = 0;
+    virtual int TextHeightPx() const = 0;
 };
 
 }  // namespace ui::map

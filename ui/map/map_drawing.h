@@ -9,7 +9,7 @@
 
 namespace ui::map {
 
-// Each point's mark, pixels across.
+// Each point's mark, pixels across at 96 DPI (scaled with the screen).
 inline constexpr int kMarkSizePx = 7;
 
 void DrawMap(const MapContent& content, const MapViewState& view, Canvas& canvas);

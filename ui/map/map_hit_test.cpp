@@ -1,6 +1,7 @@
 #include "ui/map/map_hit_test.h"
 
 #include "geodesy/arithmetic_error.h"
+#include "ui/map/map_inset.h"
 
 #include <cmath>
 
@@ -25,8 +26,20 @@ std::string Metres(long double value) {
 
 std::optional<std::size_t> FindPointAt(const MapContent& content, const MapViewState& view,
                                        PixelPoint pointer) {
+    // Over the inset of Poland's points, its points are the ones under the pointer.
+    if (const std::optional<Inset> inset = InsetOf(content, view);
+        inset && inset->Contains(pointer)) {
+        const PixelPoint at = inset->ToInset(pointer);
+        const std::optional<std::size_t> found = FindPointAt(content, inset->view, at);
+        if (found) {
+            const PixelPoint p = inset->view.PlaneToPixel(content.points[*found].plane);
+            if (!inset->Contains({p.xPx + inset->leftPx, p.yPx + inset->topPx})) return {};
+        }
+        return found;
+    }
     std::optional<std::size_t> found;
-    double best = kHitRadiusPx * kHitRadiusPx;
+    const double radius = view.Scaled(kHitRadiusPx);
+    double best = radius * radius;
     for (std::size_t i = 0; i < content.points.size(); ++i) {
         const PixelPoint p = view.PlaneToPixel(content.points[i].plane);
         const double dx = p.xPx - pointer.xPx, dy = p.yPx - pointer.yPx;

@@ -8,7 +8,8 @@
 
 namespace ui::map {
 
-// How far from a point's centre the pointer still touches it, pixels.
+// How far from a point's centre the pointer still touches it, pixels at 96 DPI (scaled
+// with the screen).
 inline constexpr double kHitRadiusPx = 5.0;
 
 // The index of the point nearest to `pointer` within kHitRadiusPx; of points equally near,

@@ -24,7 +24,9 @@ inline constexpr MapCommandButton kMapCommandButtons[] = {
 };
 
 inline constexpr std::string_view kMapCaption = "MAPA PUNKTÓW";
-// The map's area when the window opens, pixels at 96 DPI.
+// The tooltip of the picture that opens the map in both main windows.
+inline constexpr std::string_view kMapPictureHint = "Mapa punktów";
+// The map's area when the window opens, pixels at 96 DPI (scaled with the screen).
 inline constexpr int kMapStartWidthPx = 760;
 inline constexpr int kMapStartHeightPx = 560;
 
@@ -55,6 +57,9 @@ public:
     virtual void SetStatusText(const std::string& text) = 0;
     // Asks for a paint soon (OnPaint comes from the front-end's event loop).
     virtual void Repaint() = 0;
+    // Pixels of the map's area per pixel at 96 DPI: 1 where the toolkit scales by itself
+    // (Qt's logical pixels), the monitor's DPI / 96 on Windows.
+    virtual double ScreenScale() const { return 1.0; }
 };
 
 }  // namespace ui::map

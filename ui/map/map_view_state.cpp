@@ -6,7 +6,11 @@ namespace ui::map {
 namespace {
 
 constexpr long double kFinestMetresPerPixel = 1.0L;
-constexpr long double kCoarsestMetresPerPixel = 20000.0L;
+// Coarse enough for any two points the projection places: the farthest lies 0.3" of arc from
+// the antipode of the centre, about 1.8e13 m out on the plane, within 200 pixels of the
+// centre at this scale. A sign error in a coordinate puts a point across the globe; the
+// view that takes it in must not stop short of it.
+constexpr long double kCoarsestMetresPerPixel = 1.0e11L;
 constexpr long double kSinglePointMetresPerPixel = 50.0L;
 
 // The model's area and Poland, plane metres (corners of 48-56 N, 13-25 E).
@@ -28,6 +32,10 @@ MapViewState::MapViewState(int widthPx, int heightPx)
 void MapViewState::Resize(int widthPx, int heightPx) {
     widthPx_ = std::max(widthPx, 1);
     heightPx_ = std::max(heightPx, 1);
+}
+
+void MapViewState::SetScreenScale(double pixelsPer96DpiPixel) {
+    screenScale_ = std::clamp(pixelsPer96DpiPixel, 1.0, 4.0);
 }
 
 void MapViewState::Show(PlanePoint centre, long double metresPerPixel) {

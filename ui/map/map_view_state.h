@@ -18,6 +18,12 @@ public:
     int HeightPx() const { return heightPx_; }
     long double MetresPerPixel() const { return metresPerPixel_; }
     PlanePoint Centre() const { return centre_; }
+    // Pixels of the area per pixel at 96 DPI (1.5 at 144 DPI): what the drawing's lines,
+    // marks, texts and margins are scaled by.
+    double ScreenScale() const { return screenScale_; }
+    void SetScreenScale(double pixelsPer96DpiPixel);
+    // `px` pixels at 96 DPI in the area's pixels.
+    double Scaled(double px) const { return px * screenScale_; }
 
     // A new size of the area; the plane point at its centre stays there.
     void Resize(int widthPx, int heightPx);
@@ -29,7 +35,8 @@ public:
     PixelPoint DegreesToPixel(long double latitudeDegrees, long double longitudeDegrees) const;
 
     // The wheel: the scale times 1/`factor` (factor > 1 zooms in), with the plane point under
-    // `pointer` staying under it. The scale stays within 1 m .. 20 km per pixel.
+    // `pointer` staying under it. The scale stays within 1 m .. 10^8 km per pixel (enough
+    // for any point the projection places, however far from Poland).
     void ZoomAt(PixelPoint pointer, long double factor);
     // A drag by (dxPx, dyPx): what was under the pointer follows it.
     void Pan(double dxPx, double dyPx);
@@ -42,6 +49,7 @@ private:
     int heightPx_;
     PlanePoint centre_;
     long double metresPerPixel_;
+    double screenScale_ = 1.0;
 };
 
 // The wheel's step: one notch zooms in or out by this factor.

@@ -61,4 +61,10 @@ private:
     FileDialogRequest saveDialog_;
 };
 
+// The name "Zapisz PNG..." writes to: ".png" added when the typed name has no extension (so
+// that "bl" never becomes the picture in place of the list bl).
+std::string WithPngExtension(const std::string& path);
+// The question before a picture replaces an existing file.
+std::string ReplaceQuestion(const std::string& path);
+
 }  // namespace ui::map

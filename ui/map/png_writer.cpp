@@ -1,13 +1,13 @@
 #include "ui/map/png_writer.h"
 
+#include "ui/map/deflate.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 
 namespace ui::map {
 namespace {
-
-constexpr std::size_t kStoredBlockBytes = 65535;
 
 std::array<std::uint32_t, 256> MakeCrcTable() {
     std::array<std::uint32_t, 256> table{};
@@ -65,17 +65,7 @@ std::string EncodePng(int widthPx, int heightPx, const std::vector<std::uint8_t>
     std::string zlib;
     zlib.push_back(0x78);  // deflate, 32 KiB window
     zlib.push_back(0x01);  // no preset dictionary, check bits make 0x7801 a multiple of 31
-    for (std::size_t at = 0; at < raw.size() || at == 0; at += kStoredBlockBytes) {
-        const std::size_t count = std::min(kStoredBlockBytes, raw.size() - at);
-        const bool last = at + count >= raw.size();
-        zlib.push_back(last ? 1 : 0);
-        zlib.push_back(static_cast<char>(count & 0xFF));
-        zlib.push_back(static_cast<char>(count >> 8));
-        zlib.push_back(static_cast<char>(~count & 0xFF));
-        zlib.push_back(static_cast<char>((~count >> 8) & 0xFF));
-        zlib.append(reinterpret_cast<const char*>(raw.data() + at), count);
-        if (last) break;
-    }
+    zlib += DeflateBytes(raw);
     PutBigEndian(zlib, Adler32(raw.data(), raw.size()));
 
     std::string png("\x89PNG\r\n\x1A\n", 8);

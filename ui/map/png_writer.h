@@ -1,7 +1,7 @@
 #pragma once
 // A PNG of an RGB image, made with the standard library alone: 8-bit truecolour, no
-// interlace, the image data in stored (uncompressed) deflate blocks of a zlib stream. Every
-// PNG reader takes it; it is about as large as the pixels.
+// interlace, the rows unfiltered, the image data deflated (ui/map/deflate.h) in a zlib
+// stream. Every PNG reader takes it.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -53,9 +53,10 @@ bool InMark(MarkShape shape, int dx, int dy, int half) {
 
 int PixelIndex(double positionPx) { return static_cast<int>(std::floor(positionPx)); }
 
-SoftwareCanvas::SoftwareCanvas(int widthPx, int heightPx)
+SoftwareCanvas::SoftwareCanvas(int widthPx, int heightPx, double textScale)
     : width_(std::max(widthPx, 1)),
       height_(std::max(heightPx, 1)),
+      textScale_(std::max(textScale, 1.0)),
       bytes_(static_cast<std::size_t>(width_) * height_ * 3, 255) {}
 
 void SoftwareCanvas::Put(int x, int y, Rgb colour) {
@@ -97,8 +98,10 @@ void SoftwareCanvas::Segment(PixelPoint from, PixelPoint to, Rgb colour, int wid
         const double t = static_cast<double>(i) / steps;
         const int x = PixelIndex(from.xPx + dx * t), y = PixelIndex(from.yPx + dy * t);
         if (x < -1 || y < -1 || x > width_ || y > height_) continue;
-        Put(x, y, colour);
-        if (widthPx > 1) Put(steep ? x + 1 : x, steep ? y : y + 1, colour);
+        // A wider line grows to the right of a steep segment, below a flat one.
+        for (int k = 0; k < std::max(widthPx, 1); ++k) {
+            Put(steep ? x + k : x, steep ? y : y + k, colour);
+        }
     }
 }
 
@@ -169,38 +172,50 @@ void SoftwareCanvas::DrawMark(PixelPoint centre, MarkShape shape, int sizePx, Rg
     }
 }
 
-int SoftwareCanvas::TextWidthPx(const std::string& text) {
+int SoftwareCanvas::TextWidthPx(const std::string& text) const {
     int width = 0;
     for (char32_t code : DecodeUtf8(text)) {
         const Glyph* glyph = FindGlyph(code);
         width += glyph ? glyph->advancePx : FindGlyph(U'?')->advancePx;
     }
-    return width;
+    return static_cast<int>(std::lround(width * textScale_));
+}
+
+int SoftwareCanvas::TextHeightPx() const {
+    return static_cast<int>(std::lround(kGlyphHeightPx * textScale_));
 }
 
 void SoftwareCanvas::DrawText(PixelPoint anchor, TextAnchor placing, const std::string& text,
                               Rgb colour) {
-    const int width = TextWidthPx(text);
+    const int width = TextWidthPx(text), height = TextHeightPx();
     int left = PixelIndex(anchor.xPx), top = PixelIndex(anchor.yPx);
     switch (placing) {
         case TextAnchor::TopLeft: break;
         case TextAnchor::TopCentre: left -= width / 2; break;
-        case TextAnchor::CentreLeft: top -= kGlyphHeightPx / 2; break;
+        case TextAnchor::CentreLeft: top -= height / 2; break;
         case TextAnchor::CentreRight:
             left -= width;
-            top -= kGlyphHeightPx / 2;
+            top -= height / 2;
             break;
     }
-    if (left > width_ || top > height_ || left + width < 0 || top + kGlyphHeightPx < 0) return;
+    if (left > width_ || top > height_ || left + width < 0 || top + height < 0) return;
+    // Each pixel of a glyph becomes the block of the scaled pixels whose centres fall in it.
+    auto scaled = [this](int px) { return static_cast<int>(std::lround(px * textScale_)); };
+    int advanced = 0;  // unscaled pixels of the text so far
     for (char32_t code : DecodeUtf8(text)) {
         const Glyph* glyph = FindGlyph(code);
         if (!glyph) glyph = FindGlyph(U'?');
         for (int y = 0; y < kGlyphHeightPx; ++y) {
             for (int x = 0; x < 16; ++x) {
-                if (glyph->rows[y] & (1u << x)) Put(left + x, top + y, colour);
+                if (!(glyph->rows[y] & (1u << x))) continue;
+                for (int sy = scaled(y); sy < scaled(y + 1); ++sy) {
+                    for (int sx = scaled(advanced + x); sx < scaled(advanced + x + 1); ++sx) {
+                        Put(left + sx, top + sy, colour);
+                    }
+                }
             }
         }
-        left += glyph->advancePx;
+        advanced += glyph->advancePx;
     }
 }
 

@@ -11,7 +11,8 @@ namespace ui::map {
 
 class SoftwareCanvas final : public Canvas {
 public:
-    SoftwareCanvas(int widthPx, int heightPx);
+    // `textScale`: the screen's scale (1.5 at 144 DPI); the map's font grows by it.
+    SoftwareCanvas(int widthPx, int heightPx, double textScale = 1.0);
 
     int WidthPx() const override { return width_; }
     int HeightPx() const override { return height_; }
@@ -27,8 +28,8 @@ public:
     // Red, green, blue of each pixel, row by row from the top.
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
 
-    // The width of `text` in the map's font, pixels.
-    static int TextWidthPx(const std::string& text);
+    int TextWidthPx(const std::string& text) const override;
+    int TextHeightPx() const override;
 
 private:
     void Put(int xPx, int yPx, Rgb colour);
@@ -36,6 +37,7 @@ private:
 
     int width_;
     int height_;
+    double textScale_;
     std::vector<std::uint8_t> bytes_;
 };
 

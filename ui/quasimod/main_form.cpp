@@ -1,6 +1,7 @@
 #include "ui/quasimod/main_form.h"
 
 #include "ui/form_parts.h"
+#include "ui/map/map_view.h"
 
 namespace ui::quasimod {
 namespace {
@@ -51,6 +52,9 @@ FormSpec MakeMainForm() {
 
     ControlSpec map = Control(C::ModelMap, "Image2", ControlKind::Picture, {8, 8, 113, 113});
     map.picture = Picture::QuasimodModelMap;
+    // Nothing else says that the picture opens the map.
+    map.cursor = Cursor::HandPoint;
+    map.hint = map::kMapPictureHint;
 
     ControlSpec info = InfoText(RoleNumber(C::Info), "StaticText8", {8, 128, 114, 26});
 
@@ -59,7 +63,7 @@ FormSpec MakeMainForm() {
     run.picture = Picture::RunGlyph;
 
     ControlSpec datumKronstadt86 = Control(C::DatumKronstadt86, "RadioButton4",
-                                           ControlKind::RadioButton, {562, 135, 102, 17},
+                                           ControlKind::RadioButton, {590, 135, 102, 17},
                                            "Kronstadt'86");
     datumKronstadt86.checked = true;
 
@@ -79,9 +83,11 @@ FormSpec MakeMainForm() {
         info,
         Text(C::NormalHeightDatum, "Label3", {136, 136, 424, 16},
              kKronstadt86Texts.normalHeightDatum, MainWindowFont(), clBlack, clInfoBk),
-        // The datum's choice in the free room right of Label3; a radio group of its own.
+        // The datum's choice right of Label3 and Label4, one above the other and clear of the
+        // room both texts take at 144 DPI (bold, whole pixels: 657 and 678 pixels there, to
+        // 588 of these pixels); a radio group of its own.
         datumKronstadt86,
-        Control(C::DatumEvrf2007, "RadioButton5", ControlKind::RadioButton, {666, 135, 89, 17},
+        Control(C::DatumEvrf2007, "RadioButton5", ControlKind::RadioButton, {590, 159, 89, 17},
                 "EVRF2007"),
         Text(C::FrameQuestion, "Label4", {136, 160, 440, 16},
              "  OKREŚL UKŁAD ODNIESIENIA DLA WYSOKOŚCI ELIPSOIDALNYCH:  ", MainWindowFont(),

@@ -12,6 +12,9 @@ FormSpec MakeProgressForm() {
     form.font = PixelFont("MS Sans Serif", 11);
     form.background = colours::clBtnFace;
     form.frame = FrameStyle::FixedDialog;
+    // Above the editors, which stay on top of the program's other windows: an editor left
+    // open must not hide the window whose OK starts the run.
+    form.stayOnTop = true;
 
     ControlSpec gauge;
     gauge.role = RoleNumber(ProgressControl::Gauge);

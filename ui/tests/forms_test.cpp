@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, ::testing::ValuesIn(AllForms()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HelpTexts, HaveTheirLengthsAndOnlyCharactersOfTheCodePage) {
-    EXPECT_EQ(help::HelpText(help::HelpProgram::Quasimod).size(), 234u);  // with the datums' section
-    EXPECT_EQ(help::HelpText(help::HelpProgram::Koordex).size(), 138u);  // with the PL-2000 section
+    EXPECT_EQ(help::HelpText(help::HelpProgram::Quasimod).size(), 252u);  // datums, the map
+    EXPECT_EQ(help::HelpText(help::HelpProgram::Koordex).size(), 176u);  // PL-2000, inputs, map
     for (auto program : {help::HelpProgram::Quasimod, help::HelpProgram::Koordex}) {
         for (const std::string& line : help::HelpText(program)) {
             EXPECT_EQ(platform::Utf8ToWindows1250(line, '\x01').find('\x01'), std::string::npos)

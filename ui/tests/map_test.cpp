@@ -288,6 +288,29 @@ TEST(KoordexMap, Pl2000ZonesOnceAnXy2000ListIsThereWhateverItsCase) {
     EXPECT_TRUE(ReadKoordexMap(folder.path(), geodesy::ReferenceFrame::None, none).pl2000Zones);
 }
 
+// A plane input form's list as the map reads it (the run's own reader): a point at PROJ's
+// x, y of 52 N, 19 E placed there without a height, the heading skipped, the point outside
+// PUW 1992's area and the bad record only counted.
+TEST(KoordexMap, APlaneInputListShowsItsPointsWithoutHeights) {
+    platform_test::ScratchFolder folder;
+    folder.Put("xy92_2000",
+               "              Nr          x92             y92     sigma[cm/km]\r\n"
+               "C 459309.209402 500000\r\nFAR 2000000 500000\r\nBAD x y\r\n");
+    const RunOutcomes none;
+    const MapContent content =
+        ReadKoordexMap(folder.path(), geodesy::ReferenceFrame::Etrf2000, none,
+                       etrf::ListKind::Puw1992);
+    ASSERT_EQ(content.lists.size(), 1u);
+    EXPECT_EQ(content.lists[0].name, "xy92_2000");
+    EXPECT_TRUE(content.lists[0].valueLabel.empty());
+    ASSERT_EQ(content.points.size(), 1u);
+    EXPECT_EQ(content.points[0].name, "C");
+    EXPECT_NEAR(static_cast<double>(content.points[0].latitudeDegrees), 52.0, 1e-8);
+    EXPECT_NEAR(static_cast<double>(content.points[0].longitudeDegrees), 19.0, 1e-8);
+    EXPECT_FALSE(content.points[0].hasValue);
+    EXPECT_EQ(content.unplacedBadRecords, 2u);
+}
+
 struct Hit {
     const char* name;
     double dxPx;  // pointer beside the point's pixel

@@ -204,6 +204,32 @@ TEST_F(KoordexWindowTest, ScalesItsLayoutWhenTheDpiChanges) {
     }
 }
 
+// The input form PUW 1992 picked: the buttons name the xy92 lists, and a run by clicks writes
+// what koordex-batch --input puw92 writes.
+TEST_F(KoordexWindowTest, PlaneInputFormRunByClicksWritesTheListsTheBatchToolWrites) {
+    EXPECT_EQ(TextOf(Control(MainControl::InputForm)), "XYZ");
+    EXPECT_EQ(SendMessageW(Control(MainControl::InputForm), CB_GETCOUNT, 0, 0), 4);
+    WriteBytes(work_.File("xy92_2000"), "P1 459309.2094 500000\r\nP2 720939.2894 477040.0825\r\n"
+                                        "P3 2000000 500000\r\n");
+    Pick(MainControl::InputForm, 2);
+    EXPECT_EQ(TextOf(Control(MainControl::InputForm)), "PUW 1992");
+    EXPECT_EQ(TextOf(Control(MainControl::Input2000)), " xy92_2000    ");
+    EXPECT_EQ(main_->InputFormChosen(), etrf::ListKind::Puw1992);
+    ScratchFolder batch("koordex-batch");
+    for (const std::string& name : FileNames(work_.Path())) batch.CopyIn(work_.File(name));
+    Click(Control(MainControl::Input2000));
+    Click(Control(MainControl::Output1989));
+    Pick(MainControl::ExtraLists, 7);
+    dialogs_.Press(IDOK);
+    Click(Control(MainControl::Run));
+    ASSERT_EQ(dialogs_.Seen().size(), 1u);
+    EXPECT_EQ(dialogs_.Seen()[0].text, " KONIEC OBLICZEŃ");
+    ASSERT_EQ(RunTool("koordex-batch", "--from 2000 --to 1989 --input puw92 --extra all",
+                      batch.Path()),
+              0);
+    EXPECT_TRUE(SameFiles(batch.Path(), work_.Path()));
+}
+
 struct TransformationCase {
     MainControl input;
     MainControl output;

@@ -11,6 +11,7 @@
 #include "ui/quasimod/main_window.h"
 #include "ui/quasimod/progress_window.h"
 #include "win32/control_ids.h"
+#include "win32/form_view.h"
 #include "win32/map_view.h"
 #include "win32/tests/test_support.h"
 
@@ -144,6 +145,66 @@ protected:
     ScratchFolder work_;
     std::function<std::size_t()> editorsOpened_;
 };
+
+// Over the picture that opens the map: the hand and the tool tip "Mapa punktów", in both
+// programs.
+TEST_F(MapWindowTest, ThePictureShowsAHandAndATipThatItOpensTheMap) {
+    ui::quasimod::MainWindow quasimod(frontEnd_, work_.Path());
+    ui::koordex::MainWindow koordex(frontEnd_, work_.Path());
+    const std::pair<FormView*, int> pictures[] = {
+        {&FormOf(quasimod.View()), RoleNumber(ui::quasimod::MainControl::ModelMap)},
+        {&FormOf(koordex.View()), RoleNumber(ui::koordex::MainControl::AxisTriads)},
+    };
+    for (const auto& [form, role] : pictures) {
+        form->Show();
+        Pump();
+        EXPECT_EQ(form->HintOf(role), "Mapa punktów");
+        const HWND picture = form->ControlHandle(role);
+        SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+        SendMessageW(picture, WM_SETCURSOR, reinterpret_cast<WPARAM>(picture),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+    }
+}
+
+// The map window opens at its size scaled and, on a monitor of 144 DPI, draws 1.5 times
+// larger: its font, and the scale the drawing takes its lines, marks and legend by.
+TEST_F(MapWindowTest, OnAScreenOf144DpiTheMapGrowsWithIt) {
+    ui::koordex::MainWindow main(frontEnd_, work_.Path());
+    main.View().Show();
+    Pump();
+    Click(FormOf(main.View()).ControlHandle(RoleNumber(ui::koordex::MainControl::AxisTriads)));
+    ui::map::MapWindow* map = main.Map();
+    ASSERT_NE(map, nullptr);
+    auto& view = dynamic_cast<MapView&>(map->View());
+    RECT area{};
+    GetClientRect(view.Area(), &area);
+    EXPECT_EQ(area.right, MulDiv(ui::map::kMapStartWidthPx, FormOf(main.View()).Dpi(), 96));
+    RECT outer{};
+    GetWindowRect(view.Handle(), &outer);
+    RECT suggested{0, 0, MulDiv(outer.right - outer.left, 3, 2),
+                   MulDiv(outer.bottom - outer.top, 3, 2)};
+    SendMessageW(view.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&suggested));
+    Pump(20);
+    EXPECT_DOUBLE_EQ(map->ViewState().ScreenScale(), 1.5);
+    GetClientRect(view.Area(), &area);
+    EXPECT_EQ(map->ViewState().WidthPx(), area.right);
+    // Larger, as far as the work area lets it (the window is kept inside it).
+    EXPECT_GT(area.right, ui::map::kMapStartWidthPx * 5 / 4);
+
+    const HDC dc = CreateCompatibleDC(nullptr);
+    int heights[2] = {};
+    int widths[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        MapCanvas canvas(dc, 100, 100, i == 0 ? 96 : 144);
+        heights[i] = canvas.TextHeightPx();
+        widths[i] = canvas.TextWidthPx("PL-2000 strefa 5");
+    }
+    DeleteDC(dc);
+    EXPECT_NEAR(heights[1], 1.5 * heights[0], 2);
+    EXPECT_NEAR(widths[1], 1.5 * widths[0], 0.1 * widths[1]);
+}
 
 TEST_F(MapWindowTest, QuasimodRunByClicksThenTheMapOfItsLists) {
     if (Settings().model.empty()) GTEST_SKIP() << "no model file given (--model=)";

@@ -1,6 +1,7 @@
 // quasimod_2008R's windows driven by messages: the main window's look, a run by clicks whose
 // lists are byte for byte those of quasimod-batch (in each frame, and with the datum
 // EVRF2007), the run button without a frame, the progress window's keys and its missing model.
+#include "ui/editor/list_editor.h"
 #include "ui/quasimod/main_window.h"
 #include "ui/quasimod/progress_window.h"
 #include "win32/custom_controls.h"
@@ -130,6 +131,50 @@ TEST_F(QuasimodWindowTest, ProgressWindowIgnoresEscapeAndSaysWhenTheModelIsMissi
     EXPECT_TRUE(IsWindowVisible(progress));
     const HWND gauge = GetDlgItem(progress, ControlId(RoleNumber(ProgressControl::Gauge)));
     EXPECT_EQ(SendMessageW(gauge, kGaugeGetPosition, 0, 0), 0);
+}
+
+// Where `window` stands among the top-level windows: 0 for the topmost.
+int ZOrderOf(HWND window) {
+    int place = 0;
+    for (HWND at = GetTopWindow(nullptr); at != nullptr; at = GetWindow(at, GW_HWNDNEXT), ++place) {
+        if (at == window) return place;
+    }
+    return -1;
+}
+
+bool IsTopmost(HWND window) {
+    return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+// An editor stays on top of the program's windows; the progress window opened after it and
+// the run's messages (owned by the main window once the progress window is gone) come above
+// it, so that OBLICZAJ never seems to do nothing.
+TEST_F(QuasimodWindowTest, ProgressWindowAndRunMessagesComeAboveAnOpenEditor) {
+    if (Settings().model.empty()) GTEST_SKIP() << "no model file given (--model=)";
+    work_.CopyIn(Settings().model);
+    StartProgram();
+    Click(Control(MainControl::ListBl));
+    ASSERT_EQ(main_->Program().Editors().Count(), 1u);
+    const HWND editor = EditorOf(main_->Program().Editors().At(0).View()).Handle();
+    EXPECT_TRUE(IsTopmost(editor));
+    Click(Control(MainControl::FrameEtrf2000));
+    Click(Control(MainControl::Run));
+    const HWND progress = ProgressWindow();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(IsTopmost(progress));
+    EXPECT_LT(ZOrderOf(progress), ZOrderOf(editor));
+    std::vector<bool> boxesAbove;
+    dialogs_.PressForAllOthers(IDOK);
+    for (int i = 0; i < 4; ++i) {
+        dialogs_.Then([&](HWND box) {
+            boxesAbove.push_back(IsTopmost(box) && ZOrderOf(box) < ZOrderOf(editor));
+            PressButton(box, IDOK);
+        });
+    }
+    Click(GetDlgItem(progress, ControlId(RoleNumber(ProgressControl::Ok))));
+    ASSERT_EQ(dialogs_.Texts().size(), 4u);
+    EXPECT_EQ(dialogs_.Texts().back(), " koniec obliczeń ");
+    EXPECT_EQ(boxesAbove, std::vector<bool>(4, true));
 }
 
 // Each frame: every task ticked, run by clicks; the lists are those of quasimod-batch.

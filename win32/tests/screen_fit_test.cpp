@@ -75,6 +75,8 @@ void MoveToDpi(HWND window, int dpi, POINT at96, SIZE outerSize) {
 struct FormCase {
     const char* name;
     const ui::FormSpec& (*form)();
+    // Texts that must be whole at every DPI (no short room): the datum's line and its buttons.
+    std::vector<std::string_view> whole = {};
 };
 
 const ui::FormSpec& QuasimodMain() { return ui::quasimod::MainForm(); }
@@ -121,6 +123,15 @@ TEST_P(FormAtEveryDpi, StaysInTheWorkAreaWithItsTextsWholeAndNoNewOverlaps) {
             }
             rects.push_back({rect.left, rect.top, rect.right - rect.left, height});
             const int text = window.TextWidth(control.role);
+            const bool mustBeWhole =
+                std::find(GetParam().whole.begin(), GetParam().whole.end(), control.name) !=
+                GetParam().whole.end();
+            if (mustBeWhole) {
+                std::printf("[ room ] %s at %d DPI: %.*s %ld px for a text of %d px\n",
+                            GetParam().name, dpi, static_cast<int>(control.name.size()),
+                            control.name.data(), rect.right - rect.left, text);
+                EXPECT_LE(text, rect.right - rect.left) << at << ": " << control.name << " cut";
+            }
             if (text <= rect.right - rect.left) continue;
             bool named = false;
             for (const ui::ShortRoom& room : window.ShortRooms()) {
@@ -147,7 +158,9 @@ TEST_P(FormAtEveryDpi, StaysInTheWorkAreaWithItsTextsWholeAndNoNewOverlaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FormAtEveryDpi,
-                         ::testing::Values(FormCase{"QuasimodMain", &QuasimodMain},
+                         ::testing::Values(FormCase{"QuasimodMain", &QuasimodMain,
+                                                    {"Label3", "Label4", "RadioButton4",
+                                                     "RadioButton5"}},
                                            FormCase{"KoordexMain", &KoordexMain},
                                            FormCase{"QuasimodHelp", &QuasimodHelp},
                                            FormCase{"KoordexHelp", &KoordexHelp}),

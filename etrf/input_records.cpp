@@ -1,9 +1,11 @@
 #include "etrf/input_records.h"
 
 #include <cstdint>
+#include <string>
 
 #include "geodesy/angles.h"
 #include "geodesy/arithmetic_error.h"
+#include "geodesy/comma_reading.h"
 #include "geodesy/field_conversion.h"
 #include "geodesy/grs80.h"
 #include "geodesy/plane_position.h"
@@ -21,10 +23,30 @@ constexpr std::string_view kPuw1992Outside =
 constexpr std::string_view kPl2000Outside =
     " * Punkt poza zakresem PL-2000 (48.5-56)x(13.5-25.5) stopni B i L";
 
-XyzRecord Named(const geodesy::LineFields& fields, XyzRecord::Kind kind) {
+// A line split by the decimal-comma rule (geodesy/comma_reading.h); a line of decimal commas
+// is read from a copy, this thread's.
+struct SplitLine {
+    std::string_view line;
+    std::string_view decimalLine;
+    geodesy::CommaSplit split;
+};
+
+SplitLine Split(std::string_view line, geodesy::LineFields& fields) {
+    thread_local std::string decimalLine;
+    const geodesy::CommaSplit split =
+        geodesy::SplitListLineReadingCommas(line, decimalLine, fields);
+    return {line, decimalLine, split};
+}
+
+// The record of the line with its name as written; a line of unclear commas is never read
+// further.
+XyzRecord Named(const geodesy::LineFields& fields, const SplitLine& read, XyzRecord::Kind kind) {
     XyzRecord record;
-    record.kind = kind;
-    record.name = fields.Field(1).substr(0, kNameBytes);
+    record.kind = read.split.use == geodesy::CommaUse::Unclear ? XyzRecord::Kind::UnclearComma
+                                                                : kind;
+    const std::string_view name = geodesy::FieldInLine(fields.Field(1), read.line, read.decimalLine);
+    record.name = name.substr(0, kNameBytes);
+    record.nameCut = name.size() > kNameBytes;
     return record;
 }
 
@@ -56,8 +78,10 @@ void PlaceOnEllipsoid(long double B, long double L, long double H, XyzRecord& re
 // The BLH list's headings have fewer than seven fields.
 
 XyzRecord ReadBlhRecord(std::string_view line, geodesy::LineFields& fields) {
-    if (geodesy::SplitListLine(line, fields) < 7) return {};
-    XyzRecord record = Named(fields, XyzRecord::Kind::Defect);
+    const SplitLine read = Split(line, fields);
+    if (read.split.count < 7) return {};
+    XyzRecord record = Named(fields, read, XyzRecord::Kind::Defect);
+    if (record.kind == XyzRecord::Kind::UnclearComma) return record;
     try {
         long double B = 0.0L, L = 0.0L, H = 0.0L;
         if (!ReadDms(fields, 2, B) || !ReadDms(fields, 5, L)) return record;
@@ -77,10 +101,12 @@ namespace {
 XyzRecord ReadPlane(std::string_view line, geodesy::LineFields& fields,
                     geodesy::PlaneSystem system, std::string_view xTitle,
                     std::string_view outsideText) {
-    if (geodesy::SplitListLine(line, fields) < 3) return {};
+    const SplitLine read = Split(line, fields);
+    if (read.split.count < 3) return {};
     if (fields.Field(1) == "Nr" && fields.Field(2) == xTitle) return {};
-    XyzRecord record = Named(fields, XyzRecord::Kind::Defect);
+    XyzRecord record = Named(fields, read, XyzRecord::Kind::Defect);
     record.heightMissing = true;
+    if (record.kind == XyzRecord::Kind::UnclearComma) return record;
     try {
         long double x = 0.0L, y = 0.0L;  // metres
         if (!geodesy::TryFieldToReal(fields.Field(2), x) ||

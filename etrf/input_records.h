@@ -2,7 +2,8 @@
 // The readers of the input forms beside X, Y, Z (etrf/xyz_record.h): geodetic B, L, H on
 // GRS80 and the plane x, y of PUW 1992 and of PL-2000, each reading a line as KOORDEX writes
 // its own list of that form (headings skipped, what follows the numbers ignored) and as a
-// plain line of a name and numbers. The rows of etrf::kListKinds name them.
+// plain line of a name and numbers, commas read by the decimal-comma rule
+// (geodesy/comma_reading.h) as in XYZ. The rows of etrf::kListKinds name them.
 #include <string_view>
 
 #include "etrf/xyz_record.h"

@@ -12,6 +12,9 @@ namespace etrf {
 namespace {
 constexpr int kNameWidth = 16;
 constexpr std::string_view kDefect = " *** defekt rekordu danych";
+// Windows-1250: "przecinek niejasny (dziesiętny czy separator pól)".
+constexpr std::string_view kUnclearComma =
+    " *** przecinek niejasny (dziesi\xEAtny czy separator p\xF3l)";
 }  // namespace
 
 RecordProcessor::RecordProcessor(const RunSettings& settings)
@@ -28,11 +31,12 @@ RecordProcessor::RecordProcessor(const RunSettings& settings)
     if (!read_) throw std::invalid_argument("InputForm is not a form that is read");
 }
 
-void RecordProcessor::AppendDefectLine(std::string_view name, LineBatch& result) const {
+void RecordProcessor::AppendDefectLine(std::string_view name, LineBatch& result,
+                                       bool unclearComma) const {
     std::string& line = result.Text();
     geodesy::FormatText(name, kNameWidth, line);
     line += ' ';
-    line += kDefect;
+    line += unclearComma ? kUnclearComma : kDefect;
     result.Commit();
 }
 
@@ -40,9 +44,14 @@ std::optional<ProcessedRecord> RecordProcessor::Process(std::string_view line,
                                                         geodesy::LineFields& fields,
                                                         OutputBatches& out) const {
     const XyzRecord record = read_(line, fields);
-    if (record.kind == XyzRecord::Kind::NoRecord) return std::nullopt;
-    if (record.kind == XyzRecord::Kind::Defect) {
-        AppendDefectLine(record.name, out[ListKind::Result]);
+    if (record.kind == XyzRecord::Kind::NoRecord) {
+        if (record.skippedLine) ++out.passedOver.skippedLines;
+        return std::nullopt;
+    }
+    if (record.nameCut) ++out.passedOver.cutNames;  // every record's line writes its name
+    if (record.kind == XyzRecord::Kind::Defect || record.kind == XyzRecord::Kind::UnclearComma) {
+        AppendDefectLine(record.name, out[ListKind::Result],
+                         record.kind == XyzRecord::Kind::UnclearComma);
         return ProcessedRecord{platform::RecordOutcome::BadRecord, record.name};
     }
     if (record.kind == XyzRecord::Kind::Outside) {
@@ -93,7 +102,7 @@ platform::RecordOutcome RecordProcessor::ProcessRecord(const XyzRecord& record,
         // Cannot happen for a point that passed the reading's test; should it, the record is
         // defective and no half-made line may reach a list.
         for (LineBatch& batch : out.lists) batch.Discard();
-        AppendDefectLine(record.name, out[ListKind::Result]);
+        AppendDefectLine(record.name, out[ListKind::Result], false);
         return platform::RecordOutcome::BadRecord;
     }
     for (const ListKindRow& row : kListKinds) {

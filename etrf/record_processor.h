@@ -18,9 +18,11 @@ namespace etrf {
 // The lines one block of input yields, per list kind, in input order.
 struct OutputBatches {
     std::array<LineBatch, kListKindCount> lists;
+    platform::PassedOver passedOver;  // of the lines these batches were made from
     LineBatch& operator[](ListKind kind) noexcept { return lists[KindIndex(kind)]; }
     void Clear() noexcept {
         for (LineBatch& batch : lists) batch.Clear();
+        passedOver = {};
     }
 };
 
@@ -40,6 +42,8 @@ public:
     // scratch space, reused from line to line.
     // - a line that is no record (the input form's reader): nothing, and no outcome;
     // - a defective record: the defect line, nothing in the additional lists: BadRecord;
+    // - a record whose commas cannot be read: the line naming the comma instead of the
+    //   defect's text, likewise;
     // - a plane position outside its system's area: the system's out-of-area line, nothing
     //   in the additional lists: Outside;
     // - otherwise the result line in the output frame and the point's line in each
@@ -55,7 +59,9 @@ public:
 
 private:
     platform::RecordOutcome ProcessRecord(const XyzRecord& record, OutputBatches& out) const;
-    void AppendDefectLine(std::string_view name, LineBatch& result) const;
+    // The defect line, or with `unclearComma` the line of a record whose commas cannot be
+    // read (geodesy/comma_reading.h).
+    void AppendDefectLine(std::string_view name, LineBatch& result, bool unclearComma) const;
 
     ReferenceFrame input_;
     ReferenceFrame output_;

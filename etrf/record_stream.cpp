@@ -12,6 +12,7 @@ struct RecordTally {
     RunEvents* events = nullptr;  // null: records not observed
     int list = 0;
     platform::ListFingerprint fingerprint;
+    platform::PassedOver passedOver;  // always counted
 };
 
 // One thread's record processing: the lines of its block turned into the lines of each list.
@@ -34,6 +35,7 @@ public:
                 lists_[KindIndex(row.kind)]->WriteEndedLines(out_[row.kind].Lines());
             }
         }
+        tally_.passedOver += out_.passedOver;
         if (!tally_.events) return;
         const std::size_t firstLine = tally_.fingerprint.lines() + 1;
         for (std::size_t k = 0; k < block.Count(); ++k) tally_.fingerprint.AddLine(block.Line(k));
@@ -71,7 +73,8 @@ platform::ListSummary StreamRecords(platform::ListReader& reader, const RecordPr
     tally.list = list;
     platform::StreamBlocks(reader, options,
                            [&] { return RecordWorker(processor, lists, tally); });
-    return {tally.events ? tally.fingerprint.value() : 0, tally.fingerprint.lines()};
+    return {tally.events ? tally.fingerprint.value() : 0, tally.fingerprint.lines(),
+            tally.passedOver};
 }
 
 }  // namespace etrf

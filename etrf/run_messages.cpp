@@ -1,6 +1,7 @@
 #include "etrf/run_messages.h"
 
 #include "platform/file_system.h"
+#include "platform/passed_over.h"
 #include "platform/system_error_text.h"
 
 namespace etrf {
@@ -9,9 +10,9 @@ namespace {
 const char* const kNoInputFrame = " *** ALE OKREŚL NAJPIERW ZBIÓR DANYCH ";
 const char* const kNoOutputFrame = " *** ALE OKREŚL NAJPIERW ZBIÓR WYNIKOWY ";
 const char* const kNoInputList = " *** BRAK ZBIORU DANYCH";
-const char* const kCompleted = " KONIEC OBLICZEŃ";
 const char* const kInputAsResult =
     " *** WYKAZ DODATKOWY ZASTĄPIŁBY ZBIÓR DANYCH - WYBIERZ INNY ZBIÓR WYNIKOWY LUB INNE WYKAZY";
+const std::string kCompleted = " KONIEC OBLICZEŃ";
 
 // The list's name without its folder, cut at the platform's separators ('\\' on Windows too).
 std::string ListName(const std::string& path) {
@@ -47,14 +48,25 @@ std::string FailureMessage(const platform::FileError& failure) {
 
 std::vector<RunMessage> MessagesOf(const RunOutcome& outcome) {
     using K = RunMessageKind;
+    const auto of = [](K kind) {
+        RunMessage message;
+        message.kind = kind;
+        return message;
+    };
+    RunMessage message = of(K::Completed);
     switch (outcome.status) {
-        case Status::MissingInputFrame: return {{K::NoInputFrame, {}}};
-        case Status::MissingOutputFrame: return {{K::NoOutputFrame, {}}};
-        case Status::MissingBothFrames: return {{K::NoInputFrame, {}}, {K::NoOutputFrame, {}}};
-        case Status::MissingInputList: return {{K::NoInputList, {}}};
-        case Status::InputListAsResult: return {{K::InputListAsResult, {}}};
-        case Status::Completed: return {{K::Completed, {}}};
-        case Status::ListFailure: return {{K::ListFailure, outcome.failure}};
+        case Status::MissingInputFrame: return {of(K::NoInputFrame)};
+        case Status::MissingOutputFrame: return {of(K::NoOutputFrame)};
+        case Status::MissingBothFrames: return {of(K::NoInputFrame), of(K::NoOutputFrame)};
+        case Status::MissingInputList: return {of(K::NoInputList)};
+        case Status::InputListAsResult: return {of(K::InputListAsResult)};
+        case Status::Completed:
+            message.passedOver = outcome.passedOver;
+            return {message};
+        case Status::ListFailure:
+            message = of(K::ListFailure);
+            message.failure = outcome.failure;
+            return {message};
     }
     return {};
 }
@@ -65,7 +77,8 @@ std::string MessageText(const RunMessage& message) {
         case RunMessageKind::NoOutputFrame: return kNoOutputFrame;
         case RunMessageKind::NoInputList: return kNoInputList;
         case RunMessageKind::InputListAsResult: return kInputAsResult;
-        case RunMessageKind::Completed: return kCompleted;
+        case RunMessageKind::Completed:
+            return kCompleted + platform::PassedOverText(message.passedOver);
         case RunMessageKind::ListFailure:
             if (message.failure) return FailureMessage(*message.failure);
             return " *** BŁĄD ZBIORU - OBLICZENIA PRZERWANE";

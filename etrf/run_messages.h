@@ -15,10 +15,12 @@ std::vector<RunMessage> MessagesOf(const RunOutcome& outcome);
 std::string MessageText(const RunMessage& message);
 bool IsFailure(const RunMessage& message) noexcept;
 
-// The texts of MessagesOf(outcome). UTF-8. Completed: " KONIEC OBLICZEŃ"; a missing frame or input list: the fixed notices;
-// ListFailure: one message naming the list, what failed and the system's reason in Polish
-// (the common reasons translated, any other as the system words it); for a list that is
-// the same file as another list of the run, both lists with their paths.
+// The texts of MessagesOf(outcome), UTF-8. Completed: " KONIEC OBLICZEŃ" and, only when it
+// happened, a line counting the lines skipped and one counting the names cut; a missing
+// frame or input list: the fixed notices; ListFailure: one message naming the list, what
+// failed and the system's reason in Polish (the common reasons translated, any other as the
+// system words it); for a list that is the same file as another list of the run, both lists
+// with their paths.
 std::vector<std::string> OutcomeMessages(const RunOutcome& outcome);
 
 }  // namespace etrf

@@ -11,6 +11,7 @@
 #include "geodesy/reference_frame.h"
 #include "platform/block_stream.h"
 #include "platform/file_error.h"
+#include "platform/passed_over.h"
 #include "platform/run_events.h"
 
 namespace etrf {
@@ -69,6 +70,8 @@ struct RunOutcome {
     // FileRefusal::NotRegularFile, or SameAsInput / SameAsOutput with the other list's path
     // (a hard link, a symbolic link: writing it would destroy that list).
     std::optional<platform::FileError> failure;
+    // Completed: the lines skipped and the names cut, told after the closing message.
+    platform::PassedOver passedOver;
 };
 
 // A message of the run for the user, as data: its kind and values; the text is made where
@@ -78,13 +81,14 @@ enum class RunMessageKind {
     NoOutputFrame,
     NoInputList,
     InputListAsResult,  // the run would write over its own input list
-    Completed,     // " KONIEC OBLICZEŃ"
+    Completed,     // " KONIEC OBLICZEŃ", then what the run passed over, when it did
     ListFailure,   // `failure` names the list, what failed and the system's code
 };
 
 struct RunMessage {
     RunMessageKind kind = RunMessageKind::Completed;
     std::optional<platform::FileError> failure;  // ListFailure only
+    platform::PassedOver passedOver;             // Completed only
 };
 
 // What the transformation run tells while it works: the input list started and finished

@@ -55,10 +55,12 @@ OutputLists OutputPaths(const RunSettings& settings, ListKindSet kinds) {
 }
 
 // Streams the input list into the lists the run writes; a list refused before streaming is
-// returned (nothing is emptied when it is found).
+// returned (nothing is emptied when it is found). `passedOver` receives what the run passed
+// over once every list is in place.
 std::optional<platform::FileError> StreamLists(const RunSettings& settings,
                                                const RecordProcessor& processor,
-                                               RunEvents& events) {
+                                               RunEvents& events,
+                                               platform::PassedOver& passedOver) {
     const std::string inputPath = platform::ResolveListPath(
         settings.WorkFolder, ListName(settings.InputForm, settings.InputFrame));
     const OutputLists lists = OutputPaths(settings, processor.Kinds());
@@ -90,6 +92,7 @@ std::optional<platform::FileError> StreamLists(const RunSettings& settings,
     reader.Close();
     outputs.Close();
     events.ListFinished(list, summary);
+    passedOver = summary.passedOver;
     return std::nullopt;
 }
 
@@ -123,7 +126,7 @@ RunOutcome Transform(const RunSettings& settings, RunEvents& events) {
 
     try {
         const geodesy::CleanFloatingPointFlags cleanFlags;
-        outcome.failure = StreamLists(settings, processor, events);
+        outcome.failure = StreamLists(settings, processor, events, outcome.passedOver);
         outcome.status = outcome.failure ? Status::ListFailure : Status::Completed;
     } catch (const platform::FileError& error) {
         outcome.status = Status::ListFailure;

@@ -1,8 +1,10 @@
 #include "etrf/xyz_record.h"
 
 #include <cmath>
+#include <string>
 
 #include "geodesy/arithmetic_error.h"
+#include "geodesy/comma_reading.h"
 #include "geodesy/field_conversion.h"
 
 namespace etrf {
@@ -26,8 +28,21 @@ bool PlausibleGeocentricDistance(long double X, long double Y, long double Z) {
 
 XyzRecord ReadXyzRecord(std::string_view line, geodesy::LineFields& fields) {
     XyzRecord record;
-    if (geodesy::SplitListLine(line, fields) < 4) return record;
-    record.name = fields.Field(1).substr(0, kNameBytes);
+    // A line of decimal commas is split from a copy read with points: this thread's.
+    thread_local std::string decimalLine;
+    const geodesy::CommaSplit split =
+        geodesy::SplitListLineReadingCommas(line, decimalLine, fields);
+    if (split.count < 4) {
+        record.skippedLine = true;
+        return record;
+    }
+    const std::string_view wholeName = geodesy::FieldInLine(fields.Field(1), line, decimalLine);
+    record.name = wholeName.substr(0, kNameBytes);
+    record.nameCut = wholeName.size() > kNameBytes;
+    if (split.use == geodesy::CommaUse::Unclear) {
+        record.kind = XyzRecord::Kind::UnclearComma;
+        return record;
+    }
     geodesy::Cartesian& read = record.xyz;
     record.kind = geodesy::TryFieldToReal(fields.Field(2), read.X) &&
                           geodesy::TryFieldToReal(fields.Field(3), read.Y) &&

@@ -28,6 +28,20 @@ using fuzz::Printable;
 using geodesy::ReferenceFrame;
 
 constexpr std::string_view kEndMessage = " koniec obliczeń ";
+// Before the input line of a record whose commas cannot be read (Windows-1250).
+const std::string kUnclearCommaPrefix =
+    "*** przecinek niejasny (dziesi\xEAtny czy separator p\xF3l): ";
+
+// What the closing message adds for names cut to 16 bytes: nothing for none; Polish counts
+// take "nazwę" for 1, "nazwy" for 2 to 4 (not 12 to 14) in the last digits, else "nazw".
+std::string CutNamesText(std::uint64_t count) {
+    if (count == 0) return "";
+    const std::uint64_t tens = count % 100, ones = count % 10;
+    const char* noun = count == 1 ? "nazwę"
+                       : (ones >= 2 && ones <= 4 && !(tens >= 12 && tens <= 14)) ? "nazwy"
+                                                                                 : "nazw";
+    return "\nskrócono " + std::to_string(count) + " " + noun + " do 16 znaków";
+}
 constexpr std::string_view kNoInputMessage = "*** Brak zbioru danych ";
 
 struct TaskNames {
@@ -112,6 +126,10 @@ platform::RecordOutcome OutcomeOfLine(const std::string& line, int task) {
     const std::string_view bad = task == 1 ? "*** B\xB3\xEA" "dny rekord: " : "*** B\xB3" "edny rekord: ";
     const std::string outside = " *** punkt poza obszarem dopuszczalnym (" + std::to_string(task) + ")";
     if (line.compare(0, bad.size(), bad) == 0) return platform::RecordOutcome::BadRecord;
+    // A line of unclear commas is a bad record too.
+    if (line.compare(0, kUnclearCommaPrefix.size(), kUnclearCommaPrefix) == 0) {
+        return platform::RecordOutcome::BadRecord;
+    }
     if (line.size() >= outside.size() && line.compare(line.size() - outside.size(), outside.size(), outside) == 0) {
         return platform::RecordOutcome::Outside;
     }
@@ -165,10 +183,11 @@ FieldReading ReadReal(const std::vector<std::string_view>& fields, std::size_t n
     return r;
 }
 
-void CheckLine(const std::string& line, const std::string& input, const TaskNames& task, int taskNumber,
-               ReferenceFrame frame, std::string_view label) {
-    const std::vector<std::string_view> fields = fuzz::ReferenceFields(input);
-    const std::string name(fields[0].substr(0, 16));
+void CheckLine(const std::string& line, const std::string& input,
+               const std::vector<std::string_view>& fields, std::string_view nameAsWritten,
+               const TaskNames& task, int taskNumber, ReferenceFrame frame,
+               std::string_view label) {
+    const std::string name(nameAsWritten.substr(0, 16));
     const std::string where = "task " + std::to_string(taskNumber) + " line [" + Printable(line) +
                               "] for input [" + Printable(input) + "]";
     const std::string badLine = std::string(task.badPrefix) + input;
@@ -309,7 +328,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(outcome == geoid::HeightRunOutcome::Completed, "the run did not complete");
-    FUZZ_CHECK(!host.messages.empty() && host.messages.back() == kEndMessage, "no closing message");
+    FUZZ_CHECK(!host.messages.empty() && host.messages.back().rfind(kEndMessage, 0) == 0,
+               "no closing message");
+    std::uint64_t cutNames = 0;
 
     std::size_t message = 0;
     std::vector<int> prepared;
@@ -334,12 +355,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         const std::vector<std::string> lines = WrittenLines(*result);
         std::size_t k = 0;
+        std::string storage;
         for (const std::string& input : fuzz::ReferenceListLines(contents[t])) {
-            const std::vector<std::string_view> fields = fuzz::ReferenceFields(input);
-            if (fields.size() <= 1 || fields[0] == "0") continue;  // skipped without a trace
+            const fuzz::ReferenceLineFields read =
+                fuzz::ReferenceFieldsReadingCommas(input, storage);
+            if (read.fields.size() <= 1 || read.name == "0") continue;  // skipped without a trace
             FUZZ_CHECK(k < lines.size(), "task " + std::to_string(t + 1) + ": input line [" + Printable(input) +
                                              "] has no result line");
-            CheckLine(lines[k++], input, task, t + 1, kFrames[frameIndex], kLabels[frameIndex]);
+            const std::string& line = lines[k++];
+            if (read.commas == fuzz::ReferenceCommas::Unclear) {
+                FUZZ_CHECK(
+                    line == kUnclearCommaPrefix + input,
+                    "input line [" + Printable(input) + "] of unclear commas was not refused");
+                continue;
+            }
+            CheckLine(line, input, read.fields, read.name, task, t + 1, kFrames[frameIndex],
+                      kLabels[frameIndex]);
+            // A line that writes the name (not the bad-record line, which repeats the input).
+            if (read.name.size() > 16 && line != std::string(task.badPrefix) + input) ++cutNames;
         }
         FUZZ_CHECK(k == lines.size(), "task " + std::to_string(t + 1) + ": extra result lines");
         // The events told each record, in order, with what its result line says.
@@ -356,6 +389,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "task " + std::to_string(t + 1) + ": the fingerprint is not that of the list's lines");
     }
     FUZZ_CHECK(message + 1 == host.messages.size(), "other messages than the task and closing ones");
+    FUZZ_CHECK(host.messages.back() == std::string(kEndMessage) + CutNamesText(cutNames),
+               "the closing message does not count the " + std::to_string(cutNames) + " cut names");
     FUZZ_CHECK(host.highlighted == prepared, "the highlighted panels are not those of the tasks run");
 
     // Nothing but the result lists of the tasks run was created.

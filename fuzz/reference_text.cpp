@@ -108,6 +108,51 @@ std::vector<std::string_view> ReferenceFields(std::string_view line) {
     return fields;
 }
 
+ReferenceCommas ReferenceCommaReading(std::string_view line) {
+    if (line.find(',') == std::string_view::npos) return ReferenceCommas::Separators;
+    const std::vector<std::string_view> fields = ReferenceFields(line);
+    if (fields.empty()) return ReferenceCommas::Separators;
+    const std::size_t first = static_cast<std::size_t>(fields.front().data() - line.data());
+    // A "." in the name (field 1) does not count.
+    if (line.find('.', first + fields.front().size()) != std::string_view::npos) {
+        return ReferenceCommas::Separators;
+    }
+    const std::size_t end = static_cast<std::size_t>(fields.back().data() - line.data()) +
+                            fields.back().size();
+    const std::string_view inner = line.substr(first, end - first);
+    if (inner.find_first_of(std::string_view(" \t;\0", 4)) == std::string_view::npos) {
+        return ReferenceCommas::Separators;
+    }
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    int between = 0, alone = 0;
+    for (std::size_t j = line.find(','); j != std::string_view::npos; j = line.find(',', j + 1)) {
+        const bool decimal =
+            j > 0 && j + 1 < line.size() && digit(line[j - 1]) && digit(line[j + 1]);
+        ++(decimal ? between : alone);
+    }
+    if (between == 0) return ReferenceCommas::Separators;
+    return alone == 0 ? ReferenceCommas::Decimal : ReferenceCommas::Unclear;
+}
+
+ReferenceLineFields ReferenceFieldsReadingCommas(std::string_view line, std::string& storage) {
+    ReferenceLineFields read;
+    read.commas = ReferenceCommaReading(line);
+    const std::vector<std::string_view> asWritten = ReferenceFields(line);
+    if (!asWritten.empty()) read.name = asWritten.front();
+    if (read.commas != ReferenceCommas::Decimal) {
+        read.fields = asWritten;
+        return read;
+    }
+    storage.assign(line);
+    for (char& c : storage) c = c == ',' ? '.' : c;
+    read.fields = ReferenceFields(storage);
+    // A decimal comma joins what the separating reading cut: field 1 as written runs to the
+    // first blank, tab, semicolon or NUL.
+    const std::size_t start = static_cast<std::size_t>(read.fields.front().data() - storage.data());
+    read.name = line.substr(start, read.fields.front().size());
+    return read;
+}
+
 std::optional<std::int32_t> ReferenceInteger(std::string_view field) {
     bool negative = false;
     if (!field.empty() && (field[0] == '+' || field[0] == '-')) {

@@ -18,6 +18,24 @@ std::vector<std::string> ReferenceListLines(std::string_view bytes);
 // Every field of a line, in order, however many (separators: NUL, TAB, space, ",", ";").
 std::vector<std::string_view> ReferenceFields(std::string_view line);
 
+// How a line's commas read, from the rule's words: with a "." after field 1, or no separator but
+// commas between its first and last field byte, commas separate (Separators); else, with
+// commas that all stand between two digits, they are decimal commas (Decimal); with some
+// between digits and some not, the line is refused (Unclear); with none between digits,
+// they separate.
+enum class ReferenceCommas { Separators, Decimal, Unclear };
+ReferenceCommas ReferenceCommaReading(std::string_view line);
+
+// The fields of a line read by that rule, each as the line holds its bytes (`name`: field
+// 1 as written) and as the run reads it (`fields`: a decimal comma read as a point; the
+// views into `storage`, which must outlive them).
+struct ReferenceLineFields {
+    ReferenceCommas commas = ReferenceCommas::Separators;
+    std::vector<std::string_view> fields;
+    std::string_view name;  // empty when the line has no field
+};
+ReferenceLineFields ReferenceFieldsReadingCommas(std::string_view line, std::string& storage);
+
 // A 32-bit integer field: [sign] decimal digits within int32, or [sign] "$"/"x"/"X"/"0x"/"0X"
 // and hex digits fitting 32 bits (a bit pattern, negated by "-"). No value otherwise.
 std::optional<std::int32_t> ReferenceInteger(std::string_view field);

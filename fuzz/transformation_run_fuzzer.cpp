@@ -76,6 +76,9 @@ std::vector<std::string> WrittenLines(const std::string& bytes, std::string_view
 // What a record must give, from the reference readings of its fields.
 enum class Expect { Defect, Record, Either };
 
+// After the name: a blank and the text of a line whose commas cannot be read (Windows-1250).
+const std::string kUnclearComma = "  *** przecinek niejasny (dziesi\xEAtny czy separator p\xF3l)";
+
 struct Record {
     std::string name;
     Expect expect = Expect::Defect;
@@ -300,8 +303,12 @@ void CheckRecordEvents(const RecordEvents& events, const std::vector<std::string
     const std::vector<std::string> result = WrittenLines(resultBytes, "result list");
     FUZZ_CHECK(events.outcomes.size() == result.size(), "records told unlike the result lines");
     for (std::size_t k = 0; k < result.size() && k < events.outcomes.size(); ++k) {
-        const bool defect = result[k].size() >= kDefect.size() &&
-                            result[k].compare(result[k].size() - kDefect.size(), kDefect.size(), kDefect) == 0;
+        const auto endsWith = [&](std::string_view end) {
+            return result[k].size() >= end.size() &&
+                   result[k].compare(result[k].size() - end.size(), end.size(), end) == 0;
+        };
+        // A line of unclear commas is a bad record too.
+        const bool defect = endsWith(kDefect) || endsWith(kUnclearComma);
         FUZZ_CHECK((events.outcomes[k] == platform::RecordOutcome::BadRecord) == defect,
                    "the outcome told of [" + Printable(result[k]) + "] is not what its line says");
     }
@@ -310,9 +317,17 @@ void CheckRecordEvents(const RecordEvents& events, const std::vector<std::string
     FUZZ_CHECK(events.fingerprint == fingerprint.value(), "the fingerprint is not that of the list's lines");
 }
 
-void CheckRun(const std::vector<std::string>& inputLines, const FrameNames& in, const FrameNames& out,
-              int decimals, const std::string& resultBytes, const std::string& blhBytes,
-              const std::string& puwBytes) {
+// What the run must count as passed over: lines of fewer than four fields (an empty one
+// too) and names longer than 16 bytes (every record's line writes its name).
+struct PassedOverCount {
+    std::uint64_t skippedLines = 0;
+    std::uint64_t cutNames = 0;
+};
+
+PassedOverCount CheckRun(const std::vector<std::string>& inputLines, const FrameNames& in,
+                         const FrameNames& out, int decimals, const std::string& resultBytes,
+                         const std::string& blhBytes, const std::string& puwBytes) {
+    PassedOverCount passedOver;
     const std::vector<std::string> result = WrittenLines(resultBytes, "result list");
     const std::vector<std::string> blh = WrittenLines(blhBytes, "BLH list");
     const std::vector<std::string> puw = WrittenLines(puwBytes, "PUW 1992 list");
@@ -322,11 +337,24 @@ void CheckRun(const std::vector<std::string>& inputLines, const FrameNames& in, 
         FUZZ_CHECK(puw[static_cast<std::size_t>(k)] == kPuwHeading[k], "PUW 1992 heading line " + std::to_string(k + 1));
     }
     std::size_t r = 0, b = 3, p = 3;
+    std::string storage;
     for (const std::string& line : inputLines) {
-        const std::vector<std::string_view> fields = fuzz::ReferenceFields(line);
-        if (fields.size() < 4) continue;  // skipped without a trace
-        const Record record = ExpectedRecord(fields);
+        const fuzz::ReferenceLineFields read = fuzz::ReferenceFieldsReadingCommas(line, storage);
+        if (read.fields.size() < 4) {  // skipped without a trace in the lists
+            ++passedOver.skippedLines;
+            continue;
+        }
         FUZZ_CHECK(r < result.size(), "input line [" + Printable(line) + "] has no result line");
+        if (read.name.size() > 16) ++passedOver.cutNames;
+        const std::string name(read.name.substr(0, 16));
+        if (read.commas == fuzz::ReferenceCommas::Unclear) {
+            // Never computed: the name and the line naming the comma, nothing else.
+            FUZZ_CHECK(result[r++] == fuzz::RightAligned(name, 16) + kUnclearComma,
+                       "input line [" + Printable(line) + "] of unclear commas was not refused");
+            continue;
+        }
+        Record record = ExpectedRecord(read.fields);
+        record.name = name;  // as written, a comma kept
         const std::optional<Written> point = CheckResultLine(result[r++], record, in, out, decimals);
         if (!point) continue;
         FUZZ_CHECK(b < blh.size() && p < puw.size(), "a record line has no BLH or PUW 1992 line");
@@ -335,6 +363,7 @@ void CheckRun(const std::vector<std::string>& inputLines, const FrameNames& in, 
     }
     FUZZ_CHECK(r == result.size(), "the result list has " + std::to_string(result.size() - r) + " extra lines");
     FUZZ_CHECK(b == blh.size() && p == puw.size(), "an additional list has extra lines");
+    return passedOver;
 }
 
 std::string FindIgnoringCase(const std::vector<std::string>& names, std::string_view wanted) {
@@ -402,8 +431,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(std::set<std::string>(names.begin(), names.end()) == expectedNames,
                        "the folder holds other lists than the run should leave");
             FUZZ_CHECK(folder.Read(inputName) == content, "the input list was changed");
-            CheckRun(inputLines, in, out, decimals, *folder.Read(FindIgnoringCase(names, out.result)),
-                     *folder.Read(FindIgnoringCase(names, out.blh)), *folder.Read(FindIgnoringCase(names, out.puw)));
+            const PassedOverCount passedOver = CheckRun(
+                inputLines, in, out, decimals, *folder.Read(FindIgnoringCase(names, out.result)),
+                *folder.Read(FindIgnoringCase(names, out.blh)),
+                *folder.Read(FindIgnoringCase(names, out.puw)));
+            FUZZ_CHECK(outcome.passedOver.skippedLines == passedOver.skippedLines &&
+                           outcome.passedOver.cutNames == passedOver.cutNames,
+                       "the run counted " + std::to_string(outcome.passedOver.skippedLines) +
+                           " lines skipped and " + std::to_string(outcome.passedOver.cutNames) +
+                           " names cut, not " + std::to_string(passedOver.skippedLines) +
+                           " and " + std::to_string(passedOver.cutNames));
             CheckRecordEvents(events, inputLines, *folder.Read(FindIgnoringCase(names, out.result)));
         }
     }

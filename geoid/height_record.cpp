@@ -2,6 +2,7 @@
 
 #include "geodesy/angles.h"
 #include "geodesy/arithmetic_error.h"
+#include "geodesy/comma_reading.h"
 #include "geodesy/field_conversion.h"
 #include "geodesy/line_text.h"
 #include "geodesy/number_format.h"
@@ -35,12 +36,25 @@ std::string RefusedPositionSuffix(HeightTask task, geodesy::PlaneRefusal refusal
     return text;
 }
 
+std::string_view UnclearCommaPrefix() noexcept {
+    return "*** przecinek niejasny (dziesi\xEAtny czy separator p\xF3l): ";
+}
+
 ParsedRecord HeightRecordReader::Read(std::string_view line) {
     ParsedRecord r;
     r.line = line;
-    const int count = geodesy::SplitListLine(line, fields_);
-    if (count <= 1 || fields_.Field(1) == "0") return r;
-    r.name = fields_.Field(1).substr(0, kNameBytes);
+    // Decimal commas read as points; the name keeps the line's bytes, which outlive the copy
+    // made for the next line.
+    const geodesy::CommaSplit split =
+        geodesy::SplitListLineReadingCommas(line, decimalLine_, fields_);
+    const std::string_view first = geodesy::FieldInLine(fields_.Field(1), line, decimalLine_);
+    if (split.count <= 1 || first == "0") return r;
+    r.name = first.substr(0, kNameBytes);
+    r.nameCut = first.size() > kNameBytes;
+    if (split.use == geodesy::CommaUse::Unclear) {
+        r.kind = ParsedRecord::Kind::UnclearComma;
+        return r;
+    }
     if (position_ != PositionKind::Geodetic) {
         if (!ReadPosition(r)) return r;
         const std::optional<GridCell> cell = LocateGridCell(r.B, r.L);
@@ -86,12 +100,15 @@ ParsedRecord HeightRecordReader::Read(std::string_view line) {
 // x, y and the height of a plane position into r.B, r.L (seconds of arc) and r.height; false
 // with r.kind set when the record ends there (a bad record, a refused position).
 bool HeightRecordReader::ReadPosition(ParsedRecord& r) {
-    r.x = fields_.Field(2);
-    r.y = fields_.Field(3);
+    // Echoed as the line holds them: the copy of a line of decimal commas is remade for the
+    // next line, the line itself outlives the record.
+    r.x = geodesy::FieldInLine(fields_.Field(2), r.line, decimalLine_);
+    r.y = geodesy::FieldInLine(fields_.Field(3), r.line, decimalLine_);
     long double x = 0.0L, y = 0.0L;
     const bool positionConverted = r.x.size() <= kMostPlaneFieldBytes &&
                                    r.y.size() <= kMostPlaneFieldBytes &&
-                                   geodesy::TryFieldToReal(r.x, x) && geodesy::TryFieldToReal(r.y, y);
+                                   geodesy::TryFieldToReal(fields_.Field(2), x) &&
+                                   geodesy::TryFieldToReal(fields_.Field(3), y);
     const bool converted = positionConverted &&
         (!row_.readsHeight || geodesy::TryFieldToReal(fields_.Field(4), r.height));
     geodesy::PlaneToGeodeticResult position{geodesy::PlaneRefusal::OutsideDomain, {0.0L, 0.0L}};
@@ -173,6 +190,10 @@ bool HeightRecordProcessor::WriteHead(const ParsedRecord& r, std::string& out,
             return false;
         case ParsedRecord::Kind::Bad:
             out.append(row_.badRecordPrefix);
+            repeated = r.line;
+            return true;
+        case ParsedRecord::Kind::UnclearComma:
+            out.append(UnclearCommaPrefix());
             repeated = r.line;
             return true;
         case ParsedRecord::Kind::Outside:

@@ -19,11 +19,13 @@ namespace geoid {
 
 // A line read and converted, waiting for its anomaly.
 struct ParsedRecord {
-    // Refused: a plane position that gives no B, L (refusal says why).
-    enum class Kind { Skipped, Bad, Outside, Refused, Inside };
+    // Refused: a plane position that gives no B, L (refusal says why). UnclearComma: commas
+    // that cannot be read, nothing converted.
+    enum class Kind { Skipped, Bad, UnclearComma, Outside, Refused, Inside };
     Kind kind = Kind::Skipped;
     std::string_view line;  // the whole input line (a bad record repeats it)
     std::string_view name;  // its first 16 bytes of field 1
+    bool nameCut = false;   // field 1 is longer: a line that writes the name writes it cut
     std::int32_t degreesB = 0, minutesB = 0, degreesL = 0, minutesL = 0;
     long double secondsB = 0, secondsL = 0;
     std::string_view x, y;  // the plane kinds: the fields as read, echoed as given
@@ -36,17 +38,19 @@ struct ParsedRecord {
 
 // Fields: 1 name (first 16 bytes used), 2-4 B (deg, min: integers; sec: real),
 // 5-7 L likewise, 8 H in metres (tasks that read a height). Later fields are ignored.
-// With a plane position kind: 2 x, 3 y (metres, reals, at most 32 bytes each), 4 H.
-// One reader per thread: it owns the LineFields it reuses for every line.
+// With a plane position kind: 2 x, 3 y (metres, reals, at most 32 bytes each), 4 H. Commas
+// read by the decimal-comma rule (geodesy/comma_reading.h); the name keeps the bytes it was
+// written with. One reader per thread: it owns the LineFields it reuses for every line.
 class HeightRecordReader {
 public:
     explicit HeightRecordReader(HeightTask task, PositionKind position = PositionKind::Geodetic)
         : row_(RowOf(task)), position_(position) {}
 
-    // Skipped: fewer than two fields, or first field "0". Bad: a field that does not convert,
-    // or degrees whose seconds of arc overflow 32 bits. Refused: x, y that give no B, L
-    // (a y naming no PL-2000 zone, a point outside the system's area). Outside: B, L outside
-    // the model's area. `line` must outlive the record.
+    // Skipped: fewer than two fields, or first field "0". UnclearComma: commas that cannot
+    // be read, nothing converted. Bad: a field that does not convert, or degrees whose
+    // seconds of arc overflow 32 bits. Refused: x, y that give no B, L (a y naming no PL-2000
+    // zone, a point outside the system's area). Outside: B, L outside the model's area.
+    // `line` must outlive the record.
     ParsedRecord Read(std::string_view line);
 
 private:
@@ -55,11 +59,17 @@ private:
     const HeightTaskRow& row_;
     PositionKind position_;
     geodesy::LineFields fields_;
+    std::string decimalLine_;  // a line of decimal commas read with points
 };
 
 // Text after the name in the line of a plane position that gives no B, L, in Windows-1250:
 // " *** y nie wskazuje strefy PL-2000 (k)" or " *** x, y poza obszarem układu (k)".
 std::string RefusedPositionSuffix(HeightTask task, geodesy::PlaneRefusal refusal);
+
+// Prefix of the line of a record whose commas cannot be read (geodesy/comma_reading.h), in
+// Windows-1250: "*** przecinek niejasny (dziesiętny czy separator pól): ", the input line
+// after it, in every task.
+std::string_view UnclearCommaPrefix() noexcept;
 
 class HeightRecordProcessor {
 public:

@@ -73,6 +73,11 @@ std::optional<HeightRunOutcome> LoadModel(const ModelLocation& model, HeightRunE
             events.Show(message);
             return HeightRunOutcome::ModelUnusable;
         }
+        case ModelLoadStatus::ImplausibleValue:
+            events.Show(Message(HeightMessage::ModelImplausible,
+                                {model.path, std::to_string(loaded.value),
+                                 std::to_string(loaded.node)}));
+            return HeightRunOutcome::ModelUnusable;
     }
     return HeightRunOutcome::ModelUnusable;
 }
@@ -198,6 +203,7 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunEven
         return HeightRunOutcome::NoInputList;
     }
 
+    platform::PassedOver passedOver;
     try {
         const std::vector<HeightTask> tasks = ChosenTasks(settings.WorkFolder, settings.Tasks);
         const ModelLocation differenceModel =
@@ -226,6 +232,7 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunEven
             events.Show(RefusalMessage(*refusal, files));
             return HeightRunOutcome::ListFailure;
         }
+        std::vector<platform::ListSummary> summaries;
         for (std::size_t k = 0; k < prepared.size(); ++k) {
             PreparedTask& p = prepared[k];
             // The lists as the program names them, whatever their letter case on disk.
@@ -235,13 +242,19 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunEven
                  platform::JoinPath(settings.WorkFolder, ListsOf(p.task).result)});
             lists.datum = settings.Datum;
             events.Show(lists);
-            const platform::ListSummary summary =
-                StreamHeightTask(*p.input, outputs[k], p.task, settings.Frame,
-                                 UsesHeightDifferences(p.task) ? differenceGrid : grid,
-                                 settings.Datum, settings.Stream, &events, settings.Position);
+            summaries.push_back(StreamHeightTask(
+                *p.input, outputs[k], p.task, settings.Frame,
+                UsesHeightDifferences(p.task) ? differenceGrid : grid, settings.Datum,
+                settings.Stream, &events, settings.Position));
             p.input->Close();
             outputs[k].Close();
-            events.ListFinished(ListOf(p.task, files, k), summary);
+        }
+        // The result lists take their places together, once all are whole; only then is a
+        // list finished (a run stopped before leaves every list as it was).
+        outputs.Close();
+        for (std::size_t k = 0; k < prepared.size(); ++k) {
+            events.ListFinished(ListOf(prepared[k].task, files, k), summaries[k]);
+            passedOver += summaries[k].passedOver;
         }
     } catch (const platform::FileError& failure) {
         // Every list is closed by now (unwinding); only then is the user told.
@@ -251,6 +264,7 @@ HeightRunOutcome RunHeightTasks(const HeightRunSettings& settings, HeightRunEven
 
     HeightRunMessage end = Message(HeightMessage::EndOfRun);
     end.datum = settings.Datum;
+    end.passedOver = passedOver;
     events.Show(end);
     return HeightRunOutcome::Completed;
 }

@@ -1,6 +1,7 @@
 #include "geoid/height_stream.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ struct RecordTally {
     HeightRunEvents* events = nullptr;  // null: records not observed
     int list = 0;
     platform::ListFingerprint fingerprint;
+    platform::PassedOver passedOver;  // always counted
 };
 
 platform::RecordOutcome OutcomeOf(const ParsedRecord& record, bool computed) {
@@ -44,6 +46,7 @@ public:
         bytes_.clear();
         lines_.clear();
         records_.clear();
+        cutNames_ = 0;
         const std::size_t count = block.Count();
         std::string_view repeated;
         std::optional<long double> computed;
@@ -52,6 +55,8 @@ public:
             if (k >= kAhead) {
                 const ParsedRecord& record = ahead[k % kAhead];
                 if (processor_.WriteHead(record, bytes_, repeated, value)) {
+                    // A line that repeats its input line (a bad record) does not cut the name.
+                    if (repeated.empty() && record.nameCut) ++cutNames_;
                     if (repeated.empty()) bytes_ += "\r\n";
                     lines_.push_back({bytes_.size(), repeated});
                     if (value) Note(record, k - kAhead, computed);
@@ -75,6 +80,7 @@ public:
             lineBegin = line.end;
         }
         output_.WriteEndedLines(bytes.substr(unwritten, lineBegin - unwritten));
+        tally_.passedOver.cutNames += cutNames_;
         if (!tally_.events) return;
         const std::size_t firstLine = tally_.fingerprint.lines() + 1;
         for (std::size_t k = 0; k < block.Count(); ++k) tally_.fingerprint.AddLine(block.Line(k));
@@ -110,6 +116,7 @@ private:
     std::string bytes_;
     std::vector<OutputLine> lines_;
     std::vector<platform::RecordEvent> records_;
+    std::uint64_t cutNames_ = 0;  // in this block
 };
 
 }  // namespace
@@ -125,7 +132,8 @@ platform::ListSummary StreamHeightTask(platform::ListReader& input, platform::Li
     platform::StreamBlocks(input, options, [&] {
         return HeightWorker(output, task, frame, grid, datum, position, tally);
     });
-    return {tally.events ? tally.fingerprint.value() : 0, tally.fingerprint.lines()};
+    return {tally.events ? tally.fingerprint.value() : 0, tally.fingerprint.lines(),
+            tally.passedOver};
 }
 
 }  // namespace geoid

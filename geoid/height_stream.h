@@ -23,8 +23,9 @@ inline constexpr platform::StreamOptions kHeightStream{0, 4096};
 // failure; lines read before a read failure are written first. Does not close the lists.
 // When `events` observes records, each record with a result line is told to it (the task's
 // index as its list, in input order, once its line is written), with its position and the
-// value computed, and the summary carries the list's fingerprint. `position`: what the position
-// columns hold. Tasks that use the model of height differences take `grid` to be that model.
+// value computed, and the summary carries the list's fingerprint. The summary always counts
+// the names written cut to 16 bytes. `position`: what the position columns hold. Tasks that
+// use the model of height differences take `grid` to be that model.
 platform::ListSummary StreamHeightTask(platform::ListReader& input, platform::ListWriter& output,
                                        HeightTask task, geodesy::ReferenceFrame frame,
                                        const ModelGrid& grid, HeightDatum datum,

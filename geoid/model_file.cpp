@@ -1,6 +1,8 @@
 #include "geoid/model_file.h"
 
 #include <bit>
+#include <cerrno>
+#include <filesystem>
 #include <system_error>
 #include <variant>
 
@@ -37,7 +39,21 @@ void ReportGaugePositions(ModelLoadProgress& progress) {
 
 ModelLoadResult LoadModelGrid(const std::string& path, ModelGrid& grid,
                               ModelLoadProgress& progress) {
-    if (!platform::FileExists(path)) return ModelLoadResult{ModelLoadStatus::Missing, 0, {}};
+    // A folder or a pipe in the model's place is told as such, not as a missing file.
+    const platform::PathProbe probe = platform::ProbePath(path);
+    if (probe.kind == platform::PathKind::Missing) {
+        return ModelLoadResult{ModelLoadStatus::Missing, 0, {}};
+    }
+    if (probe.kind == platform::PathKind::Unreachable) {
+        return ModelLoadResult{ModelLoadStatus::ReadFailure, 0, probe.code};
+    }
+    if (probe.kind == platform::PathKind::NotRegularFile) {
+        std::error_code ignored;
+        const bool folder = std::filesystem::is_directory(platform::SystemPath(path), ignored);
+        return ModelLoadResult{ModelLoadStatus::ReadFailure, 0,
+                               folder ? std::error_code(EISDIR, std::generic_category())
+                                      : make_error_code(platform::FileRefusal::NotRegularFile)};
+    }
 
     // Straight into the grid, no copy.
     const auto read = platform::ReadFileOfSize(path, reinterpret_cast<char*>(grid.value),
@@ -49,6 +65,17 @@ ModelLoadResult LoadModelGrid(const std::string& path, ModelGrid& grid,
     if (bytes != kModelFileBytes) return ModelLoadResult{ModelLoadStatus::WrongSize, bytes, {}};
 
     ToNativeOrder(grid);
+    for (std::size_t node = 0; node < kModelValueCount; ++node) {
+        const std::int32_t value = grid.value[node];
+        // A node without a value (kNoModelValue) is no value to check.
+        if (value == kNoModelValue) continue;
+        if (value > kPlausibleAnomalyUnits || value < -kPlausibleAnomalyUnits) {
+            ModelLoadResult result{ModelLoadStatus::ImplausibleValue, 0, {}};
+            result.value = value;
+            result.node = node;
+            return result;
+        }
+    }
     ReportGaugePositions(progress);
     return ModelLoadResult{};
 }

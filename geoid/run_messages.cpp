@@ -38,6 +38,46 @@ std::string ModelReadFailureMessage(const std::string& path, const std::error_co
            ").\n" + std::string(kRunStopped);
 }
 
+namespace {
+
+// Hundredths as a decimal text: 4800 gives "48.00".
+std::string Hundredths(std::size_t hundredths) {
+    const std::string rest = std::to_string(hundredths % 100);
+    std::string text = std::to_string(hundredths / 100);
+    text += '.';
+    text.append(2 - rest.size(), '0');
+    text += rest;
+    return text;
+}
+
+// A value in 0.00001 m as metres with five decimals, exactly.
+std::string Metres(std::int32_t units) {
+    const std::int64_t value = units;
+    const std::uint64_t magnitude = static_cast<std::uint64_t>(value < 0 ? -value : value);
+    const std::string decimals = std::to_string(magnitude % 100000);
+    std::string text(value < 0 ? 1 : 0, '-');
+    text += std::to_string(magnitude / 100000);
+    text += '.';
+    text.append(5 - decimals.size(), '0');
+    text += decimals;
+    return text;
+}
+
+}  // namespace
+
+std::string ModelImplausibleMessage(const std::string& path, std::int32_t valueUnits,
+                                    std::size_t node) {
+    const std::size_t columns = static_cast<std::size_t>(kModelColumns);
+    const std::size_t row = node / columns;
+    const std::size_t column = node % columns;
+    return "*** Plik modelu nie jest modelem quasi-geoidy nad Polską: " + path + "\nwartość " +
+           Metres(valueUnits) + " m w węźle B = " + Hundredths(4800 + row) + "°, L = " +
+           Hundredths(1300 + column) +
+           "° wykracza poza ±200 m (plik innego formatu albo o odwróconej kolejności "
+           "bajtów).\n" +
+           std::string(kRunStopped);
+}
+
 std::string ListFailureMessage(const platform::FileError& failure) {
     return "*** " + std::string(OperationText(failure.operation())) + ": " + failure.path() +
            "\n(" + platform::PolishErrorText(failure.code()) + ").\n" + std::string(kRunStopped);
@@ -69,13 +109,18 @@ std::string MessageText(const HeightRunMessage& message) {
         case HeightMessage::ModelWrongSize:
             return ModelWrongSizeMessage(value(0), std::stoull(value(1)));
         case HeightMessage::ModelReadFailure: return ModelReadFailureMessage(value(0), message.reason);
+        case HeightMessage::ModelImplausible:
+            return ModelImplausibleMessage(value(0), static_cast<std::int32_t>(std::stol(value(1))),
+                                           static_cast<std::size_t>(std::stoull(value(2))));
         case HeightMessage::NoInputList: return std::string(kNoInputListMessage);
         case HeightMessage::TaskLists:
             return WithDatumNote(TaskListsMessage(value(0), value(1)), message.datum);
         case HeightMessage::ListFailure:
             return message.failure ? ListFailureMessage(*message.failure) : std::string(kRunStopped);
         case HeightMessage::SameFile: return SameFileMessage(value(0), value(1), message.other);
-        case HeightMessage::EndOfRun: return WithDatumNote(kEndOfRunMessage, message.datum);
+        case HeightMessage::EndOfRun:
+            return WithDatumNote(kEndOfRunMessage, message.datum) +
+                   platform::PassedOverText(message.passedOver);
     }
     return {};
 }
@@ -88,6 +133,7 @@ MessageKind ShownAs(const HeightRunMessage& message) noexcept {
         case HeightMessage::EndOfRun: return MessageKind::Plain;
         case HeightMessage::ModelWrongSize:
         case HeightMessage::ModelReadFailure:
+        case HeightMessage::ModelImplausible:
         case HeightMessage::ListFailure:
         case HeightMessage::SameFile: return MessageKind::Failure;
     }

@@ -10,6 +10,7 @@
 
 #include "geoid/height_datum.h"
 #include "platform/file_error.h"
+#include "platform/passed_over.h"
 #include "platform/run_events.h"
 
 namespace geoid {
@@ -25,6 +26,11 @@ std::string ModelWrongSizeMessage(const std::string& path, std::uintmax_t bytes)
 
 // The model file could not be opened or read.
 std::string ModelReadFailureMessage(const std::string& path, const std::error_code& reason);
+
+// A value of the model file that no height anomaly over Poland can have (beyond ±200 m):
+// names the file, the value in metres and its node, and the likely reason.
+std::string ModelImplausibleMessage(const std::string& path, std::int32_t valueUnits,
+                                    std::size_t node);
 
 // A list failed: names the list, what failed and why, and that the run stopped.
 std::string ListFailureMessage(const platform::FileError& failure);
@@ -49,11 +55,12 @@ enum class HeightMessage {
     ModelMissing,      // values: the model's name
     ModelWrongSize,    // values: the model's path, its length in bytes
     ModelReadFailure,  // values: the model's path; reason
+    ModelImplausible,  // values: the model's path, the value in 0.00001 m, its node
     NoInputList,
     TaskLists,         // values: the input list's path, the result list's path
     ListFailure,       // failure
     SameFile,          // values: the result list's path, the other file's path; other
-    EndOfRun,
+    EndOfRun,          // passedOver: told after it when anything was
 };
 
 struct HeightRunMessage {
@@ -63,6 +70,7 @@ struct HeightRunMessage {
     std::optional<platform::FileError> failure;  // ListFailure
     SameFileOther other = SameFileOther::InputList;
     HeightDatum datum = HeightDatum::Kronstadt86;  // named in TaskLists and EndOfRun
+    platform::PassedOver passedOver;               // EndOfRun: the names cut
 };
 
 // The text shown (UTF-8), and how.
@@ -70,8 +78,9 @@ std::string MessageText(const HeightRunMessage& message);
 MessageKind ShownAs(const HeightRunMessage& message) noexcept;
 
 // What the height run tells while it works: the model's load (Progress, ProgressEnded), each
-// task's list (ListStarted when its result list is created, ListFinished once written; the
-// task's index as the list), each record when observed, and its messages as it goes.
+// task's list (ListStarted when its result list is created, ListFinished once every result
+// list is written and in place; the task's index as the list), each record when observed,
+// and its messages as it goes.
 using HeightRunEvents = platform::RunEvents<HeightRunMessage>;
 
 }  // namespace geoid

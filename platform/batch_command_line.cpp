@@ -100,7 +100,7 @@ std::string WorkFolderArgument(const BatchArguments& arguments) {
         throw UsageError(folder + " nie jest folderem");
     }
     // A folder that cannot be listed: its lists could be neither found nor written.
-    std::filesystem::directory_iterator entries(path, error);
+    error = FolderListingError(folder);
     if (error) {
         throw UsageError("nie można odczytać folderu " + folder + " (" + PolishErrorText(error) +
                          ")");
@@ -116,17 +116,24 @@ std::string WorkFolderArgument(const BatchArguments& arguments) {
 int RunBatchTool(const BatchTool& tool, int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::string prefix = std::string(tool.name) + ": ";
-    switch (RequestOf(arguments)) {
-        case Request::Help: std::cout << tool.usage << std::flush; return kExitCompleted;
-        case Request::Version:
-            std::cout << tool.version << '\n' << std::flush;
-            return kExitCompleted;
+    const Request request = RequestOf(arguments);
+    switch (request) {
+        case Request::Help: std::cout << tool.usage << std::flush; break;
+        case Request::Version: std::cout << tool.version << '\n' << std::flush; break;
         case Request::Run: break;
+    }
+    if (request != Request::Run) {
+        // A text that never arrived (a full disk) is no success.
+        if (std::cout) return kExitCompleted;
+        std::cerr << prefix << "nie można wypisać tekstu na standardowe wyjście\n" << std::flush;
+        return kExitStopped;
     }
     try {
         return tool.run(ReadOptions(arguments, tool.options));
     } catch (const UsageError& error) {
-        std::cerr << prefix << error.what() << "\n\n" << tool.usage << std::flush;
+        // The reason stands last, where a terminal shows it, with where the usage is told.
+        std::cerr << prefix << error.what() << "\n(opis wywołania: " << tool.name << " --help)\n"
+                  << std::flush;
         return kExitUsage;
     } catch (const std::exception& failure) {
         std::cerr << prefix << failure.what() << '\n' << std::flush;

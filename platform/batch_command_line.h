@@ -41,7 +41,7 @@ private:
 
 // What a tool is: its name, the text of --help (stdout), the line of --version (stdout),
 // the options that take a value, and the run, which gets the arguments read and returns
-// kExitCompleted or kExitStopped; it may throw UsageError (exit 2, the usage shown), and any
+// kExitCompleted or kExitStopped; it may throw UsageError (exit 2, the reason shown), and any
 // other exception stops it with its text (exit 1).
 struct BatchTool {
     std::string_view name;
@@ -53,9 +53,10 @@ struct BatchTool {
 
 // The whole of a tool's main(). The arguments after the program's name: each option of the
 // tool at most once, with a non-empty value after it or after '='; --help (or -h) prints the
-// usage and --version the version line, on stdout, exit 0, whatever else was given. Anything
-// else is a usage error (an unknown option or argument, a missing or empty value, an option
-// given twice): "<name>: <reason>" and the usage on stderr, exit 2. Then the run; a failure
+// usage and --version the version line, on stdout, exit 0, whatever else was given (exit 1
+// when stdout cannot take it: a full disk). Anything else is a usage error (an unknown option
+// or argument, a missing or empty value, an option given twice): "<name>: <reason>" and
+// "(opis wywołania: <name> --help)" on stderr, exit 2. Then the run; a failure
 // it throws becomes "<name>: <reason>" on stderr, exit 2 for a UsageError, 1 for any other.
 // Messages are UTF-8.
 int RunBatchTool(const BatchTool& tool, int argc, char** argv);

@@ -59,12 +59,6 @@ bool EntryExists(const std::string& path) {
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-// True when the path reaches an existing entry, following symlinks.
-bool LeadsToAnEntry(const std::string& path) {
-    struct stat status;
-    return ::stat(path.c_str(), &status) == 0;
-}
-
 char AsciiLower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -95,11 +89,10 @@ std::string JoinWith(const std::string& folder, std::string_view name);
 std::string StoredEntryName(const std::string& folder, std::string_view name) {
     if (EntryExists(JoinWith(folder, name))) return std::string(name);
     std::string chosen;
+    // Every entry of the name counts, a symbolic link that leads nowhere too: it is the list's
+    // entry as the exact spelling's would be, so no second entry is made beside it.
     for (std::string& candidate : FolderEntryNames(folder)) {
         if (!EqualIgnoringAsciiCase(candidate, name)) continue;
-        // A dangling symlink in another spelling is not the list: the exact name would
-        // not have reached it, and following it could create a file outside the folder.
-        if (!LeadsToAnEntry(JoinWith(folder, candidate))) continue;
         if (chosen.empty() || candidate < chosen) chosen = std::move(candidate);
     }
     return chosen;
@@ -249,6 +242,48 @@ std::string PathText(const std::filesystem::path& path) {
 #else
     return path.string();
 #endif
+}
+
+#ifndef _WIN32
+std::error_code FolderListingError(const std::string& folder) {
+    DIR* directory = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (directory == nullptr) return {errno, std::generic_category()};
+    ::closedir(directory);
+    return {};
+}
+#else
+std::error_code FolderListingError(const std::string& folder) {
+    std::wstring pattern;
+    if (!ToWidePath(JoinWith(folder.empty() ? std::string(".") : folder, "*"), pattern)) {
+        return std::make_error_code(std::errc::invalid_argument);
+    }
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                             FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        // A drive's root holds no "." entry: an empty one finds nothing, and is readable.
+        if (error == ERROR_FILE_NOT_FOUND) return {};
+        return {static_cast<int>(error), std::system_category()};
+    }
+    ::FindClose(search);
+    return {};
+}
+#endif
+
+std::string ReplacedFile(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path end = SystemPath(path);
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(end, error))) return path;
+    // Followed link by link: a link whose end is missing still names where it leads.
+    for (int links = 0; links < 40; ++links) {
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(end, error))) break;
+        const std::filesystem::path next = std::filesystem::read_symlink(end, error);
+        if (error) return path;
+        end = next.is_absolute() ? next : end.parent_path() / next;
+    }
+    end = std::filesystem::weakly_canonical(end, error);
+    return error ? path : PathText(end);
 }
 
 std::string ResolveListPath(const std::string& folder, std::string_view name) {

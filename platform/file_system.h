@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace platform {
 
@@ -19,9 +20,9 @@ bool FileExists(const std::string& path);
 
 // Path of the list `name` inside `folder`. An existing entry whose name equals `name`
 // ignoring ASCII letter case is returned, whatever it is (a folder of that name is returned
-// too, so that opening it fails with a clear reason; a symlink in another spelling whose
-// target is missing is passed over, so that creating the list never creates a file through
-// it, outside the folder); the exact spelling is preferred when
+// too, so that opening it fails with a clear reason, and so is a symbolic link that leads
+// nowhere: writing the list follows it as it would under the exact spelling, and no second
+// entry of the name is made beside it); the exact spelling is preferred when
 // several match, otherwise the smallest in byte order. With no such entry: JoinPath(folder,
 // name), the spelling the caller uses, so a new list gets that spelling. `name` is a plain
 // file name: an empty one, "." or "..", or one with '/', '\\' or a NUL byte is refused with
@@ -30,6 +31,18 @@ bool FileExists(const std::string& path);
 // would not store as given (with < > : " | ? * or a control byte, or ending in a dot or a
 // space) are refused too.
 std::string ResolveListPath(const std::string& folder, std::string_view name);
+
+// The file a list written beside its name replaces (platform/list_io.h): for a symbolic link
+// the end of its chain (where a list opened through the link would be written, whether a file
+// lies there yet or not), so the link stays and leads to the new list; else `path` itself.
+std::string ReplacedFile(const std::string& path);
+
+// Why the entries of `folder` cannot be listed, or nothing (an empty error code) when they
+// can. On Windows through the system's wide calls in the \\?\ form of a deep path: the C
+// library's folder listing, which std::filesystem uses there, makes the full path in a
+// buffer of 260 characters and so failed for a deep folder whenever the current folder
+// made that full path longer.
+std::error_code FolderListingError(const std::string& folder);
 
 // `path` as std::filesystem takes it. On Windows the bytes are read as UTF-8, like every
 // path of the file layer: MinGW's library would read a narrow string in the C library's

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>  // _doserrno on Windows
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -19,6 +20,7 @@
 #endif
 
 #include "platform/file_identity.h"
+#include "platform/file_system.h"
 
 namespace platform {
 namespace {
@@ -105,6 +107,45 @@ int CloseDescriptor(int fd) {
     if (::close(fd) == 0 || errno == EINTR) return 0;
     return -1;
 }
+
+// A new file for a list written beside its name: hidden, in the list's folder (so that
+// placing it is a rename within one folder), for its owner only until it is finished.
+int CreateBeside(const std::string& folder, const std::string& name, std::string& path) {
+    path = JoinPath(folder, "." + name + ".XXXXXX");
+    return ::mkostemp(path.data(), O_CLOEXEC);
+}
+
+// 0 when the existing list may be replaced, else -1: the user has no right to write it (a
+// rename would pass over its permissions).
+int CheckReplaceable(const std::string& path) { return ::access(path.c_str(), W_OK); }
+
+// The permissions of an open list, to be kept by its replacement; -1 when unknown.
+int PermissionsOf(int fd) {
+    struct stat status;
+    return ::fstat(fd, &status) == 0 ? static_cast<int>(status.st_mode & 07777) : -1;
+}
+
+// Gives the new file its permissions (`mode`, or the user's default ones) and puts it on the
+// disk: a full disk or a device error shows here, before the list is replaced. 0 or -1.
+int FinishFile(int fd, int mode) {
+    if (mode < 0) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = static_cast<int>(0666 & ~mask);
+    }
+    if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) return -1;
+    int result;
+    do {
+        result = ::fsync(fd);
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+
+int PlaceFile(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str());
+}
+
+void RemoveFile(const std::string& path) { ::unlink(path.c_str()); }
 
 #else  // Windows: the C library's descriptors over wide (UTF-16) paths, always _O_BINARY,
        // so no CR LF translation and no 0x1A handling by the library.
@@ -215,6 +256,72 @@ bool SeekTo(int fd, long long offset) {
 int CloseDescriptor(int fd) {
     ClearFailure();
     return ::_close(fd);
+}
+
+// A new file for a list written beside its name, in the list's folder (so that placing it is
+// a rename within one folder); -1 on failure.
+int CreateBeside(const std::string& folder, const std::string& name, std::string& path) {
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        path = JoinPath(folder, "~" + name + "." + std::to_string(::GetCurrentProcessId()) + "." +
+                                    std::to_string(attempt));
+        const int fd = OpenWide(path, _O_WRONLY | _O_CREAT | _O_EXCL);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// 0 when the existing list may be replaced, else -1: it has the read-only attribute, or
+// another program holds it open without letting it be written and replaced (a spreadsheet):
+// asked before anything is written, so that the refusal names the reason.
+int CheckReplaceable(const std::string& path) {
+    ClearFailure();
+    std::wstring wide;
+    if (!ToWidePath(path, wide)) {
+        errno = EINVAL;
+        return -1;
+    }
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        windowsFailure = kFileReadOnly;
+        return -1;
+    }
+    const HANDLE held = ::CreateFileW(wide.c_str(), GENERIC_WRITE | DELETE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (held == INVALID_HANDLE_VALUE) {
+        windowsFailure = ::GetLastError();
+        return -1;
+    }
+    ::CloseHandle(held);
+    return 0;
+}
+
+int PermissionsOf(int) { return -1; }  // a new file gets the folder's rights
+
+int FinishFile(int fd, int) {
+    ClearFailure();
+    return ::_commit(fd);
+}
+
+int PlaceFile(const std::string& from, const std::string& to) {
+    ClearFailure();
+    std::wstring wideFrom;
+    std::wstring wideTo;
+    if (!ToWidePath(from, wideFrom) || !ToWidePath(to, wideTo)) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (::MoveFileExW(wideFrom.c_str(), wideTo.c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return 0;
+    }
+    windowsFailure = ::GetLastError();
+    return -1;
+}
+
+void RemoveFile(const std::string& path) {
+    std::wstring wide;
+    if (ToWidePath(path, wide)) ::DeleteFileW(wide.c_str());
 }
 
 #endif
@@ -392,6 +499,10 @@ ListWriter::ListWriter(const std::string& path, Emptying emptying) : path_(path)
     if (HasNul(path_)) throw FileError(FileOperation::Create, path_, Posix(EINVAL));
     buffer_.resize(kListBufferBytes);
     if (OutputOpenHook()) OutputOpenHook()(path_);
+    if (emptying == Emptying::Beside) {
+        OpenBeside();
+        return;
+    }
     fd_ = OpenForWriting(path_);
     if (fd_ < 0) throw FileError(FileOperation::Create, path_, OpenFailure());
     // Only a regular file is emptied: a device or a pipe is left as it was.
@@ -406,7 +517,67 @@ ListWriter::ListWriter(const std::string& path, Emptying emptying) : path_(path)
     if (emptying == Emptying::AtOnce) Empty();
 }
 
+// The list as it lies (its kind, identity and permissions, whether it may be replaced), then
+// the new file beside it.
+void ListWriter::OpenBeside() {
+    beside_ = true;
+    target_ = ReplacedFile(path_);
+    const int existing = OpenForReading(target_);
+    if (existing >= 0) {
+        const std::error_code refusal = RefusalOf(KindOf(existing));
+        if (!refusal) {
+            identity_ = IdentifyOpenFile(existing);
+            existingMode_ = PermissionsOf(existing);
+        }
+        CloseDescriptor(existing);
+        if (refusal) throw FileError(FileOperation::Create, path_, refusal);
+    } else if (errno != ENOENT) {
+        // Anything but a list that is not there yet, or one the user may write but not read.
+        const std::error_code failure = OpenFailure();
+        if (failure != std::errc::permission_denied) {
+            throw FileError(FileOperation::Create, path_, failure);
+        }
+    }
+    if (existing >= 0 && CheckReplaceable(target_) != 0) {
+        throw FileError(FileOperation::Create, path_, LastFailure());
+    }
+    const std::filesystem::path target = FileSystemPath(target_);
+    const std::string folder = target.has_parent_path() ? PathText(target.parent_path()) : ".";
+    fd_ = CreateBeside(folder, PathText(target.filename()), newPath_);
+    if (fd_ < 0) {
+        const std::error_code failure = OpenFailure();
+        newPath_.clear();
+        throw FileError(FileOperation::Create, path_, failure);
+    }
+    emptied_ = false;
+}
+
+void ListWriter::Discard() noexcept {
+    if (!beside_) return;
+    if (fd_ >= 0) CloseDescriptor(fd_);
+    fd_ = -1;
+    used_ = 0;
+    if (!newPath_.empty()) RemoveFile(newPath_);
+    newPath_.clear();
+    closed_ = false;
+}
+
+void ListWriter::Place() {
+    if (!beside_ || !closed_ || newPath_.empty()) return;
+    if (PlaceFile(newPath_, target_) != 0) {
+        failure_ = LastFailure();
+        Discard();
+        throw FileError(FileOperation::Replace, path_, failure_);
+    }
+    newPath_.clear();
+    closed_ = false;
+}
+
 void ListWriter::Empty() {
+    if (beside_ && fd_ >= 0) {
+        emptied_ = true;  // the new file is empty: the list itself waits for Place()
+        return;
+    }
     if (emptied_ || fd_ < 0) return;
     if (EmptyFile(fd_) != 0) {
         const std::error_code failure = LastFailure();
@@ -418,10 +589,17 @@ void ListWriter::Empty() {
 }
 
 ListWriter::~ListWriter() {
-    // Unwinding from a failed run still leaves the lines written so far in the list.
+    // Unwinding from a failed run still leaves the lines written so far in the list; a list
+    // written beside its name takes its place only when no write failed.
+    if (beside_ && (failure_ || !emptied_)) {
+        Discard();
+        return;
+    }
     try {
         Close();
+        Place();
     } catch (const FileError&) {
+        Discard();
     }
 }
 
@@ -499,19 +677,30 @@ void ListWriter::Close() {
         CloseDescriptor(fd_);
         fd_ = -1;
         used_ = 0;
+        Discard();
         return;
     }
     try {
         ThrowIfFailed();
         Flush();
+        if (beside_ && FinishFile(fd_, existingMode_) != 0) {
+            failure_ = LastFailure();
+            ThrowIfFailed();
+        }
     } catch (...) {
         CloseDescriptor(fd_);  // the write failure is the one worth telling
         fd_ = -1;
+        Discard();
         throw;
     }
     const int fd = fd_;
     fd_ = -1;
-    if (CloseDescriptor(fd) != 0) throw FileError(FileOperation::Close, path_, LastFailure());
+    if (CloseDescriptor(fd) != 0) {
+        failure_ = LastFailure();
+        Discard();
+        throw FileError(FileOperation::Close, path_, failure_);
+    }
+    closed_ = beside_;
 }
 
 }  // namespace platform

@@ -70,8 +70,12 @@ public:
     // AtOnce: the file is emptied as it is opened. WhenChecked: it keeps its bytes until
     // Empty(), so that a run can first compare the opened file with the files it reads
     // (platform/output_check.h); lines written before then wait in the buffer, and closing
-    // a list never emptied writes nothing.
-    enum class Emptying { AtOnce, WhenChecked };
+    // a list never emptied writes nothing. Beside: as WhenChecked, but the lines go to a new
+    // file in the list's folder and the list keeps every byte until that file, written whole
+    // by Close(), takes its place in one step (Place()), so that a failed write (a full disk)
+    // never leaves a list emptied or part-written; identity() is then the list's as it lies
+    // at its path (nothing for a list not there yet).
+    enum class Emptying { AtOnce, WhenChecked, Beside };
 
     // Throws FileError(Create).
     explicit ListWriter(const std::string& path, Emptying emptying = Emptying::AtOnce);
@@ -94,11 +98,24 @@ public:
     // together elsewhere), written as they are. Throws FileError(Write).
     void WriteEndedLines(std::string_view lines);
     // Flushes and closes; throws FileError(Write or Close), the file being closed anyway.
-    // A second call does nothing.
+    // A second call does nothing. Beside: the new file is written whole and closed (synced
+    // to the disk), the list still as it was until Place().
     void Close();
+    // Beside: puts the new file, closed by Close(), in the list's place (an existing list
+    // keeps its permissions; a symbolic link to an existing file has that file replaced).
+    // Throws FileError(Replace); a second call, or one for another mode, does nothing.
+    void Place();
+    // Beside: removes the new file, the list left as it was. Nothing for another mode.
+    void Discard() noexcept;
+    // True once a write, or the closing of a Beside list, has failed.
+    bool Failed() const noexcept { return static_cast<bool>(failure_); }
     const std::string& path() const noexcept { return path_; }
+    // The file the list's bytes end in: `path`, or for Beside the end of the chain of
+    // symbolic links that `path` is (platform/file_system.h, ReplacedFile).
+    const std::string& target() const noexcept { return target_; }
 
 private:
+    void OpenBeside();
     void Flush();
     void Put(std::string_view bytes);  // through the buffer, or straight when longer than it
     void WriteAll(const char* from, std::size_t count);
@@ -106,7 +123,12 @@ private:
     void RequireWritable() const;  // open and not failed, else throws FileError(Write)
     std::string path_;
     int fd_ = -1;
-    bool emptied_ = true;  // false until Empty() for Emptying::WhenChecked
+    bool emptied_ = true;  // false until Empty() for Emptying::WhenChecked and Beside
+    bool beside_ = false;
+    std::string target_;
+    std::string newPath_;  // Beside: the new file, until it is placed or removed
+    bool closed_ = false;  // Beside: the new file written whole and closed
+    unsigned existingMode_ = 0;  // Beside: the permissions to keep (POSIX); 0: the default
     std::optional<FileIdentity> identity_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;

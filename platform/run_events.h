@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/passed_over.h"
+
 namespace platform {
 
 // What a run made of one record of an input list.
@@ -33,10 +35,12 @@ struct ListEvent {
 };
 
 // What a list was when the run read it: the fingerprint of its lines (ListFingerprint) and
-// the number of lines read; both are made only when the records are observed, else 0.
+// the number of lines read, both made only when the records are observed, else 0; and what
+// the run passed over in it (always counted).
 struct ListSummary {
     std::uint64_t fingerprint = 0;
     std::size_t lines = 0;
+    PassedOver passedOver;
 };
 
 // The fingerprint of a list's lines (without their line ends), line by line in order: a list

@@ -3,6 +3,7 @@
 // work folder is the executable's folder, the main window is made and shown, and Qt's event
 // loop runs until the program ends.
 #include "platform/file_system.h"
+#include "qt/display_check.h"
 #include "qt/front_end.h"
 #include "qt/look.h"
 
@@ -15,6 +16,10 @@ namespace qtui {
 // by the application while it runs, hence main's own variable.
 template <class MainWindow>
 int RunProgram(int& argc, char* argv[], const char* name, ui::Picture icon) {
+    if (!DisplayExpected(argc, argv)) {
+        std::fputs(NoDisplayMessage(name).c_str(), stderr);
+        return 1;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(name));
     QApplication::setWindowIcon(ToIcon(icon));

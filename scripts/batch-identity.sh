@@ -99,7 +99,7 @@ while IFS='|' read -r label arguments lists; do
   [ "$expected" = "$got" ] || problem=" files [$got] instead of [$expected]"
   while read -r sum file; do
     if [ -e "$work/$file" ] && ! cmp -s "$ref/store/$sum" "$work/$file"; then
-      problem="$problem $file: $(cmp "$ref/store/$sum" "$work/$file" 2>&1 | head -1)"
+      problem="$problem $file: $(cmp "$ref/store/$sum" "$work/$file" 2>&1 | head -1 || true)"
     fi
   done <"$ref/$label"
   checked=$((checked + 1))

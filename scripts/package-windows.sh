@@ -38,19 +38,25 @@ if [ ! -f "$model" ] || [ ! -f "$evrf2007_model" ] || [ ! -f "$difference_model"
     quasimod-evrf2007-model quasimod-difference-model >/dev/null
 fi
 
+# The time of the commit built, in seconds since 1970 (UTC).
+stamp=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || true)}
+if [ -z "$stamp" ]; then
+  echo "package-windows.sh: no commit to date the zip by (set SOURCE_DATE_EPOCH)" >&2
+  exit 1
+fi
 staging=$(mktemp -d "${TMPDIR:-/tmp}/package-windows-XXXXXX")
 trap 'rm -rf "$staging"' EXIT
 for program in "${programs[@]}"; do
   x86_64-w64-mingw32-strip -o "$staging/$program.exe" "$windows_build/bin/$program.exe"
 done
-# strip writes the time of day into each header: a fixed one instead, and the header's
-# checksum computed again.
-python3 - "$staging"/*.exe <<'PYTHON'
+# strip writes the time of day into each header: the commit's time instead, and the
+# header's checksum computed again.
+python3 - "$stamp" "$staging"/*.exe <<'PYTHON'
 import struct, sys
-for name in sys.argv[1:]:
+for name in sys.argv[2:]:
     data = bytearray(open(name, "rb").read())
     header = struct.unpack_from("<I", data, 0x3C)[0]
-    struct.pack_into("<I", data, header + 8, 1339416000)  # TimeDateStamp: 2012-06-11 12:00 UTC
+    struct.pack_into("<I", data, header + 8, int(sys.argv[1]))  # TimeDateStamp
     checksum_at = header + 24 + 64
     struct.pack_into("<I", data, checksum_at, 0)
     padded = data + b"\0" * (len(data) % 2)
@@ -116,60 +122,119 @@ W archiwum:
   quasimod_K86_EVRF2007.bin
                        model różnic wysokości Kronstadt'86 - PL-EVRF2007-NH
   KOORDEX.exe          transformacje współrzędnych XYZ, BLH, PUW 1992 i PL-2000
-                       między ETRF89, ETRF2005 i ETRF2000, z wykazami BLH, PUW 1992
+                       między ETRF89, ETRF2005 i ETRF2000, z listami BLH, PUW 1992
                        i PL-2000
   quasimod-batch.exe,  te same obliczenia z wiersza poleceń
   koordex-batch.exe
-  przyklady\\           przykładowe wykazy obu programów
+  przyklady\\           przykładowe listy obu programów
+
+WYMAGANIA
+64-bitowy Windows 10 w wersji 1903 lub nowszej albo Windows 11. Starsze wersje
+Windows 10 obsługują tylko foldery o nazwach bez polskich liter. Programy nie
+wymagają instalacji ani żadnych dodatkowych bibliotek.
+
+Archiwum pobrane z internetu: przed rozpakowaniem kliknij je prawym przyciskiem,
+wybierz Właściwości i zaznacz "Odblokuj". Jeśli przy starcie programu Windows
+pokaże okno "System Windows ochronił ten komputer", kliknij "Więcej informacji",
+a potem "Uruchom mimo to".
 
 JAK URUCHOMIĆ
 Rozpakuj archiwum do dowolnego folderu, np. C:\\Geodezja\\Obiekt1, i uruchom program
-dwukrotnym kliknięciem. Programy nie wymagają instalacji ani żadnych dodatkowych
-bibliotek; działają w 64-bitowym Windows 10 i 11.
+dwukrotnym kliknięciem.
 
-GDZIE LEŻĄ WYKAZY
+quasimod_2008R: wybierz układ wysokości elipsoidalnych (jedno z trzech pól ETRF89,
+ETRF2005, ETRF2000) i układ wysokości normalnych (Kronstadt'86 albo EVRF2007),
+zostaw zaznaczone zadania, które mają być policzone, i naciśnij OBLICZAJ. Otworzy się
+okno "Czytanie geoidy": naciśnij w nim OK. Program wczyta model, pokaże nazwy list
+każdego zadania (naciśnij OK) i na końcu komunikat " koniec obliczeń ".
+
+KOORDEX: w ramce "ZBIÓR WEJŚCIOWY" wybierz listę danych (XYZ_1989, XYZ_2005 albo
+XYZ_2000), w ramce "ZBIÓR WYNIKOWY" listę wynikową, potem dokładność (3, 4 albo 5
+miejsc po kropce) i dodatkowe listy wynikowe, i naciśnij OBLICZAJ. Na końcu program
+pokaże " KONIEC OBLICZEŃ".
+
+Jeśli program coś pominął, pod komunikatem końcowym dopisze ile: "pominięto N
+wierszy o mniej niż czterech polach" (KOORDEX) albo "skrócono N nazw do 16 znaków".
+
+GDZIE LEŻĄ LISTY
 Folderem roboczym programu jest folder, w którym leży sam program: tam program szuka
-wykazów wejściowych (quasimod_2008R: bl, blh_e, blh_n, blh_n86, blh_n07; KOORDEX:
-XYZ_1989, XYZ_2005, XYZ_2000) i tam zapisuje wykazy wynikowe. Wielkość liter w nazwach
-nie ma znaczenia. Pasek stanu okna pokazuje folder roboczy. Pliki quasimod_2008R.bin,
-quasimod_EVRF2007.bin i quasimod_K86_EVRF2007.bin muszą leżeć obok quasimod_2008R.exe.
-Aby wypróbować programy, skopiuj wykazy z folderów przyklady\\quasimod_2008R
-i przyklady\\KOORDEX obok programów i naciśnij OBLICZAJ.
-Kliknięcie pola wykazu otwiera go w edytorze, INFO otwiera pomoc.
+list danych (quasimod_2008R: bl, blh_e, blh_n, blh_n86, blh_n07; KOORDEX: XYZ_1989,
+XYZ_2005, XYZ_2000, albo blh_, xy92_, xy2000_ z rokiem układu) i tam zapisuje listy
+wynikowe. Wielkość liter w nazwach nie ma znaczenia. Pasek stanu okna pokazuje folder
+roboczy. Pliki quasimod_2008R.bin, quasimod_EVRF2007.bin i quasimod_K86_EVRF2007.bin
+muszą leżeć obok quasimod_2008R.exe. Aby wypróbować programy, skopiuj listy z folderów
+przyklady\\quasimod_2008R i przyklady\\KOORDEX obok programów i naciśnij OBLICZAJ.
+Kliknięcie pola listy otwiera ją w edytorze, INFO otwiera pomoc.
 Kliknięcie obrazka w lewym górnym rogu okna (kursor zmienia się w dłoń) otwiera
-MAPĘ PUNKTÓW wykazów: punkt błędny (zamienione B i L, zły znak Z) widać na niej od razu.
+MAPĘ PUNKTÓW list: punkt błędny (zamienione B i L, zły znak Z) widać na niej od razu.
+Lista wynikowa zmienia się dopiero wtedy, gdy program zapisze ją całą: gdy zabraknie
+miejsca na dysku, wszystkie listy zostają takie, jakie były.
 
-WYKAZ PL-2000
-KOORDEX zapisuje na życzenie (pozycje od "PL-2000" do "wszystkie trzy" listy
-"dodatkowe wykazy wynikowe"; koordex-batch --extra puw2000 lub all) wykaz
-xy2000_1989, xy2000_2005 lub xy2000_2000: współrzędne x, y w układzie PL-2000
-(strefy 5, 6, 7 i 8 o południkach 15, 18, 21 i 24 stopni; y zaczyna się numerem
-strefy), numer strefy, zniekształcenie długości w cm/km i zbieżność południków
+PUNKTY I LICZBY
+Pierwsze pole wiersza to nazwa punktu: program zapisuje z niej najwyżej 16 znaków
+(dłuższą skraca). Pola rozdzielają spacje, tabulatory, średniki i przecinki.
+Liczby można pisać z kropką dziesiętną (19.85593) albo z przecinkiem dziesiętnym
+(19,85593), tak jak zapisuje je polski arkusz kalkulacyjny:
+  - wiersz, w którym po nazwie punktu jest kropka dziesiętna, albo w którym pola
+    rozdzielają tylko przecinki, czyta przecinki jako separatory pól (kropka
+    w samej nazwie, jak w PKT.1, się nie liczy);
+  - wiersz bez takiej kropki, w którym pola rozdzielają spacje, tabulatory albo
+    średniki, a przecinki stoją między cyframi (P1 3654553,4383 1403746,6839
+    5018608,8223), czyta przecinki jako dziesiętne;
+  - wiersz, w którym jedne przecinki stoją między cyframi, a inne rozdzielają pola,
+    nie jest liczony: program zapisuje w jego miejscu "przecinek niejasny
+    (dziesiętny czy separator pól)".
+Listy wynikowe zawsze mają kropkę dziesiętną.
+
+WIERSZ POLECEŃ
+koordex-batch.exe i quasimod-batch.exe liczą to samo co okna, na listach w folderze
+podanym opcją --folder (domyślnie w bieżącym folderze), np.:
+  koordex-batch --folder C:\\Geodezja\\Obiekt1 --from 1989 --to 2000 --extra all
+  quasimod-batch --folder C:\\Geodezja\\Obiekt1 --frame 2000 --datum evrf2007
+Opis wszystkich opcji: koordex-batch --help, quasimod-batch --help. Polskie litery
+w oknie wiersza poleceń pokazuje się po poleceniu chcp 65001. Kod wyjścia: 0 obliczenia
+zakończone, 1 przerwane, 2 błędne wywołanie.
+Wartości --extra (dodatkowe listy wynikowe KOORDEX):
+  none          bez dodatkowych list (domyślnie)
+  blh           lista B, L, H (blh_<rok>)
+  puw           lista PUW 1992 (xy92_<rok>)
+  both          listy blh i puw
+  puw2000       lista PL-2000 (xy2000_<rok>)
+  blh+puw2000   listy blh i PL-2000
+  puw+puw2000   listy PUW 1992 i PL-2000
+  all           wszystkie trzy
+
+LISTA PL-2000
+KOORDEX zapisuje na życzenie (pozycje od "PL-2000" do "wszystkie trzy" pola
+"dodatkowe wykazy wynikowe"; koordex-batch --extra puw2000, blh+puw2000, puw+puw2000
+lub all) listę xy2000_1989, xy2000_2005 lub xy2000_2000: współrzędne x, y w układzie
+PL-2000 (strefy 5, 6, 7 i 8 o południkach 15, 18, 21 i 24 stopni; y zaczyna się
+numerem strefy), numer strefy, zniekształcenie długości w cm/km i zbieżność południków
 w gradach. Punkt na granicy stref należy do strefy 6 (16 st. 30' i 19 st. 30')
 albo 7 (22 st. 30').
 
-POSTAĆ WYKAZU DANYCH KOORDEX
-Lista "postać zbioru wejściowego" (koordex-batch --input) wybiera wykaz danych:
+POSTAĆ LISTY DANYCH KOORDEX
+Pole "postać zbioru wejściowego" (koordex-batch --input) wybiera listę danych:
 XYZ (XYZ_1989 itd.: nazwa, X, Y, Z; domyślnie), BLH (blh_1989 itd.: nazwa, B i L
 w stopniach, minutach, sekundach, H elipsoidalne, którego może brakować), PUW 1992
 (xy92_1989 itd.: nazwa, x, y) albo PL-2000 (xy2000_1989 itd.: nazwa, x, y; strefa
-z pierwszej cyfry y). Wykazy zapisane przez KOORDEX czyta się wprost, z nagłówkami.
+z pierwszej cyfry y). Listy zapisane przez KOORDEX czyta się wprost, z nagłówkami.
 Punkt bez wysokości liczy się z H = 0 (B, L zmieniają się o ok. 0,1 mm na kilometr
-wysokości), a wykazy XYZ i BLH podają wtedy uwagę "brak wysokości" zamiast liczb.
-Wykaz tej samej postaci w tym samym układzie zastąpiłby dane: program odmawia.
+wysokości), a listy XYZ i BLH podają wtedy uwagę "brak wysokości" zamiast liczb.
+Lista tej samej postaci w tym samym układzie zastąpiłaby dane: program odmawia.
 
 UKŁAD WYSOKOŚCI NORMALNYCH
 Od 1 stycznia 2024 r. jedynym obowiązującym w Polsce układem wysokości jest
 PL-EVRF2007-NH: do bieżących prac wybierz w quasimod_2008R pole EVRF2007 (obok napisu
 "UKŁAD ODNIESIENIA WYSOKOŚCI NORMALNYCH"). Kronstadt'86, wybrany przy starcie programu,
-służy do wykazów i map w dawnym układzie. Oba układy różnią się o 0,05-0,49 m
+służy do list i map w dawnym układzie. Oba układy różnią się o 0,05-0,49 m
 (średnio 0,16 m). Wybór decyduje o pliku modelu (quasimod_2008R.bin albo
-quasimod_EVRF2007.bin), o opisie wysokości w wykazie BLH_n.1 ("KRONSTADT-86 z" albo
+quasimod_EVRF2007.bin), o opisie wysokości w liście BLH_n.1 ("KRONSTADT-86 z" albo
 "EVRF2007     z") i o komunikatach. W wierszu poleceń: quasimod-batch --datum kron86
 (domyślnie) albo --datum evrf2007.
 
 ZMIANA UKŁADU WYSOKOŚCI NORMALNYCH
-Wysokości z niwelacji i wykazy archiwalne przelicza się z Kronstadt'86 na
+Wysokości z niwelacji i listy archiwalne przelicza się z Kronstadt'86 na
 PL-EVRF2007-NH zadaniem 4 (blh_n86 -> blh_n07.1), a z powrotem zadaniem 5
 (blh_n07 -> blh_n86.1): dwa dolne wiersze okna, przy starcie niezaznaczone;
 quasimod-batch --tasks 4 albo 5. Liczą one oficjalnym modelem różnic wysokości
@@ -177,9 +242,9 @@ quasimod-batch --tasks 4 albo 5. Liczą one oficjalnym modelem różnic wysokoś
 nie jest oficjalną zmianą układu: łączy modele z 2011 i 2021 r. i myli się do 0,32 m
 (w Tatrach).
 
-WSPÓŁRZĘDNE PŁASKIE W WYKAZACH quasimod_2008R
+WSPÓŁRZĘDNE PŁASKIE W LISTACH quasimod_2008R
 Pole "POZYCJA PUNKTU" (quasimod-batch --position) mówi, co zawierają kolumny po nazwie
-punktu we wszystkich wykazach: B, L w stopniach, minutach i sekundach (przy starcie;
+punktu we wszystkich listach: B, L w stopniach, minutach i sekundach (przy starcie;
 --position bl), x, y układu PL-2000 (strefa z pierwszej cyfry y; --position pl2000)
 albo x, y układu PUW 1992 (--position puw92). Po x, y następuje wysokość.
 
@@ -188,9 +253,10 @@ $model_text
 TEXT
 } | sed 's/$/\r/' >"$staging/CZYTAJ.txt"
 
-# Fixed times and order: the same inputs give the same zip.
+# Fixed times and order: the same inputs give the same zip. Every entry is dated by the
+# commit the zip is built from (SOURCE_DATE_EPOCH when set, as reproducible builds name it).
 rm -f "$zip_file"
-(cd "$staging" && find . -exec touch -h -d '2012-06-11 12:00:00' {} + &&
+(cd "$staging" && find . -exec touch -h -d "@$stamp" {} + &&
    find . -type f | LC_ALL=C sort | sed 's|^\./||' | TZ=UTC zip -q -X -D "$zip_file" -@)
 echo "$zip_file ($(du -k "$zip_file" | cut -f1) KB)"
 (cd "$staging" && for program in "${programs[@]}"; do

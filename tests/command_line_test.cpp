@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,7 +58,7 @@ const CommandCase kCommandCases[] = {
     {"QuasimodVersion", Tool::Quasimod, {"--version"}, 0,
      "quasimod-batch (QUASIMOD_2008R, wersja 3.0)\n", ""},
 
-    // Usage errors: the reason, then the usage, on stderr.
+    // Usage errors: the reason, then where the usage is told, on stderr.
     {"KoordexNoArguments", Tool::Koordex, {}, 2, "", "koordex-batch: brak opcji --from\n"},
     {"KoordexWithoutTo", Tool::Koordex, {"--folder", "{work}", "--from", "1989"}, 2, "",
      "koordex-batch: brak opcji --to\n"},
@@ -193,10 +195,10 @@ TEST_P(CommandLine, ExitCodeAndMessagesAreThoseOfTheFamily) {
     if (err.empty()) {
         EXPECT_EQ(result.err, "");
     } else if (c.exitCode == 2) {
-        // The reason first, then the usage; nothing was looked at or written.
-        EXPECT_EQ(result.err.substr(0, err.size()), err) << "stderr: " << result.err;
-        EXPECT_NE(result.err.find(c.tool == Tool::Koordex ? kKoordexUsage : kQuasimodUsage),
-                  std::string::npos);
+        // The reason, then the hint to --help, and nothing else: the reason is not buried
+        // above the usage. Nothing was looked at or written.
+        const std::string name = c.tool == Tool::Koordex ? "koordex-batch" : "quasimod-batch";
+        EXPECT_EQ(result.err, err + "(opis wywołania: " + name + " --help)\n");
         EXPECT_EQ(work.Snapshot(), before);
     } else {
         EXPECT_NE(result.err.find(err), std::string::npos) << "stderr: " << result.err;
@@ -318,7 +320,8 @@ TEST(CommandLineRun, QuasimodWritesTheThreeListsOfTheLayoutFixture) {
     }
     EXPECT_EQ(result.err, work / "bl" + "->" + (work / "bln") + "\n" + (work / "blh_e") + "->" +
                               (work / "blh_n.1") + "\n" + (work / "blh_n") + "->" +
-                              (work / "blh_e.1") + "\n koniec obliczeń \n");
+                              (work / "blh_e.1") +
+                              "\n koniec obliczeń \nskrócono 3 nazwy do 16 znaków\n");
 }
 
 // Each datum takes its own model file from the work folder; --model overrides either. Task 2's
@@ -374,6 +377,65 @@ TEST(CommandLineRun, QuasimodTakesTheModelBesideItselfWhenTheFolderHasNone) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     // The fixture's N were made with 31.25 m everywhere; the model beside gives others.
     EXPECT_NE(work.Read("bln"), FileBytes(kGeoidFixtures / "layout" / "expected" / "bln"));
+}
+
+// A shell command's exit status and what it wrote on stderr.
+struct ShellResult {
+    int exitCode = -1;
+    std::string err;
+};
+
+ShellResult RunShell(const std::string& command) {
+    const TempFolder scratch;
+    const std::string errPath = scratch / "err";
+    std::string line = command;
+    line += " 2>'";
+    line += errPath;
+    line += '\'';
+    const int status = std::system(line.c_str());
+    std::ifstream in(errPath, std::ios::binary);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            std::string(std::istreambuf_iterator<char>(in), {})};
+}
+
+// --help and --version into a full device: the text never arrived, so no success.
+TEST(CommandLineRun, HelpIntoAFullDeviceIsNoSuccess) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    for (const Tool tool : {Tool::Koordex, Tool::Quasimod}) {
+        for (const char* request : {"--help", "--version"}) {
+            SCOPED_TRACE(ToolPath(tool) + " " + request);
+            std::string command(1, '\'');
+            command += ToolPath(tool);
+            command += "' ";
+            command += request;
+            command += " >/dev/full";
+            const ShellResult result = RunShell(command);
+            EXPECT_EQ(result.exitCode, 1);
+            EXPECT_NE(result.err.find("nie można wypisać tekstu na standardowe wyjście"),
+                      std::string::npos)
+                << result.err;
+        }
+    }
+}
+
+// The Qt programs started where there is no display: a Polish line and exit 1, not Qt's
+// English abort.
+TEST(CommandLineRun, WindowProgramsWithoutADisplaySayItInPolish) {
+    const fs::path bin = fs::path(ToolPath(Tool::Koordex)).parent_path();
+    for (const char* program : {"KOORDEX", "quasimod_2008R"}) {
+        SCOPED_TRACE(program);
+        if (!fs::exists(bin / program)) GTEST_SKIP() << "no " << program << " in this build";
+        std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '";
+        command += (bin / program).string();
+        command += "' </dev/null >/dev/null";
+        const ShellResult result = RunShell(command);
+        EXPECT_EQ(result.exitCode, 1);
+        std::string expected = program;
+        expected += ": brak ekranu graficznego (nie ustawiono zmiennej DISPLAY ani "
+                    "WAYLAND_DISPLAY); program okienkowy trzeba uruchomić w środowisku "
+                    "graficznym.\n";
+        EXPECT_EQ(result.err, expected);
+    }
 }
 
 }  // namespace

@@ -290,19 +290,25 @@ std::vector<Situation> Situations() {
              PutQuasimodInput(w, "bl");
              MakePipe(w, "quasimod_2008R.bin");
          },
-         {"bl"}, 1, "*** Brak pliku: {folder}/quasimod_2008R.bin", true, ModelInFolder},
+         {"bl"}, 1,
+         "*** Błąd odczytu pliku modelu: {folder}/quasimod_2008R.bin\n(to nie jest zwykły plik).",
+         true, ModelInFolder},
         {"QuasimodModelIsADevice", Tool::Quasimod,
          [](const TempFolder& w) {
              PutQuasimodInput(w, "bl");
              fs::create_symlink("/dev/zero", w / "quasimod_2008R.bin");
          },
-         {"bl"}, 1, "*** Brak pliku: {folder}/quasimod_2008R.bin", true, ModelInFolder},
+         {"bl"}, 1,
+         "*** Błąd odczytu pliku modelu: {folder}/quasimod_2008R.bin\n(to nie jest zwykły plik).",
+         true, ModelInFolder},
         {"QuasimodModelIsAFolder", Tool::Quasimod,
          [](const TempFolder& w) {
              PutQuasimodInput(w, "bl");
              fs::create_directory(w / "quasimod_2008R.bin");
          },
-         {"bl"}, 1, "*** Brak pliku: {folder}/quasimod_2008R.bin", true, ModelInFolder},
+         {"bl"}, 1,
+         "*** Błąd odczytu pliku modelu: {folder}/quasimod_2008R.bin\n(to jest folder, nie plik).",
+         true, ModelInFolder},
     };
 }
 

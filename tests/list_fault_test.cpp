@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,49 @@ TEST_P(ListFault, StopsWithAClearMessageAndNoSuccess) {
 INSTANTIATE_TEST_SUITE_P(Tools, ListFault, ::testing::ValuesIn(kFaultCases),
                          test_names::ByName());
 
+// A full disk half way through a run and at its last write, with the lists of an earlier run
+// present: every list keeps its bytes and no list, not even an empty one, is made.
+struct FullDiskCase {
+    const char* name;
+    Tool tool;
+    int inputLines;
+    std::size_t fileBytes;
+};
+
+const FullDiskCase kFullDiskCases[] = {
+    {"KoordexHalfWay", Tool::Koordex, kLongList, kFullDiskBytes},
+    {"KoordexAtTheLastWrite", Tool::Koordex, 20, 600},
+    {"QuasimodHalfWay", Tool::Quasimod, kLongList, kFullDiskBytes},
+    {"QuasimodAtTheLastWrite", Tool::Quasimod, 20, 600},
+};
+
+class FullDisk : public ::testing::TestWithParam<FullDiskCase> {};
+
+TEST_P(FullDisk, LeavesEveryListAsItWas) {
+    const FullDiskCase& c = GetParam();
+    const TempFolder work;
+    if (c.tool == Tool::Koordex) {
+        PutKoordexInput(work, c.inputLines);
+        work.Put("XYZ_2000.1", "earlier result\r\n");
+        work.Put("xy92_2000", "earlier PUW 1992 list\r\n");
+    } else {
+        PutQuasimodInput(work, "bl");
+        PutQuasimodInput(work, "blh_e", c.inputLines);
+        work.Put("bln", "earlier anomalies\r\n");
+        work.Put("blh_n.1", "earlier normal heights\r\n");
+    }
+    const auto before = work.Snapshot();
+    const ToolResult result =
+        RunTool(ToolPath(c.tool), UsualArguments(c.tool, work.path()), RunAs::CurrentUser,
+                {120, c.fileBytes});
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.err.find("(plik zbyt duży)"), std::string::npos) << result.err;
+    EXPECT_EQ(work.Snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, FullDisk, ::testing::ValuesIn(kFullDiskCases),
+                         test_names::ByName());
+
 TEST(ListFault, AFailedTaskStopsTheHeightRunBeforeTheNextTask) {
     const TempFolder work;
     PutQuasimodInput(work, "blh_e", kLongList);
@@ -144,12 +188,14 @@ TEST(ListFault, AFailedTaskStopsTheHeightRunBeforeTheNextTask) {
     EXPECT_EQ(result.exitCode, 1);
     // The third task's lists are named in its message only when it runs.
     EXPECT_EQ(result.err.find(work / "blh_n->"), std::string::npos) << result.err;
-    EXPECT_EQ(work.Read("blh_e.1"), "") << "the third task wrote its list after the failure";
+    EXPECT_FALSE(fs::exists(work / "blh_e.1")) << "the third task made its list after the failure";
+    EXPECT_FALSE(fs::exists(work / "blh_n.1")) << "the failed list was left part-written";
 }
 
-// A symlink named like a list in another letter case, pointing where nothing is yet: the
-// lookup passes over it, so the run creates its list inside the folder and nothing outside.
-TEST(ListSymlinks, DanglingLinkInAnotherSpellingCreatesNothingOutside) {
+// A symlink named like a list in another letter case, pointing where nothing is yet: it is
+// that list's entry, as under the exact spelling, so the list is written where it leads and
+// no second entry of the name is made beside it.
+TEST(ListSymlinks, DanglingLinkInAnotherSpellingIsTheListsEntry) {
     for (const Tool tool : {Tool::Koordex, Tool::Quasimod}) {
         SCOPED_TRACE(ToolName(tool));
         const TempFolder work;
@@ -166,11 +212,15 @@ TEST(ListSymlinks, DanglingLinkInAnotherSpellingCreatesNothingOutside) {
             fs::create_symlink(outside / "bln", work / "BLN");
             lists = {"bln"};
         }
+        const std::vector<std::string> entriesBefore = work.Snapshot();
         const ToolResult result = RunTool(ToolPath(tool), UsualArguments(tool, work.path()));
         EXPECT_EQ(result.exitCode, 0) << result.err;
-        EXPECT_TRUE(outside.Snapshot().empty()) << "a file was created outside the work folder";
+        EXPECT_EQ(work.Snapshot(), entriesBefore) << "a second entry was made beside a link";
+        const std::map<std::string, std::string> ends = {
+            {"XYZ_2000.1", "result"}, {"blh_2000", "blh"}, {"xy92_2000", "puw"}, {"bln", "bln"}};
         for (const std::string& list : lists) {
-            EXPECT_EQ(ListLines(work.Read(list)).size(), tool == Tool::Koordex && list != "XYZ_2000.1" ? 23u : 20u)
+            EXPECT_EQ(ListLines(outside.Read(ends.at(list))).size(),
+                      tool == Tool::Koordex && list != "XYZ_2000.1" ? 23u : 20u)
                 << list;
         }
     }

@@ -5,9 +5,11 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "tests/case_name.h"
 #include "tests/tool_run.h"
@@ -41,14 +43,42 @@ const ModelCase kModelCases[] = {
          ::chmod((m / "model").c_str(), 0);
      },
      "*** Błąd odczytu pliku modelu: {model}\n(brak uprawnień)."},
+    // A folder or a pipe under the model's name is no missing file: each gets its reason.
     {"Folder", RunAs::CurrentUser, [](const TempFolder& m) { fs::create_directory(m / "model"); },
-     "*** Brak pliku: {model}"},
+     "*** Błąd odczytu pliku modelu: {model}\n(to jest folder, nie plik)."},
+    {"Pipe", RunAs::CurrentUser,
+     [](const TempFolder& m) { ASSERT_EQ(::mkfifo((m / "model").c_str(), 0600), 0); },
+     "*** Błąd odczytu pliku modelu: {model}\n(to nie jest zwykły plik)."},
+    // The bytes of every value in the other order: 31.25 m becomes 1456.98560 m.
+    {"SwappedBytes", RunAs::CurrentUser,
+     [](const TempFolder& m) {
+         std::string bytes = ConstantModelBytes(3125000);
+         for (std::size_t k = 0; k < bytes.size(); k += 4) {
+             std::swap(bytes[k], bytes[k + 3]);
+             std::swap(bytes[k + 1], bytes[k + 2]);
+         }
+         m.Put("model", bytes);
+     },
+     "*** Plik modelu nie jest modelem quasi-geoidy nad Polską: {model}\nwartość 1456.98560 m "
+     "w węźle B = 48.00°, L = 13.00° wykracza poza ±200 m (plik innego formatu albo o "
+     "odwróconej kolejności bajtów)."},
+    {"ValueBeyond200Metres", RunAs::CurrentUser,
+     [](const TempFolder& m) {
+         std::string bytes = ConstantModelBytes(3125000);
+         // Node 1202 (B = 48.01°, L = 13.01°): -200.00001 m, little-endian.
+         const std::int32_t value = -20000001;
+         const auto u = static_cast<std::uint32_t>(value);
+         for (int b = 0; b < 4; ++b) bytes[4 * 1202 + b] = static_cast<char>((u >> (8 * b)) & 0xFF);
+         m.Put("model", bytes);
+     },
+     "*** Plik modelu nie jest modelem quasi-geoidy nad Polską: {model}\nwartość -200.00001 m "
+     "w węźle B = 48.01°, L = 13.01°"},
     {"FolderBehindALink", RunAs::CurrentUser,
      [](const TempFolder& m) {
          fs::create_directory(m / "folder");
          fs::create_symlink(m / "folder", m / "model");
      },
-     "*** Brak pliku: {model}"},
+     "*** Błąd odczytu pliku modelu: {model}\n(to jest folder, nie plik)."},
 };
 
 class ModelFault : public ::testing::TestWithParam<ModelCase> {};

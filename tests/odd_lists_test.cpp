@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/case_name.h"
 #include "tests/tool_run.h"
 #include "tests/tools.h"
 
@@ -84,6 +85,56 @@ TEST_P(OddLists, NoLineIsLostInALongList) {
 
 INSTANTIATE_TEST_SUITE_P(Tools, OddLists, ::testing::Values(Tool::Koordex, Tool::Quasimod),
                          [](const auto& info) { return std::string(info.param == Tool::Koordex ? "Koordex" : "Quasimod"); });
+
+// Line shapes of decimal commas and commas as separators through both tools: a line that
+// reads as meant gives the line of the same record written with points and blanks; an unclear
+// line gives the line naming the comma, never numbers.
+struct CommaShape {
+    const char* name;
+    Tool tool;
+    std::string line;
+    bool unclear = false;
+    std::string recordName = "P1";  // the name the line is written with
+};
+
+const CommaShape kCommaShapes[] = {
+    {"KoordexDecimalCommasWithBlanks", Tool::Koordex, "P1 3655000,123 1245000,5 5025000,25"},
+    {"KoordexDecimalCommasWithTabs", Tool::Koordex, "P1\t3655000,123\t1245000,5\t5025000,25"},
+    {"KoordexDecimalCommasWithSemicolons", Tool::Koordex, "P1;3655000,123;1245000,5;5025000,25"},
+    {"KoordexCommasBesidePoints", Tool::Koordex, "P1,3655000.123,1245000.5,5025000.25"},
+    {"KoordexUnclear", Tool::Koordex, "P1 3655000,123, 1245000,5 5025000,25", true},
+    // A point in the name does not make the decimal commas separators.
+    {"KoordexDecimalCommasAfterADottedName", Tool::Koordex,
+     "PKT.1 3655000,123 1245000,5 5025000,25", false, "PKT.1"},
+    {"QuasimodDecimalCommasWithBlanks", Tool::Quasimod, "P1 51 32 19,85593 19 36 3,24319 100,25"},
+    {"QuasimodDecimalCommasWithTabs", Tool::Quasimod,
+     "P1\t51\t32\t19,85593\t19\t36\t3,24319\t100,25"},
+    {"QuasimodDecimalCommasWithSemicolons", Tool::Quasimod,
+     "P1;51;32;19,85593;19;36;3,24319;100,25"},
+    {"QuasimodCommasBesidePoints", Tool::Quasimod, "P1;51;32;19.85593,19,36;3.24319,100.25"},
+    {"QuasimodUnclear", Tool::Quasimod, "P1 51 32 19,85593, 19 36 3,24319 100,25", true},
+    {"QuasimodDecimalCommasAfterADottedName", Tool::Quasimod,
+     "PKT.1;51;32;19,85593;19;36;3,24319;100,25", false, "PKT.1"},
+};
+
+class CommaShapes : public ::testing::TestWithParam<CommaShape> {};
+
+TEST_P(CommaShapes, ReadAsMeantOrRefusedNamingTheComma) {
+    const CommaShape& c = GetParam();
+    const std::string result = ResultOf(c.tool, c.line + "\r\n");
+    if (!c.unclear) {
+        EXPECT_EQ(result, ResultOf(c.tool, Record(c.tool, c.recordName) + "\r\n"));
+        return;
+    }
+    const std::string expected =
+        c.tool == Tool::Koordex
+            ? "              P1  *** przecinek niejasny (dziesi\xEAtny czy separator p\xF3l)\r\n"
+            : "*** przecinek niejasny (dziesi\xEAtny czy separator p\xF3l): " + c.line + "\r\n";
+    EXPECT_EQ(result, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, CommaShapes, ::testing::ValuesIn(kCommaShapes),
+                         test_names::ByName());
 
 }  // namespace
 }  // namespace robustness

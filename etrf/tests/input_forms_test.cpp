@@ -244,9 +244,11 @@ TEST(InputFormsRoundTrip, BlhResultListFedBackAsInput) {
                       ReferenceFrame::Etrf2000, 4).status,
               Status::Completed);
     blh.Write("blh_2000", xyz.Read("blh_2000"));
-    ASSERT_EQ(RunForm(blh, ListKind::Blh, ExtraLists::None, false, ReferenceFrame::Etrf2000,
-                      ReferenceFrame::Etrf89, 4).status,
-              Status::Completed);
+    const RunOutcome fed = RunForm(blh, ListKind::Blh, ExtraLists::None, false,
+                                   ReferenceFrame::Etrf2000, ReferenceFrame::Etrf89, 4);
+    ASSERT_EQ(fed.status, Status::Completed);
+    // The list's headings are no lines passed over: the closing message stays plain.
+    EXPECT_EQ(OutcomeMessages(fed), std::vector<std::string>{" KONIEC OBLICZEŃ"});
     ASSERT_EQ(RunForm(xyz, ListKind::Xyz, ExtraLists::None, false, ReferenceFrame::Etrf2000,
                       ReferenceFrame::Etrf89, 4).status,
               Status::Completed);
@@ -265,6 +267,7 @@ std::string Named(const std::string& name, const std::string& rest) {
 }
 
 const std::string kDefect = " *** defekt rekordu danych";
+const std::string kUnclearComma = " *** przecinek niejasny (dziesi\xEAtny czy separator p\xF3l)";
 const std::string kNoHeight = " *** brak wysoko\x9c" "ci H";
 
 struct OddCase {
@@ -325,7 +328,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Fewer fields than a B, L: nothing, as an XYZ line of fewer than four fields.
         OddCase{"BlhDefectLineOfAResultList", ListKind::Blh,
                 "               A *** defekt rekordu danych ", ""},
+        OddCase{"BlhUnclearCommas", ListKind::Blh, "UC 52 0 0,5, 19 0 0 100",
+                Named("UC", " " + kUnclearComma)},
         OddCase{"PuwNameOnly", ListKind::Puw1992, "ONLY 500000", ""},
+        OddCase{"PuwUnclearCommas", ListKind::Puw1992, "UC 459309,2, 500000",
+                Named("UC", " " + kUnclearComma)},
         OddCase{"PuwColumnTitles", ListKind::Puw1992,
                 "              Nr          x92             y92     sigma[cm/km]         gamma[g]",
                 ""},
@@ -429,4 +436,36 @@ TEST(InputFormsWithoutHeight, BAndLMoveByTheRotationTimesTheMissingHeight) {
 }
 
 }  // namespace
+// Every input form reads decimal commas as the XYZ list does (a point in the name does not
+// count): the lists are those of the same line written with points.
+TEST(InputFormsDecimalCommas, GiveTheListsOfTheLineWithPoints) {
+    struct Case {
+        ListKind form;
+        std::string commas, points;
+    };
+    const Case cases[] = {
+        {ListKind::Blh, "PKT.1 52 0 0,5 19 0 0,25 100,125", "PKT.1 52 0 0.5 19 0 0.25 100.125"},
+        {ListKind::Puw1992, "PKT.2;459309,2094;500000,5", "PKT.2 459309.2094 500000.5"},
+        {ListKind::Pl2000, "PKT.3\t5800000,25\t6500000,75", "PKT.3 5800000.25 6500000.75"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commas);
+        std::string result[2];
+        for (int k = 0; k < 2; ++k) {
+            WorkFolder folder;
+            folder.Write(ListName(c.form, ReferenceFrame::Etrf2000),
+                         (k == 0 ? c.commas : c.points) + "\r\n");
+            ASSERT_EQ(RunForm(folder, c.form, ExtraLists::Blh, false, ReferenceFrame::Etrf2000,
+                              ReferenceFrame::Etrf89, 4).status,
+                      Status::Completed);
+            result[k] = folder.Read("XYZ_1989.1") + folder.Read("blh_1989");
+        }
+        EXPECT_EQ(result[0], result[1]);
+        // A point: neither a defect nor a comma refused.
+        EXPECT_NE(result[0].find("PKT."), std::string::npos);
+        EXPECT_EQ(result[0].find("defekt"), std::string::npos);
+        EXPECT_EQ(result[0].find("przecinek"), std::string::npos);
+    }
+}
+
 }  // namespace etrf

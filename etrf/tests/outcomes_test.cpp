@@ -226,6 +226,10 @@ TEST(ListFailures, AdditionalListOnAFullDisk) {
 
     WorkFolder folder;
     folder.Write("XYZ_2000", kPoint);
+    // The lists of an earlier run, and one list never written before.
+    folder.Write("XYZ_2000.1", "old result\r\n");
+    folder.Write("xy92_2000", "old PUW 1992 list\r\n");
+    const std::set<std::string> before = folder.Snapshot();
     RunOutcome outcome;
     {
         const FileSizeLimit full_after(others + 1);
@@ -235,9 +239,8 @@ TEST(ListFailures, AdditionalListOnAFullDisk) {
     ASSERT_EQ(outcome.status, Status::ListFailure);
     EXPECT_EQ(outcome.failure->path(), (folder / "xy92_2000").string());
     EXPECT_EQ(outcome.failure->code(), std::errc::file_too_large);
-    // The lists that worked were still closed with what they held.
-    EXPECT_EQ(ListLines(folder.Read("XYZ_2000.1")).size(), 1u);
-    EXPECT_EQ(ListLines(folder.Read("blh_2000")).size(), 4u);
+    // Every list as it was before the run, the ones written whole too; no new list.
+    EXPECT_EQ(folder.Snapshot(), before);
 }
 
 TEST(ListFailures, InputListThatCannotBeRead) {
@@ -432,6 +435,49 @@ TEST(ListFailures, MessagesNameEveryKindOfFailure) {
     EXPECT_EQ(OutcomeMessages(outcome),
               std::vector<std::string>{" *** BŁĄD ODCZYTU ZBIORU XYZ_1989 (" + stale.message() +
                                        ") - OBLICZENIA PRZERWANE"});
+}
+
+// What the run passed over is told after the closing message, only when it happened; one
+// and two threads count alike. The Polish forms of the count follow it (1, 2-4, 5 and more,
+// 12-14, 22).
+TEST(Outcomes, SkippedLinesAndCutNamesAreCountedAfterTheClosingMessage) {
+    struct Case {
+        int shortLines;
+        int longNames;
+        std::string told;
+    };
+    const Case cases[] = {
+        {0, 0, ""},
+        {1, 0, "\npominięto 1 wiersz o mniej niż czterech polach"},
+        {3, 1,
+         "\npominięto 3 wiersze o mniej niż czterech polach\nskrócono 1 nazwę do 16 znaków"},
+        {5, 2,
+         "\npominięto 5 wierszy o mniej niż czterech polach\nskrócono 2 nazwy do 16 znaków"},
+        {12, 22,
+         "\npominięto 12 wierszy o mniej niż czterech polach\nskrócono 22 nazwy do 16 znaków"},
+        {0, 5, "\nskrócono 5 nazw do 16 znaków"},
+    };
+    for (const Case& c : cases) {
+        for (const int threads : {1, 2}) {
+            SCOPED_TRACE(c.told + " with " + std::to_string(threads) + " thread(s)");
+            std::string list = "EXACTLY-16-BYTES 3655000.1 1245000.5 5025000.2\r\n";
+            for (int k = 0; k < c.shortLines; ++k) list += "P 3655000.1 1245000.5\r\n";
+            for (int k = 0; k < c.longNames; ++k) {
+                // A point, or a defect line, which writes the name cut too.
+                list += k % 2 == 0 ? "NAME-OF-SEVENTEEN 3655000.1 1245000.5 5025000.2\r\n"
+                                   : "ANOTHER-LONG-NAME-X 0 0 0\r\n";
+            }
+            WorkFolder folder;
+            folder.Write("XYZ_2000", list);
+            RunSettings settings =
+                Settings(folder, ReferenceFrame::Etrf2000, ReferenceFrame::Etrf89);
+            settings.Stream = {threads, 1};  // a block per line: the counts cross blocks
+            const RunOutcome outcome = RunTransformation(settings);
+            ASSERT_EQ(outcome.status, Status::Completed);
+            EXPECT_EQ(OutcomeMessages(outcome),
+                      std::vector<std::string>{std::string(kCompleted) + c.told});
+        }
+    }
 }
 
 }  // namespace

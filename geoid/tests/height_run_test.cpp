@@ -58,7 +58,9 @@ TEST(HeightRun, WritesTheThreeResultListsByteForByte) {
     }
     const std::vector<std::string> oneRun = {PathMessage(folder, "bl", "bln"),
                                              PathMessage(folder, "blh_e", "blh_n.1"),
-                                             PathMessage(folder, "blh_n", "blh_e.1"), kEnd};
+                                             PathMessage(folder, "blh_n", "blh_e.1"),
+                                             // The three names of more than 16 bytes.
+                                             kEnd + "\nskrócono 3 nazwy do 16 znaków"};
     std::vector<std::string> twoRuns = oneRun;
     twoRuns.insert(twoRuns.end(), oneRun.begin(), oneRun.end());
     EXPECT_EQ(host.MessageTexts(), twoRuns);
@@ -544,7 +546,9 @@ TEST(HeightRun, ListsAreClosedAfterAFailure) {
                                         host, *grid),
                   HeightRunOutcome::ListFailure);
     }
-    EXPECT_EQ(FileBytes(folder / "blh_n.1"), "");
+    // Nothing is made of the lists the run would have written.
+    EXPECT_FALSE(std::filesystem::exists(folder / "bln"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "blh_n.1"));
     // Every descriptor the run opened is closed again.
     std::size_t open = 0;
     for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
@@ -553,6 +557,39 @@ TEST(HeightRun, ListsAreClosedAfterAFailure) {
         open += target.rfind(folder.path(), 0) == 0 ? 1 : 0;
     }
     EXPECT_EQ(open, 0u);
+}
+#endif
+
+#ifndef _WIN32
+// A list is finished only once every result list is written and in place: a run stopped by
+// a full disk in its second task tells no list finished (the map keeps no outcomes of it),
+// and the first task's old result list keeps its bytes.
+TEST(HeightRun, NoListIsFinishedWhenALaterTaskFails) {
+    ScratchFolder folder;
+    folder.Put("bl", kLine);
+    folder.Put("bln", kOld);
+    folder.Put("blh_e", ManyLines(100));
+    folder.Put("quasimod_2008R.bin", geoid_test::ConstantModelBytes(kModel3125));
+    geoid::HeightRunSettings settings = geoid_test::SettingsFor(folder.path(), ReferenceFrame::Etrf2000);
+    settings.Tasks = {true, true, false};
+    RecordObserver observer;
+    auto grid = geoid_test::NewGrid();
+    {
+        const platform_test::FileSizeLimit full_after(1000);  // blh_n.1 fails, a full disk
+        ASSERT_EQ(geoid::RunHeightTasks(settings, observer, *grid), HeightRunOutcome::ListFailure);
+    }
+    EXPECT_FALSE(observer.records.empty());  // task 1's record was told
+    EXPECT_TRUE(observer.finished.empty());
+    EXPECT_EQ(FileBytes(folder / "bln"), kOld);
+    EXPECT_FALSE(std::filesystem::exists(folder / "blh_n.1"));
+
+    // Without the limit both lists are finished, in task order, after their records.
+    RecordObserver whole;
+    ASSERT_EQ(geoid::RunHeightTasks(settings, whole, *grid), HeightRunOutcome::Completed);
+    ASSERT_EQ(whole.finished.size(), 2u);
+    EXPECT_EQ(whole.finished[0].first, geoid::TaskIndex(HeightTask::Anomaly));
+    EXPECT_EQ(whole.finished[1].first, geoid::TaskIndex(HeightTask::EllipsoidalToNormal));
+    EXPECT_NE(FileBytes(folder / "bln"), kOld);
 }
 #endif
 

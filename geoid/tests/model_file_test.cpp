@@ -128,13 +128,85 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFileCase{"one_byte_long", 3848005, ModelLoadStatus::WrongSize}),
     [](const auto& info) { return test_names::CaseName(info.param.what); });
 
-TEST(ModelFile, AFolderOfTheModelsNameIsMissing) {
+TEST(ModelFile, AFolderOfTheModelsNameIsNoMissingFile) {
     ScratchFolder folder;
     std::filesystem::create_directory(folder / "quasimod_2008R.bin");
     auto grid = geoid_test::NewGrid();
     geoid::SilentModelLoadProgress progress;
-    EXPECT_EQ(LoadModelGrid(folder / "quasimod_2008R.bin", *grid, progress).status,
-              ModelLoadStatus::Missing);
+    const geoid::ModelLoadResult result =
+        LoadModelGrid(folder / "quasimod_2008R.bin", *grid, progress);
+    EXPECT_EQ(result.status, ModelLoadStatus::ReadFailure);
+    EXPECT_EQ(result.code, std::errc::is_a_directory);
+}
+
+// Values up to ±200 m are a model; one beyond, anywhere, is not (a byte-swapped or foreign
+// file), and the first is named. A node without a value (kNoModelValue, which the model of
+// height differences holds where it has none) is no value beyond: one beside it still is.
+TEST(ModelFile, ValuesBeyond200MetresRefuseTheModel) {
+    struct Case {
+        std::size_t node;
+        std::int32_t value;  // 0.00001 m
+        ModelLoadStatus status;
+    };
+    const Case cases[] = {
+        {0, 20000000, ModelLoadStatus::Loaded},
+        {5000, -20000000, ModelLoadStatus::Loaded},
+        {0, 20000001, ModelLoadStatus::ImplausibleValue},
+        {geoid::kModelValueCount - 1, -20000001, ModelLoadStatus::ImplausibleValue},
+        {480600, 2147483647, ModelLoadStatus::ImplausibleValue},
+        {0, geoid::kNoModelValue, ModelLoadStatus::Loaded},
+        {geoid::kModelValueCount - 1, geoid::kNoModelValue, ModelLoadStatus::Loaded},
+        // One unit above the marker: a byte-swapped or foreign value like any other.
+        {480600, geoid::kNoModelValue + 1, ModelLoadStatus::ImplausibleValue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        ScratchFolder folder;
+        std::string bytes = geoid_test::ConstantModelBytes(3125000);
+        const auto u = static_cast<std::uint32_t>(c.value);
+        for (int b = 0; b < 4; ++b) {
+            bytes[4 * c.node + b] = static_cast<char>((u >> (8 * b)) & 0xFF);
+        }
+        folder.Put("model", bytes);
+        auto grid = geoid_test::NewGrid();
+        geoid::SilentModelLoadProgress progress;
+        const geoid::ModelLoadResult result = LoadModelGrid(folder / "model", *grid, progress);
+        EXPECT_EQ(result.status, c.status);
+        if (c.status == ModelLoadStatus::ImplausibleValue) {
+            EXPECT_EQ(result.value, c.value);
+            EXPECT_EQ(result.node, c.node);
+        }
+    }
+}
+
+// A model of height differences: values only over a patch, the marker at every other node.
+// It loads; a byte-swapped value among the marked nodes still refuses it.
+TEST(ModelFile, NodesWithoutAValueAroundAPatchOfValues) {
+    std::string bytes(geoid::kModelFileBytes, '\0');
+    const auto put = [&](std::size_t node, std::int32_t value) {
+        const auto u = static_cast<std::uint32_t>(value);
+        for (int b = 0; b < 4; ++b) bytes[4 * node + b] = static_cast<char>((u >> (8 * b)) & 0xFF);
+    };
+    for (std::size_t node = 0; node < geoid::kModelValueCount; ++node) {
+        const std::size_t row = node / geoid::kModelColumns, column = node % geoid::kModelColumns;
+        const bool patch = row >= 200 && row < 300 && column >= 400 && column < 500;
+        put(node, patch ? 3125 : geoid::kNoModelValue);  // 0.03125 m inside
+    }
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped);
+        // 0.03125 m byte-swapped: 0x350C0000, about 8900 m.
+        if (swapped) put(700 * geoid::kModelColumns + 10, 0x350C0000);
+        ScratchFolder folder;
+        folder.Put("model", bytes);
+        auto grid = geoid_test::NewGrid();
+        geoid::SilentModelLoadProgress progress;
+        const geoid::ModelLoadResult result = LoadModelGrid(folder / "model", *grid, progress);
+        EXPECT_EQ(result.status,
+                  swapped ? ModelLoadStatus::ImplausibleValue : ModelLoadStatus::Loaded);
+        if (swapped) {
+            EXPECT_EQ(result.node, 700u * geoid::kModelColumns + 10u);
+        }
+    }
 }
 
 }  // namespace

@@ -119,6 +119,19 @@ TEST(ResolveListPath, ReturnsEntriesThatAreNotFiles) {
     ScratchFolder folder;
     fs::create_directory(folder / "BLN");
     EXPECT_EQ(ResolveListPath(folder.path(), "bln"), folder / "BLN");
+#ifndef _WIN32
+    // A link that leads nowhere is the list's entry too: no second entry is made beside it.
+    fs::create_symlink(folder / "nowhere", folder / "XY2000_2000");
+    EXPECT_EQ(ResolveListPath(folder.path(), "xy2000_2000"), folder / "XY2000_2000");
+#endif
+}
+
+TEST(FolderListingError, OnlyAFolderThatCanBeListed) {
+    ScratchFolder folder;
+    folder.Put("bl", "a\r\n");
+    EXPECT_FALSE(platform::FolderListingError(folder.path()));
+    EXPECT_TRUE(platform::FolderListingError(folder / "absent"));
+    EXPECT_TRUE(platform::FolderListingError(folder / "bl"));
 }
 
 TEST(ResolveListPath, MissingFolderGivesTheJoinedPath) {

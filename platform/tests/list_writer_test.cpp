@@ -1,6 +1,8 @@
 // ListWriter's bytes on disk: CR LF after every line, nothing translated, nothing lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,9 @@
 #include <sys/stat.h>
 #endif
 
+#include "platform/file_system.h"
 #include "platform/list_io.h"
+#include "platform/tests/file_size_limit.h"
 #include "platform/tests/scratch_folder.h"
 
 namespace {
@@ -155,5 +159,97 @@ TEST(ListWriterClose, SecondCloseDoesNothingAndLaterLinesFail) {
     EXPECT_THROW(writer.WriteEndedLines("c\r\n"), platform::FileError);
     EXPECT_EQ(FileBytes(folder / "bln"), "a\r\n");
 }
+
+// A list written beside its name: the old list whole until the new one is placed, no new
+// file left behind however the writer ends.
+std::vector<std::string> EntryNames(const ScratchFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        names.push_back(platform::PathText(entry.path().filename()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ListWriterBeside, TheListChangesOnlyWhenPlaced) {
+    ScratchFolder folder;
+    const std::string path = folder.Put("bln", "old\r\n");
+    ListWriter writer(path, ListWriter::Emptying::Beside);
+    writer.Empty();
+    writer.WriteLine("new");
+    writer.Close();
+    EXPECT_EQ(FileBytes(path), "old\r\n");  // written whole, not yet in place
+    writer.Place();
+    EXPECT_EQ(FileBytes(path), "new\r\n");
+    EXPECT_EQ(EntryNames(folder), std::vector<std::string>{"bln"});
+}
+
+TEST(ListWriterBeside, EndingWithoutPlacingLeavesTheListAsItWas) {
+    struct Case {
+        const char* name;
+        bool empty;    // checked (Empty()) before it ends
+        bool discard;  // Discard() instead of being destroyed
+    };
+    const Case cases[] = {{"never checked", false, false}, {"discarded", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        const std::string path = folder.Put("bln", "old\r\n");
+        {
+            ListWriter writer(path, ListWriter::Emptying::Beside);
+            if (c.empty) writer.Empty();
+            writer.WriteLine("new");
+            if (c.discard) writer.Discard();
+        }
+        EXPECT_EQ(FileBytes(path), "old\r\n");
+        EXPECT_EQ(EntryNames(folder), std::vector<std::string>{"bln"});
+    }
+}
+
+TEST(ListWriterBeside, DestroyedAfterItsLinesItPutsThemInPlace) {
+    // A run stopped by a read fault: the lines before it are the list.
+    ScratchFolder folder;
+    const std::string path = folder.Put("bln", "old\r\n");
+    {
+        ListWriter writer(path, ListWriter::Emptying::Beside);
+        writer.Empty();
+        writer.WriteLine("first");
+    }
+    EXPECT_EQ(FileBytes(path), "first\r\n");
+    EXPECT_EQ(EntryNames(folder), std::vector<std::string>{"bln"});
+}
+
+#ifndef _WIN32
+TEST(ListWriterBeside, FullDiskLeavesTheListAndNoNewFile) {
+    ScratchFolder folder;
+    const std::string path = folder.Put("bln", "old\r\n");
+    {
+        const platform_test::FileSizeLimit full(100);
+        ListWriter writer(path, ListWriter::Emptying::Beside);
+        writer.Empty();
+        for (int k = 0; k < 100; ++k) writer.WriteLine("a line of the new list");
+        EXPECT_THROW(writer.Close(), platform::FileError);
+    }
+    EXPECT_EQ(FileBytes(path), "old\r\n");
+    EXPECT_EQ(EntryNames(folder), std::vector<std::string>{"bln"});
+}
+
+TEST(ListWriterBeside, KeepsPermissionsAndTheLinkThatLeadsToTheList) {
+    ScratchFolder folder;
+    const std::string target = folder.Put("kept", "old\r\n");
+    ASSERT_EQ(::chmod(target.c_str(), 0604), 0);
+    std::filesystem::create_symlink("kept", folder / "bln");
+    ListWriter writer(folder / "bln", ListWriter::Emptying::Beside);
+    writer.Empty();
+    writer.WriteLine("new");
+    writer.Close();
+    writer.Place();
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "bln"));
+    EXPECT_EQ(FileBytes(target), "new\r\n");
+    struct stat status {};
+    ASSERT_EQ(::stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0604u);
+}
+#endif
 
 }  // namespace

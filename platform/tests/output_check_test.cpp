@@ -88,7 +88,7 @@ std::vector<CheckCase> Cases() {
         {"DanglingLinkPasses",
          [](const ScratchFolder& f) { fs::create_symlink("gone", f / "bln"); },
          {"bln"}, std::nullopt},
-        // Two links to one missing file: by path both pass, once created they are one file.
+        // Two links to one missing file: by path both pass, once opened they lead to one.
         {"DanglingLinkPairToOneFile",
          [](const ScratchFolder& f) {
              fs::create_symlink("gone", f / "bln");
@@ -188,8 +188,8 @@ TEST_P(OutputCheck, RunOutputsCreateAndEmptyAllOrNone) {
             EXPECT_FALSE(fs::exists(fs::symlink_status(outputs[k]))) << outputs[k] << " was created";
         }
     }
-    if (c.foundOnceOpened) {
-        EXPECT_EQ(FileBytes(folder / "gone"), "");
+    if (c.foundOnceOpened) {  // the lists are written beside their names: nothing was made
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "gone")));
     }
     EXPECT_EQ(FileBytes(folder / "bl"), "P1 51 32 19.85593 19 36 3.24319\r\n");
     EXPECT_EQ(FileBytes(folder / "blh_e"), "P1 51 32 19.85593 19 36 3.24319 100.25\r\n");

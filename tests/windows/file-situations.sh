@@ -156,7 +156,14 @@ for part in "Projekty_geodezyjne_województwa_świętokrzyskiego_2026" \
             "Listy_współrzędnych_ETRF_i_wysokości_normalnych_końcowe_dla_zamawiającego"; do
   deep="$deep/$part"
 done
-mkdir -p "$deep" "$work/short"
+# The tools run from a deep current folder (as deep as Wine lets a program start in: its
+# Windows path under 260 characters), so that a full path made from the current folder, or a
+# test of its length, shows here.
+current="$work/current"
+while [ "${#current}" -lt 200 ]; do current="$current/bieżący_folder_użytkownika"; done
+mkdir -p "$deep" "$work/short" "$current"
+from_deep_current() { (cd "$current" && "$@"); }
+wine_run=("$root/scripts/wine-run.sh" "$WINE_TEST_PREFIX")  # a command, for env
 deep_windows=$(windows_path "$deep")
 length=$(printf '%s' "$deep_windows" | python3 -c 'import sys; print(len(sys.stdin.read()))')
 for folder in "$deep" "$work/short"; do
@@ -168,13 +175,15 @@ trace="$work/trace.txt"
 : >"$trace"
 status=0
 for from in 1989 2005; do
-  WINE_TEST_DEBUG=trace+file wine_run "$windows_bin/koordex-batch.exe" --folder "$deep_windows" \
-    --from $from --to 2000 --extra both >/dev/null 2>>"$trace" || status=$?
+  from_deep_current env WINE_TEST_DEBUG=trace+file "${wine_run[@]}" \
+    "$windows_bin/koordex-batch.exe" --folder "$deep_windows" --from $from --to 2000 \
+    --extra both >/dev/null 2>>"$trace" || status=$?
   "$linux_bin/koordex-batch" --folder "$work/short" --from $from --to 2000 --extra both \
     >/dev/null 2>&1 || status=$?
 done
-WINE_TEST_DEBUG=trace+file wine_run "$windows_bin/quasimod-batch.exe" --folder "$deep_windows" \
-  --frame 2005 >/dev/null 2>>"$trace" || status=$?
+from_deep_current env WINE_TEST_DEBUG=trace+file "${wine_run[@]}" \
+  "$windows_bin/quasimod-batch.exe" --folder "$deep_windows" --frame 2005 >/dev/null \
+  2>>"$trace" || status=$?
 "$linux_bin/quasimod-batch" --folder "$work/short" --frame 2005 >/dev/null 2>&1 || status=$?
 differing=""
 for list in XYZ_2000.1 blh_2000 xy92_2000 bln blh_n.1 blh_e.1; do
@@ -183,7 +192,8 @@ done
 if [ "$status" -ne 0 ] || [ -n "$differing" ]; then
   fail "a folder of $length characters: exit $status, lists differing:${differing:- none}"
 else
-  pass "a folder of $length characters: the six lists are the Linux tools' bytes"
+  where="from a current folder of ${#current} characters"
+  pass "a folder of $length characters, $where: the six lists are the Linux tools' bytes"
 fi
 # A program unpacked into the deep folder finds its model beside itself (its own path read
 # whole): quasimod-batch.exe there, on a work folder without a model. Not traced: Wine's
@@ -193,8 +203,8 @@ mkdir -p "$work/beside" "$work/beside-linux"
 cp "$root/samples/geoid/bl" "$work/beside/"
 cp "$root/samples/geoid/bl" "$work/beside-linux/"
 status=0
-wine_run "$deep_windows\\quasimod-batch.exe" --folder "$(windows_path "$work/beside")" \
-  --frame 2000 --tasks 1 >/dev/null 2>&1 || status=$?
+from_deep_current "${wine_run[@]}" "$deep_windows\\quasimod-batch.exe" \
+  --folder "$(windows_path "$work/beside")" --frame 2000 --tasks 1 >/dev/null 2>&1 || status=$?
 "$linux_bin/quasimod-batch" --folder "$work/beside-linux" --model "$model" --frame 2000 --tasks 1 \
   >/dev/null 2>&1 || status=$?
 if [ "$status" -eq 0 ] && cmp -s "$work/beside/bln" "$work/beside-linux/bln"; then
@@ -208,9 +218,10 @@ fi
 # call makes (RtlDosPathNameToNtPathName_U_WithStatus). Left out: the NT layer's own lines,
 # which show every path in the NT form, and RtlGetFullPathName_U, which only computes a full
 # path (the file layer asks it for the full form of a long path before adding \\?\).
-if python3 - "$trace" <<'PYTHON'
+if python3 - "$trace" "$(windows_path "$current")" <<'PYTHON'
 import re, sys
 marker = "Projekty_geodezyjne"  # the first folder of the deep path
+current = sys.argv[2]  # the current folder, shorter than 260: Wine cuts it in its trace
 plain_long, long_form = [], 0
 head = re.compile(r'[0-9a-f]+:(?:trace|warn):file:(\w+)')
 quoted = re.compile(r'L"((?:[^"\\]|\\.)*)"(\.\.\.)?')
@@ -231,7 +242,10 @@ for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
         if path.startswith("\\\\?\\"):
             long_form += marker in path
             continue
-        # Wine cuts a long string short (and adds "..."): a cut plain path is a long one.
+        # Wine cuts a long string short (and adds "..."): a cut plain path is a long one,
+        # unless it is the current folder (or a shorter start of it).
+        if cut and current.startswith(path):
+            continue
         if len(path) >= 260 or cut:
             plain_long.append(f"{function}: {path[:60]}... ({len(path)}{'+' if cut else ''})")
 for entry in plain_long[:10]:

@@ -33,7 +33,9 @@ XyzRecord ReadXyzRecord(std::string_view line, geodesy::LineFields& fields) {
     const geodesy::CommaSplit split =
         geodesy::SplitListLineReadingCommas(line, decimalLine, fields);
     if (split.count < 4) {
-        record.skippedLine = true;
+        // Told after the run: a line that held something. An empty line (or one of separators
+        // only) holds nothing to lose, as a blank line at the end of a typed list.
+        record.skippedLine = split.count > 0;
         return record;
     }
     const std::string_view wholeName = geodesy::FieldInLine(fields.Field(1), line, decimalLine);

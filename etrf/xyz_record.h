@@ -22,7 +22,7 @@ struct XyzRecord {
     Kind kind = Kind::NoRecord;
     std::string_view name;  // the first 16 bytes of field 1 (Windows-1250), into the line
     bool nameCut = false;   // field 1 is longer: the record's line writes it cut
-    // NoRecord: a line the closing message counts as skipped (XYZ: fewer than four fields);
+    // NoRecord: a line the closing message counts as skipped (XYZ: one to three fields);
     // a form's headings are not.
     bool skippedLine = false;
     geodesy::Cartesian xyz{};  // metres, the input frame; Point only

@@ -341,7 +341,7 @@ PassedOverCount CheckRun(const std::vector<std::string>& inputLines, const Frame
     for (const std::string& line : inputLines) {
         const fuzz::ReferenceLineFields read = fuzz::ReferenceFieldsReadingCommas(line, storage);
         if (read.fields.size() < 4) {  // skipped without a trace in the lists
-            ++passedOver.skippedLines;
+            if (!read.fields.empty()) ++passedOver.skippedLines;  // an empty line holds nothing
             continue;
         }
         FUZZ_CHECK(r < result.size(), "input line [" + Printable(line) + "] has no result line");

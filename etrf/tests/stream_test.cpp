@@ -68,8 +68,8 @@ public:
 };
 
 // Each record is told once, in input order, whatever the threads: a point computed, a defect
-// as a bad record, a line that is no record not at all (but counted as skipped, an empty one
-// too); the list's fingerprint is that of its lines; the end's message comes last.
+// as a bad record, a line that is no record not at all (but counted as skipped; an empty
+// one, which holds nothing, not); the list's fingerprint is that of its lines; the end's message comes last.
 TEST(Streaming, RecordsAreToldInOrderWithTheirOutcomes) {
     const std::string lines[] = {"P1 3654321.1 1412345.2 5012345.3", "A B", "P2 0 0 0",
                                  "P3 3654321.1 x 5012345.3", "", "P4 3654322.1 1412345.2 5012345.3"};
@@ -95,10 +95,10 @@ TEST(Streaming, RecordsAreToldInOrderWithTheirOutcomes) {
         EXPECT_EQ(run.records, expected) << threads;
         EXPECT_EQ(run.summary.fingerprint, fingerprint.value());
         EXPECT_EQ(run.summary.lines, std::size(lines));
-        EXPECT_EQ(run.summary.passedOver.skippedLines, 2u);
+        EXPECT_EQ(run.summary.passedOver.skippedLines, 1u);
         EXPECT_EQ(run.steps,
                   (std::vector<std::string>{"started XYZ_2005.1", "finished",
-                                            " KONIEC OBLICZEŃ\npominięto 2 wiersze o mniej niż "
+                                            " KONIEC OBLICZEŃ\npominięto 1 wiersz o mniej niż "
                                             "czterech polach"}));
     }
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "etrf/transformation_run.h"
-#include "platform/tests/scratch_folder.h"
+#include "test_kit/scratch_folder.h"
 
 namespace etrf::testing {
 
@@ -24,7 +24,7 @@ inline const fs::path kSamples = fs::path(ETRF_FIXTURES_DIR) / ".." / ".." / "..
 // A fresh folder under the temporary folder, removed with everything in it.
 class WorkFolder {
 public:
-    WorkFolder() : path_(platform_test::NewScratchFolder("etrf-test-")) {}
+    WorkFolder() : path_(test_kit::NewScratchFolder("etrf-test-")) {}
     ~WorkFolder() {
         std::error_code ignored;
         fs::remove_all(path_, ignored);

@@ -1,7 +1,7 @@
 #pragma once
 // A work folder for the main-window tests: lists written byte for byte, the sample lists,
 // and a model file of one value everywhere.
-#include "platform/tests/scratch_folder.h"
+#include "test_kit/scratch_folder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -25,7 +25,7 @@ inline std::string ConstantModelBytes(std::int32_t units) {
 
 // The sample list `name` of samples/<program>/.
 inline std::string SampleBytes(std::string_view program, std::string_view name) {
-    return platform_test::FileBytes(std::string(SAMPLES_DIR) + "/" + std::string(program) + "/" +
+    return test_kit::FileBytes(std::string(SAMPLES_DIR) + "/" + std::string(program) + "/" +
                                     std::string(name));
 }
 

@@ -180,22 +180,6 @@ std::vector<std::string> TempFolder::Snapshot() const {
     return entries;
 }
 
-std::vector<std::string> ListLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t begin = 0;
-    while (begin < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", begin);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "a written line does not end with CR LF";
-            lines.push_back(bytes.substr(begin));
-            break;
-        }
-        lines.push_back(bytes.substr(begin, end - begin));
-        begin = end + 2;
-    }
-    return lines;
-}
-
 std::string ConstantModelBytes(int units) {
     constexpr std::size_t kNodes = 801u * 1201u;
     std::string bytes(4 * kNodes, '\0');

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "etrf/transformation_run.h"
+#include "test_kit/list_lines.h"
 #include "test_kit/scratch_folder.h"
 
 namespace etrf::testing {
@@ -74,22 +75,7 @@ inline std::string ReadFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Lines of a written list; every line must end with CR LF.
-inline std::vector<std::string> ListLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t begin = 0;
-    while (begin < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", begin);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "list does not end with CR LF: [" << bytes.substr(begin) << "]";
-            lines.push_back(bytes.substr(begin));
-            break;
-        }
-        lines.push_back(bytes.substr(begin, end - begin));
-        begin = end + 2;
-    }
-    return lines;
-}
+using test_kit::ListLines;
 
 inline std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);

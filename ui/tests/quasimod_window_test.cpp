@@ -228,6 +228,9 @@ TEST_F(QuasimodWindowTest, AModelOfTheWrongSizeIsAFailureAndTheWindowStays) {
     PressOk(0);
     ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
     EXPECT_EQ(frontEnd.dialogs.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].caption, "RAVORA");
+    EXPECT_NE(frontEnd.dialogs.messages[0].text.find("quasimod_2008R.bin"), std::string::npos)
+        << frontEnd.dialogs.messages[0].text;
     EXPECT_TRUE(ProgressView(0).shown);
     EXPECT_FALSE(Exists(folder / "bln"));
 }
@@ -239,6 +242,9 @@ TEST_F(QuasimodWindowTest, NoInputListIsToldAfterTheLoad) {
     PressOk(0);
     EXPECT_EQ(frontEnd.dialogs.MessageTexts(),
               std::vector<std::string>{std::string(geoid::kNoInputListMessage)});
+    ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].caption, "RAVORA");
     EXPECT_FALSE(ProgressView(0).shown);
 }
 

@@ -1,5 +1,7 @@
 #include "tests/tool_run.h"
 
+#include "test_kit/folder_snapshot.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -163,22 +165,7 @@ bool TempFolder::Has(std::string_view name) const {
     return fs::exists(fs::symlink_status(*this / name, ignored));
 }
 
-std::vector<std::string> TempFolder::Snapshot() const {
-    std::vector<std::string> entries;
-    for (const auto& entry : fs::directory_iterator(path_)) {
-        const std::string name = entry.path().filename().string();
-        std::string what;
-        if (entry.is_symlink()) what = "<link to " + fs::read_symlink(entry.path()).string() + ">";
-        else if (entry.is_directory()) what = "<folder>";
-        else if (entry.is_fifo()) what = "<pipe>";
-        else if (entry.is_socket()) what = "<socket>";
-        else if (!entry.is_regular_file()) what = "<device>";
-        else what = FileText(entry.path().string());
-        entries.push_back(name + "=" + what);
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}
+std::vector<std::string> TempFolder::Snapshot() const { return test_kit::FolderSnapshot(path_); }
 
 std::string ConstantModelBytes(int units) {
     constexpr std::size_t kNodes = 801u * 1201u;

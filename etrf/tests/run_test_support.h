@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "etrf/transformation_run.h"
+#include "test_kit/folder_snapshot.h"
 #include "test_kit/list_lines.h"
 #include "test_kit/scratch_folder.h"
 
@@ -55,14 +56,10 @@ public:
     void CopyIn(const fs::path& from, const std::string& name) const {
         fs::copy_file(from, path_ / name, fs::copy_options::overwrite_existing);
     }
-    // Names in the folder with their sizes and contents, to show that nothing changed.
+    // Names in the folder with their contents, to show that nothing changed.
     std::set<std::string> Snapshot() const {
-        std::set<std::string> entries;
-        for (const auto& entry : fs::directory_iterator(path_)) {
-            const std::string name = entry.path().filename().string();
-            entries.insert(name + "=" + (entry.is_regular_file() ? Read(name) : "<other>"));
-        }
-        return entries;
+        const std::vector<std::string> entries = test_kit::FolderSnapshot(str());
+        return {entries.begin(), entries.end()};
     }
 
 private:

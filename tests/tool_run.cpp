@@ -167,14 +167,4 @@ bool TempFolder::Has(std::string_view name) const {
 
 std::vector<std::string> TempFolder::Snapshot() const { return test_kit::FolderSnapshot(path_); }
 
-std::string ConstantModelBytes(int units) {
-    constexpr std::size_t kNodes = 801u * 1201u;
-    std::string bytes(4 * kNodes, '\0');
-    for (std::size_t k = 0; k < kNodes; ++k) {
-        for (int b = 0; b < 4; ++b)
-            bytes[4 * k + static_cast<std::size_t>(b)] = static_cast<char>(static_cast<unsigned>(units) >> (8 * b));
-    }
-    return bytes;
-}
-
 }  // namespace robustness

@@ -3,6 +3,7 @@
 // own standard output and error, optionally as an unprivileged user (these tests run as
 // root, whom permission bits do not stop), and work folders to run them in.
 #include "test_kit/list_lines.h"
+#include "test_kit/model_bytes.h"
 
 #include <cstddef>
 #include <string>
@@ -62,6 +63,6 @@ private:
 using test_kit::ListLines;
 
 // A model file of the right length whose every node is `units` x 0.00001 m.
-std::string ConstantModelBytes(int units);
+using test_kit::ConstantModelBytes;
 
 }  // namespace robustness

@@ -18,15 +18,15 @@
 #include "geoid/height_stream.h"
 #include "platform/block_stream.h"
 #include "platform/list_io.h"
-#include "platform/tests/scratch_folder.h"
+#include "test_kit/scratch_folder.h"
 #include "tests/case_name.h"
 
 namespace run_stream {
 namespace {
 
 using geodesy::ReferenceFrame;
-using platform_test::FileBytes;
-using platform_test::ScratchFolder;
+using test_kit::FileBytes;
+using test_kit::ScratchFolder;
 
 constexpr std::size_t kBlockLines = 16;
 constexpr std::size_t kListLines = 200;  // more than 12 blocks

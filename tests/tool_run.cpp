@@ -1,5 +1,7 @@
 #include "tests/tool_run.h"
 
+#include "test_kit/folder_snapshot.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -163,47 +165,6 @@ bool TempFolder::Has(std::string_view name) const {
     return fs::exists(fs::symlink_status(*this / name, ignored));
 }
 
-std::vector<std::string> TempFolder::Snapshot() const {
-    std::vector<std::string> entries;
-    for (const auto& entry : fs::directory_iterator(path_)) {
-        const std::string name = entry.path().filename().string();
-        std::string what;
-        if (entry.is_symlink()) what = "<link to " + fs::read_symlink(entry.path()).string() + ">";
-        else if (entry.is_directory()) what = "<folder>";
-        else if (entry.is_fifo()) what = "<pipe>";
-        else if (entry.is_socket()) what = "<socket>";
-        else if (!entry.is_regular_file()) what = "<device>";
-        else what = FileText(entry.path().string());
-        entries.push_back(name + "=" + what);
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}
-
-std::vector<std::string> ListLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t begin = 0;
-    while (begin < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", begin);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "a written line does not end with CR LF";
-            lines.push_back(bytes.substr(begin));
-            break;
-        }
-        lines.push_back(bytes.substr(begin, end - begin));
-        begin = end + 2;
-    }
-    return lines;
-}
-
-std::string ConstantModelBytes(int units) {
-    constexpr std::size_t kNodes = 801u * 1201u;
-    std::string bytes(4 * kNodes, '\0');
-    for (std::size_t k = 0; k < kNodes; ++k) {
-        for (int b = 0; b < 4; ++b)
-            bytes[4 * k + static_cast<std::size_t>(b)] = static_cast<char>(static_cast<unsigned>(units) >> (8 * b));
-    }
-    return bytes;
-}
+std::vector<std::string> TempFolder::Snapshot() const { return test_kit::FolderSnapshot(path_); }
 
 }  // namespace robustness

@@ -2,6 +2,9 @@
 // Running the command-line tools as a user does, from a test: a child process with its
 // own standard output and error, optionally as an unprivileged user (these tests run as
 // root, whom permission bits do not stop), and work folders to run them in.
+#include "test_kit/list_lines.h"
+#include "test_kit/model_bytes.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -57,9 +60,9 @@ private:
 };
 
 // The lines of a written list; fails the test when a line does not end with CR LF.
-std::vector<std::string> ListLines(const std::string& bytes);
+using test_kit::ListLines;
 
 // A model file of the right length whose every node is `units` x 0.00001 m.
-std::string ConstantModelBytes(int units);
+using test_kit::ConstantModelBytes;
 
 }  // namespace robustness

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "etrf/transformation_run.h"
-#include "platform/tests/scratch_folder.h"
+#include "test_kit/folder_snapshot.h"
+#include "test_kit/list_lines.h"
+#include "test_kit/scratch_folder.h"
 
 namespace etrf::testing {
 
@@ -24,7 +26,7 @@ inline const fs::path kSamples = fs::path(ETRF_FIXTURES_DIR) / ".." / ".." / "..
 // A fresh folder under the temporary folder, removed with everything in it.
 class WorkFolder {
 public:
-    WorkFolder() : path_(platform_test::NewScratchFolder("etrf-test-")) {}
+    WorkFolder() : path_(test_kit::NewScratchFolder("etrf-test-")) {}
     ~WorkFolder() {
         std::error_code ignored;
         fs::remove_all(path_, ignored);
@@ -54,14 +56,10 @@ public:
     void CopyIn(const fs::path& from, const std::string& name) const {
         fs::copy_file(from, path_ / name, fs::copy_options::overwrite_existing);
     }
-    // Names in the folder with their sizes and contents, to show that nothing changed.
+    // Names in the folder with their contents, to show that nothing changed.
     std::set<std::string> Snapshot() const {
-        std::set<std::string> entries;
-        for (const auto& entry : fs::directory_iterator(path_)) {
-            const std::string name = entry.path().filename().string();
-            entries.insert(name + "=" + (entry.is_regular_file() ? Read(name) : "<other>"));
-        }
-        return entries;
+        const std::vector<std::string> entries = test_kit::FolderSnapshot(str());
+        return {entries.begin(), entries.end()};
     }
 
 private:
@@ -74,22 +72,7 @@ inline std::string ReadFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Lines of a written list; every line must end with CR LF.
-inline std::vector<std::string> ListLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t begin = 0;
-    while (begin < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", begin);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "list does not end with CR LF: [" << bytes.substr(begin) << "]";
-            lines.push_back(bytes.substr(begin));
-            break;
-        }
-        lines.push_back(bytes.substr(begin, end - begin));
-        begin = end + 2;
-    }
-    return lines;
-}
+using test_kit::ListLines;
 
 inline std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);

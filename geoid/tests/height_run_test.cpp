@@ -206,7 +206,7 @@ class EarlyEnd : public testing::TestWithParam<EarlyEndCase> {};
 
 // "{dir}/" becomes the work folder and the platform's separator.
 std::string WithFolder(std::string text, const std::string& folder) {
-    const std::string prefix = folder + platform_test::kSeparator;
+    const std::string prefix = folder + test_kit::kSeparator;
     for (std::size_t at; (at = text.find("{dir}/")) != std::string::npos;) text.replace(at, 6, prefix);
     return text;
 }

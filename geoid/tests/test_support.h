@@ -10,12 +10,12 @@
 
 #include "geoid/height_run.h"
 #include "geoid/model_grid.h"
-#include "platform/tests/scratch_folder.h"
+#include "test_kit/scratch_folder.h"
 
 namespace geoid_test {
 
-using platform_test::FileBytes;
-using platform_test::ScratchFolder;
+using test_kit::FileBytes;
+using test_kit::ScratchFolder;
 
 // Bytes of a model file (little-endian int32) whose value k is value(k).
 std::string ModelFileBytes(const std::function<std::int32_t(std::size_t)>& value);

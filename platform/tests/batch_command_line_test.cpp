@@ -9,15 +9,15 @@
 #include <string>
 
 #include "platform/file_system.h"
-#include "scratch_folder.h"
+#include "test_kit/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::BatchArguments;
 using platform::UsageError;
-using platform_test::kSeparator;
-using platform_test::ScratchFolder;
+using test_kit::kSeparator;
+using test_kit::ScratchFolder;
 
 std::string UsageErrorOf(const BatchArguments& arguments) {
     try {

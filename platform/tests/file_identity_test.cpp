@@ -1,7 +1,7 @@
 // Telling one file from another whatever its names: hard links and symbolic links lead to
 // the same identity, equal contents under different names do not.
 #include "platform/file_identity.h"
-#include "scratch_folder.h"
+#include "test_kit/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 using platform::IdentifyFile;
 using platform::SameFile;
-using platform_test::ScratchFolder;
+using test_kit::ScratchFolder;
 namespace fs = std::filesystem;
 
 TEST(FileIdentity, HardLinksAreOneFileEqualContentsAreNot) {
@@ -28,8 +28,8 @@ TEST(FileIdentity, HardLinksAreOneFileEqualContentsAreNot) {
     EXPECT_FALSE(SameFile(folder / "XYZ_2000", folder / "folder"));
     // A path through the folder by another route is still the same file.
     const std::string roundabout =
-        folder / ("folder" + std::string(1, platform_test::kSeparator) + ".." +
-                  std::string(1, platform_test::kSeparator) + "XYZ_2000");
+        folder / ("folder" + std::string(1, test_kit::kSeparator) + ".." +
+                  std::string(1, test_kit::kSeparator) + "XYZ_2000");
     EXPECT_TRUE(SameFile(roundabout, folder / "XYZ_2000"));
 }
 

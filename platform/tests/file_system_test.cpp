@@ -9,15 +9,15 @@
 
 #include "platform/file_system.h"
 #include "platform/list_io.h"
-#include "platform/tests/scratch_folder.h"
+#include "test_kit/scratch_folder.h"
 
 namespace {
 
 using platform::FileExists;
 using platform::JoinPath;
 using platform::ResolveListPath;
-using platform_test::kSeparator;
-using platform_test::ScratchFolder;
+using test_kit::kSeparator;
+using test_kit::ScratchFolder;
 namespace fs = std::filesystem;
 
 #ifdef _WIN32

@@ -24,7 +24,7 @@
 #include "platform/list_io.h"
 #include "platform/system_error_text.h"
 #include "platform/tests/file_size_limit.h"
-#include "platform/tests/scratch_folder.h"
+#include "test_kit/scratch_folder.h"
 #include "platform/whole_file.h"
 
 namespace {
@@ -34,7 +34,7 @@ using ListOperation = platform::FileOperation;
 using platform::FileError;
 using platform::ListReader;
 using platform::ListWriter;
-using platform_test::ScratchFolder;
+using test_kit::ScratchFolder;
 #ifndef _WIN32
 using platform_test::FileSizeLimit;
 #endif
@@ -268,7 +268,7 @@ TEST(ListIoFailures, ListHeldOpenByAnotherProgram) {
                               std::string(c.label) + ": read");
         }
         ::CloseHandle(held);
-        EXPECT_EQ(platform_test::FileBytes(path), "old\r\n") << c.label;
+        EXPECT_EQ(test_kit::FileBytes(path), "old\r\n") << c.label;
     }
 }
 
@@ -281,7 +281,7 @@ TEST(ListIoFailures, ReadOnlyListIsToldAsSuch) {
                       "plik tylko do odczytu", "create");
     EXPECT_NO_THROW(ListReader reader(path));
     ::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
-    EXPECT_EQ(platform_test::FileBytes(path), "old\r\n");
+    EXPECT_EQ(test_kit::FileBytes(path), "old\r\n");
 }
 
 TEST(ListIoFailures, PathsThatAreNotUtf8NameNoFile) {

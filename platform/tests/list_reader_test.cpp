@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/list_io.h"
-#include "platform/tests/scratch_folder.h"
+#include "test_kit/scratch_folder.h"
 
 namespace {
 
 using platform::kListBufferBytes;
 using platform::ListReader;
-using platform_test::ScratchFolder;
+using test_kit::ScratchFolder;
 using Lines = std::vector<std::string>;
 
 struct LineCase {

@@ -13,14 +13,14 @@
 #include "platform/file_system.h"
 #include "platform/list_io.h"
 #include "platform/tests/file_size_limit.h"
-#include "platform/tests/scratch_folder.h"
+#include "test_kit/scratch_folder.h"
 
 namespace {
 
 using platform::kListBufferBytes;
 using platform::ListWriter;
-using platform_test::FileBytes;
-using platform_test::ScratchFolder;
+using test_kit::FileBytes;
+using test_kit::ScratchFolder;
 
 struct WriteCase {
     const char* name;

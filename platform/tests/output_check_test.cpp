@@ -6,7 +6,7 @@
 #include "platform/run_outputs.h"
 #include "platform/system_error_text.h"
 #include "platform/whole_file.h"
-#include "scratch_folder.h"
+#include "test_kit/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,8 @@
 namespace {
 
 using platform::CheckOutputs;
-using platform_test::FileBytes;
-using platform_test::ScratchFolder;
+using test_kit::FileBytes;
+using test_kit::ScratchFolder;
 enum class Why { NotRegularFile, SameAsInput, SameAsOutput };
 namespace fs = std::filesystem;
 

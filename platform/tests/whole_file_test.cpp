@@ -3,7 +3,7 @@
 // refuse what is not a regular file.
 #include "platform/whole_file.h"
 #include "platform/system_error_text.h"
-#include "scratch_folder.h"
+#include "test_kit/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,8 @@ constexpr const char* kNotRegular = "to nie jest zwykły plik";
 std::string Reason(const platform::FileError& failure) {
     return platform::PolishErrorText(failure.code());
 }
-using platform_test::FileBytes;
-using platform_test::ScratchFolder;
+using test_kit::FileBytes;
+using test_kit::ScratchFolder;
 
 std::string AllByteValues() {
     std::string bytes;
@@ -70,11 +70,11 @@ TEST(WholeFileProbe, TellsWhatLiesAtAPath) {
     std::filesystem::create_directory(folder / "folder");
     EXPECT_EQ(platform::ProbePath(folder / "bl").kind, PathKind::RegularFile);
     EXPECT_EQ(platform::ProbePath(folder / "nothing").kind, PathKind::Missing);
-    EXPECT_EQ(platform::ProbePath(folder / "no_folder" + platform_test::kSeparator + "bl").kind,
+    EXPECT_EQ(platform::ProbePath(folder / "no_folder" + test_kit::kSeparator + "bl").kind,
               PathKind::Missing);
     EXPECT_EQ(platform::ProbePath(folder / "folder").kind, PathKind::NotRegularFile);
     const platform::PathProbe longName =
-        platform::ProbePath(platform_test::UnreachablePath(folder));
+        platform::ProbePath(test_kit::UnreachablePath(folder));
     EXPECT_EQ(longName.kind, PathKind::Unreachable);
     EXPECT_TRUE(longName.code);
 }
@@ -142,7 +142,7 @@ TEST(WholeFileReplace, RefusesFoldersAndLeavesThem) {
 TEST(WholeFileReplace, MissingFolderNamesTheReason) {
     ScratchFolder folder;
     const auto failure = platform::ReplaceWholeFile(
-        folder / "no_folder" + platform_test::kSeparator + "bl", "x");
+        folder / "no_folder" + test_kit::kSeparator + "bl", "x");
     ASSERT_TRUE(failure);
     EXPECT_EQ(Reason(*failure), "nie ma takiego pliku ani folderu");
 }

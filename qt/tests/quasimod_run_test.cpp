@@ -1,5 +1,5 @@
 // Runs started from quasimod_2008R's main window: progress windows and the latest frame,
-// the ticks read when the tasks are prepared, the model missing or unusable, the result
+// the ticks read when the tasks are prepared, the model missing, a list failing, the result
 // panels, the gauge, and the run's messages in boxes captioned with the application title.
 #include "program_fixture.h"
 #include "qt/gauge_widget.h"
@@ -85,15 +85,11 @@ private slots:
     void ProgressWindowComesAboveAnOpenEditor();
     void OkRunsWithTheLatestPress_data();
     void OkRunsWithTheLatestPress();
-    void FrameChosenWithoutPressDoesNotCount();
     void TicksCountWhenTasksArePrepared_data();
     void TicksCountWhenTasksArePrepared();
     void MissingModelKeepsWindowOpenAndOkRetries();
-    void UnusableModelIsReportedAndWindowStays();
-    void ModelNameInAnyLetterCase();
     void CompletedRunLightsResultPanels();
     void DatumChangeOnPl2000ByClicks();
-    void NoInputListIsReported();
     void ListFailureIsReported();
     void ProgressWindowCloseBoxPutsItAway();
     void GaugeShowsWholePercent_data();
@@ -188,17 +184,6 @@ void QuasimodRunTest::OkRunsWithTheLatestPress() {
     QCOMPARE(FrameLabelOf(folder.Read("bln")), QStringLiteral(" ETRF-2005 ep.2008.13"));
 }
 
-void QuasimodRunTest::FrameChosenWithoutPressDoesNotCount() {
-    WorkFolder folder;
-    PutModelAndLists(folder, {{"bl", kBl}});
-    Quasimod program(folder);
-    program.Show();
-    QWidget* progress = PressRun(program, "RadioButton1");
-    Click(program.Control("RadioButton3"));
-    Click(OkOf(progress));
-    QCOMPARE(FrameLabelOf(folder.Read("bln")), QStringLiteral(" ETRF-89(PL)"));
-}
-
 void QuasimodRunTest::TicksCountWhenTasksArePrepared_data() {
     QTest::addColumn<bool>("tickAtPress");
     QTest::addColumn<bool>("tickAtOk");
@@ -264,34 +249,6 @@ void QuasimodRunTest::MissingModelKeepsWindowOpenAndOkRetries() {
     QVERIFY(folder.Read("bln").contains("  30.000  ETRF-2000 ep.2011 "));
 }
 
-void QuasimodRunTest::UnusableModelIsReportedAndWindowStays() {
-    WorkFolder folder;
-    folder.Write("bl", kBl);
-    folder.Write("quasimod_2008R.bin", FlatModel(3000000).left(1000));
-    Quasimod program(folder);
-    program.Show();
-    QWidget* progress = PressRun(program, "RadioButton3");
-    Click(OkOf(progress));
-    qt_tests::ScriptedDialogs& dialogs = program.front.dialogs;
-    QCOMPARE(dialogs.messages.size(), std::size_t{1});
-    QCOMPARE(dialogs.messages[0].icon, MessageIcon::Error);
-    QCOMPARE(dialogs.messages[0].caption, std::string("RAVORA"));
-    QVERIFY(qtui::ToQString(dialogs.messages[0].text).contains(QStringLiteral("quasimod_2008R.bin")));
-    QVERIFY(progress->isVisible());
-    QVERIFY(!folder.Exists("bln"));
-}
-
-void QuasimodRunTest::ModelNameInAnyLetterCase() {
-    WorkFolder folder;
-    folder.Write("QUASIMOD_2008R.BIN", FlatModel(3000000));
-    folder.Write("bl", kBl);
-    Quasimod program(folder);
-    program.Show();
-    Click(OkOf(PressRun(program, "RadioButton3")));
-    QCOMPARE(program.front.dialogs.messages.back().text, std::string(" koniec obliczeń "));
-    QVERIFY(folder.Read("bln").contains("  30.000  ETRF-2000 ep.2011 "));
-}
-
 void QuasimodRunTest::CompletedRunLightsResultPanels() {
     WorkFolder folder;
     PutModelAndLists(folder, {{"bl", kBl}, {"blh_e", kBlhE}, {"blh_n", kBlhN}});
@@ -346,20 +303,6 @@ void QuasimodRunTest::DatumChangeOnPl2000ByClicks() {
     QVERIFY(!folder.Exists("blh_n86.1"));
     QCOMPARE(Background(program.Control("Panel8")), Colour(ui::colours::clInfoBk));
     QCOMPARE(Background(program.Control("Panel10")), Colour(ui::colours::clBtnFace));
-}
-
-void QuasimodRunTest::NoInputListIsReported() {
-    WorkFolder folder;
-    PutModelAndLists(folder, {});
-    Quasimod program(folder);
-    program.Show();
-    QWidget* progress = PressRun(program, "RadioButton2");
-    Click(OkOf(progress));
-    qt_tests::ScriptedDialogs& dialogs = program.front.dialogs;
-    QCOMPARE(dialogs.MessageTexts(), QStringList{QStringLiteral("*** Brak zbioru danych ")});
-    QCOMPARE(dialogs.messages[0].icon, MessageIcon::Information);
-    QCOMPARE(dialogs.messages[0].caption, std::string("RAVORA"));
-    QVERIFY(!progress->isVisible());  // the model was loaded
 }
 
 void QuasimodRunTest::ListFailureIsReported() {

@@ -7,7 +7,7 @@
 namespace ui::testing {
 namespace {
 
-using platform_test::FileBytes;
+using test_kit::FileBytes;
 
 const std::string kOld = " 1  52 10 0.1  21 0 0.2  10.000\r\n";
 const std::string kRunWrote = " 1  52 10 0.1  21 0 0.2  33.123 (obliczony)\r\n";

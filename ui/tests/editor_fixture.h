@@ -1,7 +1,7 @@
 #pragma once
 // What the editor tests share: a scratch folder, the program's windows over a recording
 // front-end, and quick access to an editor's fake view.
-#include "platform/tests/scratch_folder.h"
+#include "test_kit/scratch_folder.h"
 #include "recording_front_end.h"
 #include "ui/editor/list_editor.h"
 #include "ui/program_windows.h"
@@ -28,7 +28,7 @@ protected:
 
     RecordingFrontEnd frontEnd;
     ProgramWindows program{frontEnd, "Ravora", help::HelpProgram::Quasimod};
-    platform_test::ScratchFolder folder;
+    test_kit::ScratchFolder folder;
 };
 
 }  // namespace ui::testing

@@ -20,8 +20,8 @@
 namespace ui::testing {
 namespace {
 
-using platform_test::FileBytes;
-using platform_test::ScratchFolder;
+using test_kit::FileBytes;
+using test_kit::ScratchFolder;
 
 constexpr const char* kInUse = "plik jest używany przez inny program";
 constexpr const char* kReadOnly = "plik tylko do odczytu";

@@ -14,7 +14,7 @@ namespace ui::testing {
 namespace {
 
 using koordex::MainControl;
-using platform_test::FileBytes;
+using test_kit::FileBytes;
 
 int Role(MainControl control) { return RoleNumber(control); }
 
@@ -45,7 +45,7 @@ class KoordexInputFormWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         // A list of each form in ETRF2005 only, made by a run from the sample list.
-        platform_test::ScratchFolder source;
+        test_kit::ScratchFolder source;
         source.Put("XYZ_2005", SampleBytes("etrf", "XYZ_2005"));
         etrf::RunSettings settings;
         settings.WorkFolder = source.path();
@@ -62,7 +62,7 @@ protected:
     FakeFormView& View() { return dynamic_cast<FakeFormView&>(main->View()); }
 
     RecordingFrontEnd frontEnd;
-    platform_test::ScratchFolder folder;
+    test_kit::ScratchFolder folder;
     std::unique_ptr<koordex::MainWindow> main;
 };
 
@@ -104,7 +104,7 @@ TEST_P(KoordexInputForm, NamesOpensAndRunsThatFormsListsAndXyzComesBackAsItWas) 
     View().PickItem(Role(MainControl::ExtraLists), 2);
     View().Click(Role(MainControl::Run));
     EXPECT_EQ(frontEnd.dialogs.MessageTexts(), std::vector<std::string>{" KONIEC OBLICZEŃ"});
-    platform_test::ScratchFolder other;
+    test_kit::ScratchFolder other;
     other.Put(form.lists[1], FileBytes(folder / form.lists[1]));
     etrf::RunSettings settings;
     settings.WorkFolder = other.path();

@@ -16,7 +16,7 @@ namespace ui::testing {
 namespace {
 
 using koordex::MainControl;
-using platform_test::FileBytes;
+using test_kit::FileBytes;
 
 int Role(MainControl control) { return RoleNumber(control); }
 
@@ -49,7 +49,7 @@ protected:
     }
     // What the run itself writes for these settings on the same input.
     std::string Reference(std::string_view list, etrf::RunSettings settings) {
-        platform_test::ScratchFolder other;
+        test_kit::ScratchFolder other;
         for (const char* name : {"XYZ_1989", "XYZ_2005", "XYZ_2000"}) {
             if (Exists(folder / name)) other.Put(name, FileBytes(folder / name));
         }
@@ -59,7 +59,7 @@ protected:
     }
 
     RecordingFrontEnd frontEnd;
-    platform_test::ScratchFolder folder;
+    test_kit::ScratchFolder folder;
     std::unique_ptr<koordex::MainWindow> main;
 };
 

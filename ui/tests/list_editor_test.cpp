@@ -23,7 +23,7 @@
 namespace ui::testing {
 namespace {
 
-using platform_test::FileBytes;
+using test_kit::FileBytes;
 
 const std::string kTwoLines = "   1  52 10 0.1  21 0 0.2\r\n   2  53 0 0  20 0 0\r\n";
 
@@ -94,7 +94,7 @@ TEST_F(EditorTest, AFolderAtThePathOpensANewTextThatCannotBeSavedOverIt) {
 }
 
 TEST_F(EditorTest, APathTheSystemCannotReachShowsTheErrorAndNoWindow) {
-    const std::string path = platform_test::UnreachablePath(folder);
+    const std::string path = test_kit::UnreachablePath(folder);
     EXPECT_EQ(program.Editors().OpenListInEditor(path), nullptr);
     EXPECT_EQ(frontEnd.EditorCount(), 0u);
     ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);

@@ -1,6 +1,6 @@
 // The map's deflate stream, inflated by python's zlib (an independent inflater): every kind of
 // input comes back byte for byte, and the map's picture shrinks to a small part of its pixels.
-#include "platform/tests/scratch_folder.h"
+#include "test_kit/scratch_folder.h"
 #include "tests/case_name.h"
 #include "ui/map/deflate.h"
 #include "ui/map/map_drawing.h"
@@ -28,7 +28,7 @@ bool HavePythonZlib() {
 
 // True when python's raw inflater turns `deflated` back into exactly `raw`.
 bool InflatesTo(const std::string& deflated, const std::vector<std::uint8_t>& raw) {
-    platform_test::ScratchFolder folder;
+    test_kit::ScratchFolder folder;
     folder.Put("stream", deflated);
     folder.Put("raw", std::string(raw.begin(), raw.end()));
     const std::string command =

@@ -10,7 +10,7 @@
 //                                                                        one command line)
 // and the pixels follow from them with the view of these tests: 800 x 600 pixels, the plane's
 // origin at the centre, 2000 m per pixel (x = 400 + E / 2000, y = 300 - N / 2000).
-#include "platform/tests/scratch_folder.h"
+#include "test_kit/scratch_folder.h"
 #include "tests/case_name.h"
 #include "ui/map/map_drawing.h"
 #include "ui/map/map_hit_test.h"
@@ -44,7 +44,7 @@ using quasimod::ReadQuasimodMap;
 
 // The lists of a fixture folder in a scratch copy, and what the runs told of their records.
 struct RanFolder {
-    platform_test::ScratchFolder folder;
+    test_kit::ScratchFolder folder;
     RunOutcomes outcomes;
 };
 
@@ -73,7 +73,7 @@ private:
 // The quasimod fixture lists copied and run with the tasks ticked (a model of 31.234 m).
 void RunQuasimod(RanFolder& ran, const std::string& from, const geoid::TaskTicks& ticks) {
     for (const auto& entry : std::filesystem::directory_iterator(from)) {
-        ran.folder.Put(entry.path().filename().string(), platform_test::FileBytes(entry.path().string()));
+        ran.folder.Put(entry.path().filename().string(), test_kit::FileBytes(entry.path().string()));
     }
     ran.folder.Put("quasimod_2008R.bin", ui::testing::ConstantModelBytes(3123400));
     geoid::HeightRunSettings settings;
@@ -187,7 +187,7 @@ TEST(QuasimodMap, OnlyTheTasksThatRanAreColoured) {
 // PL-2000 point at its B, L (cct's inverse tmerc of zone 7: 52.225597864019 N 21 E), a y
 // that names no zone counted without a place, the same lines as B, L giving no place.
 TEST(QuasimodMap, ShowsTheDatumChangeListsWithPlanePositions) {
-    platform_test::ScratchFolder folder;
+    test_kit::ScratchFolder folder;
     folder.Put("blh_n86", "W 5788000 7500000 100.000\r\nX 5788000 4500000 1\r\n");
     folder.Put("blh_n07", "W 5788000 7500000 100.166\r\n");
     const RunOutcomes none;
@@ -221,7 +221,7 @@ TEST(QuasimodMap, OutcomesBelongToTheListAsTheRunReadIt) {
 
     // The header line goes: the points of bl move up a line; what the run made of line 1 no
     // longer belongs to the point now there.
-    const std::string bl = platform_test::FileBytes(ran.folder / "bl");
+    const std::string bl = test_kit::FileBytes(ran.folder / "bl");
     ran.folder.Put("bl", bl.substr(bl.find('\n') + 1));
     content = ReadQuasimodMap(ran.folder.path(), ran.outcomes);
     for (const MapPoint& point : content.points) {
@@ -259,7 +259,7 @@ TEST_P(KoordexPoints, LandAtTheirPixelsFromXyz) {
     const MapViewState view = TestView();
     for (const bool ran : {false, true}) {
         RanFolder folder;
-        folder.folder.Put("XYZ_1989", platform_test::FileBytes(kKoordexLists + "/XYZ_1989"));
+        folder.folder.Put("XYZ_1989", test_kit::FileBytes(kKoordexLists + "/XYZ_1989"));
         if (ran) {
             etrf::RunSettings settings;
             settings.WorkFolder = folder.folder.path();
@@ -305,7 +305,7 @@ TEST(KoordexMap, DefectiveRecordsAreCountedAndNoFrameShowsNoPoints) {
 }
 
 TEST(KoordexMap, Pl2000ZonesOnceAnXy2000ListIsThereWhateverItsCase) {
-    platform_test::ScratchFolder folder;
+    test_kit::ScratchFolder folder;
     const RunOutcomes none;
     EXPECT_FALSE(ReadKoordexMap(folder.path(), geodesy::ReferenceFrame::None, none).pl2000Zones);
     folder.Put("XY2000_1989", "P 1 2 3\r\n");
@@ -316,7 +316,7 @@ TEST(KoordexMap, Pl2000ZonesOnceAnXy2000ListIsThereWhateverItsCase) {
 // x, y of 52 N, 19 E placed there without a height, the heading skipped, the point outside
 // PUW 1992's area and the bad record only counted.
 TEST(KoordexMap, APlaneInputListShowsItsPointsWithoutHeights) {
-    platform_test::ScratchFolder folder;
+    test_kit::ScratchFolder folder;
     folder.Put("xy92_2000",
                "              Nr          x92             y92     sigma[cm/km]\r\n"
                "C 459309.209402 500000\r\nFAR 2000000 500000\r\nBAD x y\r\n");
@@ -468,7 +468,7 @@ TEST(PngWriter, DecodesToTheRenderingWithPythonsZlib) {
     RanFolder ran;
     RunQuasimod(ran, kQuasimodLists, {true, true, true});
     DrawMap(ReadQuasimodMap(ran.folder.path(), ran.outcomes), TestView(), canvas);
-    platform_test::ScratchFolder folder;
+    test_kit::ScratchFolder folder;
     folder.Put("map.png", EncodePng(canvas.WidthPx(), canvas.HeightPx(), canvas.Bytes()));
     folder.Put("map.rgb", std::string(canvas.Bytes().begin(), canvas.Bytes().end()));
     const std::string command = "python3 '" + std::string(MAP_PNG_CHECK) + "' '" +

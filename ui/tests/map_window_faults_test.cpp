@@ -1,7 +1,7 @@
 // The map window where it used to mislead or overwrite: a point across the globe and the
 // first view and "Wszystkie punkty" taking in every point, with Poland's points in an inset;
 // "Zapisz PNG..." never replacing a list or a picture without a question.
-#include "platform/tests/scratch_folder.h"
+#include "test_kit/scratch_folder.h"
 #include "recording_front_end.h"
 #include "tests/case_name.h"
 #include "ui/koordex/main_window.h"
@@ -16,7 +16,7 @@
 namespace ui::testing {
 namespace {
 
-using platform_test::FileBytes;
+using test_kit::FileBytes;
 
 const std::string kBlunderLists = std::string(MAP_LISTS_DIR) + "/koordex_blunder";
 const std::string kListBytes = FileBytes(kBlunderLists + "/XYZ_1989");
@@ -57,7 +57,7 @@ protected:
     }
 
     RecordingFrontEnd frontEnd;
-    platform_test::ScratchFolder folder;
+    test_kit::ScratchFolder folder;
     std::unique_ptr<koordex::MainWindow> main;
 };
 

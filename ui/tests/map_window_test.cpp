@@ -3,7 +3,7 @@
 // its line, a drag and the wheel keeping what lies under the pointer, the zoom to the points,
 // the picture saved as PNG, and a run's outcome reaching the map.
 #include "ui/map/map_window.h"
-#include "platform/tests/scratch_folder.h"
+#include "test_kit/scratch_folder.h"
 #include "recording_front_end.h"
 #include "tests/case_name.h"
 #include "ui/editor/list_editor.h"
@@ -17,7 +17,7 @@
 namespace ui::testing {
 namespace {
 
-using platform_test::FileBytes;
+using test_kit::FileBytes;
 
 const std::string kQuasimodLists = std::string(MAP_LISTS_DIR) + "/quasimod";
 const std::string kKoordexLists = std::string(MAP_LISTS_DIR) + "/koordex";
@@ -49,7 +49,7 @@ protected:
     }
 
     RecordingFrontEnd frontEnd;
-    platform_test::ScratchFolder folder;
+    test_kit::ScratchFolder folder;
     std::unique_ptr<quasimod::MainWindow> main;
 };
 
@@ -222,7 +222,7 @@ TEST_F(QuasimodMapTest, AListChangedSinceTheRunShowsNoOutcomes) {
 
 TEST(KoordexMap, TheAxesPictureOpensTheChosenInputListAndARunColoursIt) {
     RecordingFrontEnd frontEnd;
-    platform_test::ScratchFolder folder;
+    test_kit::ScratchFolder folder;
     folder.Put("XYZ_1989", FileBytes(kKoordexLists + "/XYZ_1989"));
     koordex::MainWindow main(frontEnd, folder.path());
     auto& view = dynamic_cast<FakeFormView&>(main.View());

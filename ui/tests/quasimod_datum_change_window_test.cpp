@@ -15,7 +15,7 @@
 namespace ui::testing {
 namespace {
 
-using platform_test::FileBytes;
+using test_kit::FileBytes;
 using quasimod::MainControl;
 using quasimod::ProgressControl;
 
@@ -49,7 +49,7 @@ protected:
     // What the run itself writes on a copy of the folder's lists and models.
     std::string Reference(std::string_view list, geoid::TaskTicks ticks,
                           geoid::PositionKind position = geoid::PositionKind::Geodetic) {
-        platform_test::ScratchFolder other;
+        test_kit::ScratchFolder other;
         for (const char* name : {"bl", "blh_e", "blh_n", "blh_n86", "blh_n07", "quasimod_2008R.bin",
                                  "quasimod_K86_EVRF2007.bin"}) {
             if (Exists(folder / name)) other.Put(name, FileBytes(folder / name));
@@ -65,7 +65,7 @@ protected:
     }
 
     RecordingFrontEnd frontEnd;
-    platform_test::ScratchFolder folder;
+    test_kit::ScratchFolder folder;
     std::unique_ptr<quasimod::MainWindow> main;
 };
 

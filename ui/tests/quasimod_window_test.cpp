@@ -18,7 +18,7 @@
 namespace ui::testing {
 namespace {
 
-using platform_test::FileBytes;
+using test_kit::FileBytes;
 using quasimod::MainControl;
 using quasimod::ProgressControl;
 
@@ -43,7 +43,7 @@ protected:
     // The lists a run in `frame` writes on the same inputs, made by the run itself.
     std::string Reference(std::string_view list, geodesy::ReferenceFrame frame,
                           geoid::TaskTicks ticks = {true, true, true}) {
-        platform_test::ScratchFolder other;
+        test_kit::ScratchFolder other;
         for (const char* name : {"bl", "blh_e", "blh_n"}) {
             if (Exists(folder / name)) other.Put(name, FileBytes(folder / name));
         }
@@ -58,7 +58,7 @@ protected:
     }
 
     RecordingFrontEnd frontEnd;
-    platform_test::ScratchFolder folder;
+    test_kit::ScratchFolder folder;
     std::unique_ptr<quasimod::MainWindow> main;
 };
 
@@ -95,7 +95,7 @@ const LitCase kLitAtStart[] = {
 class QuasimodPanelsAtStart : public ::testing::TestWithParam<LitCase> {};
 
 TEST_P(QuasimodPanelsAtStart, LitWhereTheListIs) {
-    platform_test::ScratchFolder folder;
+    test_kit::ScratchFolder folder;
     for (const char* name : GetParam().files) folder.Put(name, "x");
     const bool hasBlhN = std::find(GetParam().files.begin(), GetParam().files.end(),
                                      std::string_view("blh_n")) != GetParam().files.end();
@@ -228,6 +228,9 @@ TEST_F(QuasimodWindowTest, AModelOfTheWrongSizeIsAFailureAndTheWindowStays) {
     PressOk(0);
     ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
     EXPECT_EQ(frontEnd.dialogs.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].caption, "RAVORA");
+    EXPECT_NE(frontEnd.dialogs.messages[0].text.find("quasimod_2008R.bin"), std::string::npos)
+        << frontEnd.dialogs.messages[0].text;
     EXPECT_TRUE(ProgressView(0).shown);
     EXPECT_FALSE(Exists(folder / "bln"));
 }
@@ -239,6 +242,9 @@ TEST_F(QuasimodWindowTest, NoInputListIsToldAfterTheLoad) {
     PressOk(0);
     EXPECT_EQ(frontEnd.dialogs.MessageTexts(),
               std::vector<std::string>{std::string(geoid::kNoInputListMessage)});
+    ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].caption, "RAVORA");
     EXPECT_FALSE(ProgressView(0).shown);
 }
 

@@ -14,7 +14,7 @@
 #include <unistd.h>
 #endif
 
-namespace platform_test {
+namespace test_kit {
 
 // The separator the file layer writes into the paths it makes.
 #ifdef _WIN32
@@ -89,4 +89,4 @@ inline std::string FileBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-}  // namespace platform_test
+}  // namespace test_kit

@@ -12,8 +12,8 @@
 # while the last one's is ending).
 # A program that ends badly is named with its exit code, its time and what became of the
 # prefix's Wine server meanwhile: Wine's own failures often print nothing and end with 1
-# (a program its server killed, as `wineserver -k` or an ending server does, or a start
-# whose server could not start).
+# (a program its server killed, as `wineserver -k` or an ending server does, a start
+# whose server could not start, or one whose address space could not be laid out).
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 if [ "${1:-}" = --prepare ]; then  # under the lock; no display needed
@@ -36,7 +36,10 @@ mkdir -p "$(dirname "$prefix")"
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # -o: the lock is not handed on to Wine's server and services, which outlive this call.
 flock -o "$prefix.lock" bash "$here/wine-run.sh" --prepare "$prefix" "$driver" >&2
-export WINEDEBUG=${WINE_TEST_DEBUG:--all}
+# Wine's errors of its address space stay on: a start whose memory layout fails ends at
+# once with exit code 1, and only this channel says why ("failed to map the shared user
+# data"); it prints nothing otherwise.
+export WINEDEBUG=${WINE_TEST_DEBUG:--all,err+virtual}
 source "$here/wine-prefix.sh"  # wine_server_pid
 server_before=$(wine_server_pid "$prefix")
 started=$(date +%s%N)

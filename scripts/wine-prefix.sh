@@ -10,6 +10,7 @@
 # A prefix keeps the driver it was made with: the tests give each driver a prefix of its
 # own, so that no test changes a prefix another one is using.
 #   windows_path PATH   prints the Windows path of a Linux path (drive Z: is the root)
+#   wine_server_pid FOLDER   prints the process id of the prefix's Wine server (none: nothing)
 prepare_wine_prefix() {
   export WINEPREFIX=$1
   export WINEDEBUG=-all
@@ -57,4 +58,30 @@ windows_path() {
   local path
   path=$(realpath -m "$1")
   printf 'Z:%s' "${path//\//\\}"
+}
+
+# Wine's server keeps its socket and lock in server-<device>-<inode of the prefix> (hex), in
+# /tmp/.wine-<uid>; Debian's Wine puts that folder in a random one under TMPDIR (or /tmp)
+# named in the prefix's file "wineserver", or in /run/user/<uid>/wine when that exists.
+wine_server_dir() {
+  local prefix=$1 device inode root uid
+  uid=$(id -u)
+  read -r device inode < <(stat -L -c '%d %i' "$prefix" 2>/dev/null) || return 1
+  if [ -d "/run/user/$uid" ]; then
+    root="/run/user/$uid/wine"
+  elif [ -s "$prefix/wineserver" ]; then
+    root="${TMPDIR:-/tmp}/$(head -n 1 "$prefix/wineserver")"
+  else
+    root="/tmp/.wine-$uid"
+  fi
+  printf '%s/server-%x-%x' "$root" "$device" "$inode"
+}
+
+# The server is the process holding the lock file's write lock (/proc/locks names it).
+wine_server_pid() {
+  local lock inode
+  lock="$(wine_server_dir "$1")/lock" || return 0
+  inode=$(stat -c %i "$lock" 2>/dev/null) || return 0
+  awk -v inode="$inode" '$4 == "WRITE" { n = split($6, id, ":"); if (id[n] == inode) { print $5; exit } }' \
+    /proc/locks 2>/dev/null || true
 }

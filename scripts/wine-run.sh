@@ -10,6 +10,10 @@
 # PREFIX.lock. In a null-driver prefix Wine's server is kept for two minutes after its last
 # program, so that the tests' programs do not each start and end one (and none starts
 # while the last one's is ending).
+# A program that ends badly is named with its exit code, its time and what became of the
+# prefix's Wine server meanwhile: Wine's own failures often print nothing and end with 1
+# (a program its server killed, as `wineserver -k` or an ending server does, a start
+# whose server could not start, or one whose address space could not be laid out).
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 if [ "${1:-}" = --prepare ]; then  # under the lock; no display needed
@@ -32,15 +36,34 @@ mkdir -p "$(dirname "$prefix")"
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # -o: the lock is not handed on to Wine's server and services, which outlive this call.
 flock -o "$prefix.lock" bash "$here/wine-run.sh" --prepare "$prefix" "$driver" >&2
-export WINEDEBUG=${WINE_TEST_DEBUG:--all}
-# Not exec'd: a program that ends badly is named with its exit code (a start that fails
-# inside Wine may print nothing), and a stop from CTest is handed on to it.
+# Wine's errors of its address space stay on: a start whose memory layout fails ends at
+# once with exit code 1, and only this channel says why ("failed to map the shared user
+# data"); it prints nothing otherwise.
+export WINEDEBUG=${WINE_TEST_DEBUG:--all,err+virtual}
+source "$here/wine-prefix.sh"  # wine_server_pid
+server_before=$(wine_server_pid "$prefix")
+started=$(date +%s%N)
+# Not exec'd: a program that ends badly is named, and a stop from CTest is handed on to it.
 wine "$@" &
 program=$!
 trap 'kill -TERM "$program" 2>/dev/null' TERM INT
 status=0
 wait "$program" || status=$?
 if [ "$status" -ne 0 ]; then
-  echo "scripts/wine-run.sh: $1 ended with exit code $status (prefix $prefix)" >&2
+  milliseconds=$((($(date +%s%N) - started) / 1000000))
+  server_now=$(wine_server_pid "$prefix")
+  if [ -z "$server_before" ] && [ -z "$server_now" ]; then
+    server="none before the start, none now"
+  elif [ -z "$server_before" ]; then
+    server="none before the start (this one started $server_now)"
+  elif [ -z "$server_now" ]; then
+    server="$server_before before the start, ended since"
+  elif [ "$server_before" != "$server_now" ]; then
+    server="$server_before before the start, ended since; $server_now now"
+  else
+    server="$server_before, still running"
+  fi
+  printf 'scripts/wine-run.sh: %s ended with exit code %d after %d.%03d s (prefix %s; its Wine server: %s)\n' \
+    "$1" "$status" $((milliseconds / 1000)) $((milliseconds % 1000)) "$prefix" "$server" >&2
 fi
 exit "$status"

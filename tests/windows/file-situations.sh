@@ -36,6 +36,9 @@ failures=0
 pass() { echo "  ok: $1"; }
 fail() { echo "  FAILED: $1"; failures=$((failures + 1)); }
 
+# The last lines a failing run printed, shown under its FAILED line.
+said() { tr -d '\r' <"$1" | tail -n 20 | sed 's/^/    said: /'; }
+
 # Every file of a folder with its bytes' hash.
 snapshot() { (cd "$1" && sha256sum -- * | sort); }
 
@@ -104,8 +107,10 @@ held_case() {
     fail "$label: the holder ended with $holder_status: $(tr -d '\r' <"$out")"
   elif [ "$status" -ne 1 ]; then
     fail "$label: exit $status, not 1: $(tr -d '\r' <"$work/tool.err")"
+    said "$work/tool.out"
   elif [ -n "$missing" ]; then
     fail "$label: no line \"$missing\" in: $(tr -d '\r' <"$work/tool.err")"
+    said "$work/tool.out"
   elif [ "$before" != "$after" ]; then
     fail "$label: a file changed"
   else
@@ -179,18 +184,23 @@ for from in 1989 2005; do
     "$windows_bin/koordex-batch.exe" --folder "$deep_windows" --from $from --to 2000 \
     --extra both >/dev/null 2>>"$trace" || status=$?
   "$linux_bin/koordex-batch" --folder "$work/short" --from $from --to 2000 --extra both \
-    >/dev/null 2>&1 || status=$?
+    >/dev/null 2>>"$work/linux.err" || status=$?
 done
 from_deep_current env WINE_TEST_DEBUG=trace+file "${wine_run[@]}" \
   "$windows_bin/quasimod-batch.exe" --folder "$deep_windows" --frame 2005 >/dev/null \
   2>>"$trace" || status=$?
-"$linux_bin/quasimod-batch" --folder "$work/short" --frame 2005 >/dev/null 2>&1 || status=$?
+"$linux_bin/quasimod-batch" --folder "$work/short" --frame 2005 >/dev/null 2>>"$work/linux.err" ||
+  status=$?
 differing=""
 for list in XYZ_2000.1 blh_2000 xy92_2000 bln blh_n.1 blh_e.1; do
   cmp -s "$deep/$list" "$work/short/$list" || differing="$differing $list"
 done
 if [ "$status" -ne 0 ] || [ -n "$differing" ]; then
   fail "a folder of $length characters: exit $status, lists differing:${differing:- none}"
+  # What the Windows tools and wine-run.sh said, without Wine's file trace.
+  grep -av -e ':trace:file:' -e ':warn:file:' "$trace" >"$work/windows.err" || true
+  said "$work/windows.err"
+  said "$work/linux.err"
 else
   where="from a current folder of ${#current} characters"
   pass "a folder of $length characters, $where: the six lists are the Linux tools' bytes"
@@ -204,13 +214,15 @@ cp "$root/samples/geoid/bl" "$work/beside/"
 cp "$root/samples/geoid/bl" "$work/beside-linux/"
 status=0
 from_deep_current "${wine_run[@]}" "$deep_windows\\quasimod-batch.exe" \
-  --folder "$(windows_path "$work/beside")" --frame 2000 --tasks 1 >/dev/null 2>&1 || status=$?
+  --folder "$(windows_path "$work/beside")" --frame 2000 --tasks 1 >/dev/null 2>"$work/beside.err" ||
+  status=$?
 "$linux_bin/quasimod-batch" --folder "$work/beside-linux" --model "$model" --frame 2000 --tasks 1 \
-  >/dev/null 2>&1 || status=$?
+  >/dev/null 2>>"$work/beside.err" || status=$?
 if [ "$status" -eq 0 ] && cmp -s "$work/beside/bln" "$work/beside-linux/bln"; then
   pass "a program in the deep folder finds the model beside itself"
 else
   fail "a program in the deep folder: exit $status, or bln differs from the Linux tool's"
+  said "$work/beside.err"
 fi
 
 # The paths the programs hand to the system's file calls: the lines of Wine's Win32 layer

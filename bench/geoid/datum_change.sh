@@ -28,20 +28,8 @@ zone7="+proj=tmerc +lat_0=0 +lon_0=21 +k=0.999923 +x_0=7500000 +y_0=0 +ellps=GRS
 if [ ! -s "$data/pl2000/blh_n86" ]; then
   mkdir -p "$data/bl" "$data/pl2000" "$data/puw92"
   # Points of zone 7 (19.5 to 22.5 E), so that one tmerc makes all their PL-2000 x, y.
-  python3 - "$count" "$data" <<'PY'
-import random, sys
-n, folder = int(sys.argv[1]), sys.argv[2]
-random.seed(2007)
-with open(f"{folder}/bl/blh_n86", "wb") as lst, open(f"{folder}/geodetic.in", "w") as cct:
-    for k in range(n):
-        lat, lon, h = random.uniform(50.3, 53.9), random.uniform(19.6, 22.4), random.uniform(0, 1500)
-        bd, bm = int(lat), int((lat - int(lat)) * 60)
-        bs = round((lat - bd - bm / 60) * 3600, 5)
-        ld, lm = int(lon), int((lon - int(lon)) * 60)
-        ls = round((lon - ld - lm / 60) * 3600, 5)
-        lst.write(f"P{k:07d} {bd} {bm} {bs:.5f} {ld} {lm} {ls:.5f} {h:.3f}\r\n".encode())
-        cct.write(f"{ld + lm / 60 + ls / 3600:.10f} {bd + bm / 60 + bs / 3600:.10f} {h:.3f}\n")
-PY
+  python3 "$root/bench/geoid/random_points.py" "$count" 2007 50.3 53.9 19.6 22.4 "$data/bl/blh_n86" \
+    "$data/geodetic.in"
   for kind in pl2000 puw92; do
     definition=$([ "$kind" = pl2000 ] && echo "$zone7" || echo "$puw")
     # shellcheck disable=SC2086

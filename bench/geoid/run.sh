@@ -29,20 +29,7 @@ points() {  # points <count> <folder>
   local n="$1" dir="$2"
   [ -s "$dir/blh_e" ] && [ -s "$dir/cct.in" ] && return
   mkdir -p "$dir"
-  python3 - "$n" "$dir" <<'PY'
-import random, sys
-n, folder = int(sys.argv[1]), sys.argv[2]
-random.seed(1989)
-with open(f"{folder}/blh_e", "wb") as lst, open(f"{folder}/cct.in", "w") as cct:
-    for k in range(n):
-        lat, lon, h = random.uniform(49.0, 54.8), random.uniform(14.1, 24.1), random.uniform(0, 1500)
-        bd, bm = int(lat), int((lat - int(lat)) * 60)
-        bs = round((lat - bd - bm / 60) * 3600, 5)
-        ld, lm = int(lon), int((lon - int(lon)) * 60)
-        ls = round((lon - ld - lm / 60) * 3600, 5)
-        lst.write(f"P{k:07d} {bd} {bm} {bs:.5f} {ld} {lm} {ls:.5f} {h:.3f}\r\n".encode())
-        cct.write(f"{ld + lm / 60 + ls / 3600:.10f} {bd + bm / 60 + bs / 3600:.10f} {h:.3f}\n")
-PY
+  python3 "$root/bench/geoid/random_points.py" "$n" 1989 49.0 54.8 14.1 24.1 "$dir/blh_e" "$dir/cct.in"
 }
 
 # Wall seconds, CPU seconds (user + system, all threads) and peak memory of a command:

@@ -82,6 +82,11 @@ if [ ${#failed_steps[@]} -eq 0 ] &&
     wait "$x11" || status=1
     return "$status"
   }
+  source scripts/wine-layout.sh
+  if ! wine_layout_can_be_fixed; then
+    echo "Note: address randomisation cannot be turned off here (setarch -R is refused), so" \
+      "a Wine program may fail to start now and then (\"failed to map the shared user data\")."
+  fi
   run_step "Preparing the Wine prefixes" "$windows_build/logs/wine-prefixes.log" prepare_prefixes ||
     failed_steps+=("the Wine prefixes")
   # The emulator runs every Windows program under Wine; the display is never the caller's.

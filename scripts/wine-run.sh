@@ -16,6 +16,16 @@
 # whose server could not start, or one whose address space could not be laid out).
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
+# Debian's Wine loader (wine64) lies at the fixed address 0x7d000000 and starts without a
+# preloader, so nothing keeps the kernel from beginning its heap anywhere in the gigabyte
+# after it. A heap over 0x7ffe0000, where Wine maps the shared user data page, ends the
+# start at once with exit code 1 ("failed to map the shared user data: c0000018"), about
+# one start in 8,000. Without address randomisation the heap begins right after the
+# loader, far below that page, at every start; the programs Wine starts inherit it.
+source "$here/wine-layout.sh"
+if ! wine_layout_is_fixed && wine_layout_can_be_fixed; then
+  exec setarch -R bash "$0" "$@"
+fi
 if [ "${1:-}" = --prepare ]; then  # under the lock; no display needed
   unset DISPLAY WAYLAND_DISPLAY
   source "$here/wine-prefix.sh"

@@ -20,6 +20,11 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
+# Wine's programs start with a fixed address-space layout (scripts/wine-run.sh says why).
+source scripts/wine-layout.sh
+if ! wine_layout_is_fixed && wine_layout_can_be_fixed; then
+  exec setarch -R bash "$0" "$@"
+fi
 windows_build="$root/build-mingw"
 linux_build="${LINUX_BUILD:-$root/build}"
 out="$root/docs/screenshots"

@@ -40,10 +40,10 @@ public:
     ui::PrintResult Print(const ui::Window* owner, const ui::PrintJob& job) override;
 
     // The answers. An OK box needs none.
-    std::deque<ui::MessageAnswer> answers;                // Yes/No/Cancel boxes
-    std::deque<std::optional<std::string>> fileNames;     // open and save dialogs; nothing = cancel
-    std::deque<std::optional<ui::FontChoice>> fonts;      // nothing = cancel
-    std::deque<ui::PrintResult> printResults;             // without a print handler
+    std::deque<ui::MessageAnswer> answers;             // Yes/No/Cancel boxes
+    std::deque<std::optional<std::string>> fileNames;  // open and save dialogs; nothing = cancel
+    std::deque<std::optional<ui::FontChoice>> fonts;   // nothing = cancel
+    std::deque<ui::PrintResult> printResults;          // without a print handler
     PrintHandler printHandler;
     // Called while a message box is up (e.g. to check the state at that moment).
     std::function<void(const ui::Message&)> onMessage;

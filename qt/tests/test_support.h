@@ -61,7 +61,7 @@ public:
     ui::MessageAnswer ShowMessage(const ui::Window* owner, const ui::Message& message) override;
 
     std::deque<std::optional<QString>> pdfFiles;  // print dialog; nothing = cancel
-    std::vector<QWidget*> messageWidgets;  // the widget of each of messageOwners
+    std::vector<QWidget*> messageWidgets;         // the widget of each of messageOwners
     std::vector<QPrinter*> printers;  // the printer each confirmed print dialog was given
 
     // The open and save dialogs' answers from now on (nothing = cancel), in place of those

@@ -1,6 +1,6 @@
 #pragma once
 // What the Qt front-end's tests share: a fresh work folder with lists written byte for byte,
-// the test kit's scripted dialogs printing into PDF files, the front-end with those dialogs,
+// dialogs answered from a script (printing into PDF files), the front-end with those dialogs,
 // a person at the real message boxes, and the user's clicks and picks on found widgets.
 #include "qt/front_end.h"
 #include "qt/system_dialogs.h"

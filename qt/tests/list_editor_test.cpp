@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(question.caption, std::string("Miralon"));
         QCOMPARE(question.buttons, MessageButtons::YesNoCancel);
         QCOMPARE(question.icon, MessageIcon::None);
-        QCOMPARE(fx->dialogs.messageOwners.front(), static_cast<QWidget*>(editor));
+        QCOMPARE(fx->dialogs.messageWidgets.front(), static_cast<QWidget*>(editor));
 
         switch (answer) {
             case MessageAnswer::Yes:
@@ -258,7 +258,7 @@ private slots:
 
         // No drops the changes; Otwórz then loads the chosen file.
         fx->dialogs.answers = {MessageAnswer::No};
-        fx->dialogs.fileNames = {other};
+        fx->dialogs.SetFileNames({other});
         ActionOf(editor, "Otwrz1")->trigger();
         QCOMPARE(editor->windowTitle(), other);
         QCOMPARE(Shown(editor), QByteArray("other\r\n"));
@@ -280,7 +280,7 @@ private slots:
         EditorWindow* editor = fx->OpenList("bl", kTwoLines);
         fx->folder.MakeFolder("a_folder");
         const QString folder = fx->folder.FilePath("a_folder");
-        fx->dialogs.fileNames = {folder};
+        fx->dialogs.SetFileNames({folder});
         Click(ButtonOf(editor, "SpeedButton3"));
         QCOMPARE(editor->windowTitle(), fx->folder.FilePath("bl"));
         QCOMPARE(Shown(editor), kTwoLines);
@@ -294,7 +294,7 @@ private slots:
         EditorWindow* editor = fx->OpenList("bln", kTwoLines);
         const QString copy = fx->folder.FilePath("bln_copy");
         TypeAtEnd(editor, "a");
-        fx->dialogs.fileNames = {copy};
+        fx->dialogs.SetFileNames({copy});
         ActionOf(editor, "Zapiszjako1")->trigger();
         QCOMPARE(editor->windowTitle(), copy);
         QVERIFY(!Modified(editor));
@@ -305,7 +305,7 @@ private slots:
 
         // A cancelled dialog changes nothing.
         TypeAtEnd(editor, "c");
-        fx->dialogs.fileNames = {std::nullopt};
+        fx->dialogs.SetFileNames({std::nullopt});
         ActionOf(editor, "Zapiszjako1")->trigger();
         QCOMPARE(editor->windowTitle(), copy);
         QVERIFY(Modified(editor));
@@ -316,14 +316,14 @@ private slots:
         fx->folder.Write("other", "o\r\n");
         fx->folder.MakeFolder("sub");
         // Before the first use: the system's choice.
-        fx->dialogs.fileNames = {fx->folder.FilePath("other")};
+        fx->dialogs.SetFileNames({fx->folder.FilePath("other")});
         Click(ButtonOf(editor, "SpeedButton3"));
         QCOMPARE(fx->dialogs.fileRequests[0].folder, std::string());
         QCOMPARE(fx->dialogs.fileRequests[0].fileName, std::string());
-        fx->dialogs.fileNames = {fx->folder.FilePath("sub/saved")};
+        fx->dialogs.SetFileNames({fx->folder.FilePath("sub/saved")});
         ActionOf(editor, "Zapiszjako1")->trigger();
         // Each dialog then starts where it was confirmed last, apart from the other one.
-        fx->dialogs.fileNames = {std::nullopt, std::nullopt};
+        fx->dialogs.SetFileNames({std::nullopt, std::nullopt});
         Click(ButtonOf(editor, "SpeedButton3"));
         ActionOf(editor, "Zapiszjako1")->trigger();
         QCOMPARE(fx->dialogs.fileRequests.size(), size_t(4));
@@ -411,7 +411,7 @@ private slots:
 
         fx->dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Cancel};
         QVERIFY(!fx->program.Editors().CloseAllWithQuestion());
-        QCOMPARE(fx->dialogs.messageOwners,
+        QCOMPARE(fx->dialogs.messageWidgets,
                  (std::vector<QWidget*>{a, c}));  // in the order the windows were opened
         QVERIFY(!a->isVisible());
         QCOMPARE(fx->folder.Read("a"), QByteArray("a\r\n1"));
@@ -444,7 +444,7 @@ private slots:
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         Click(ButtonOf(editor, "SpeedButton1"));
-        fx->dialogs.fileNames = {fx->folder.FilePath("elsewhere")};
+        fx->dialogs.SetFileNames({fx->folder.FilePath("elsewhere")});
         ActionOf(editor, "Zapiszjako1")->trigger();
         fx->dialogs.answers = {MessageAnswer::Yes};
         Click(ButtonOf(editor, "SpeedButton12"));

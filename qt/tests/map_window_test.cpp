@@ -88,7 +88,7 @@ void CheckMap(Program& program, const WorkFolder& folder, int expectedPoints) {
 
     // What QPainter drew, beside the PNG saved by the button.
     const QImage shown = area->grab().toImage().convertToFormat(QImage::Format_RGB888);
-    program.front.dialogs.fileNames.push_back(folder.FilePath("mapa.png"));
+    program.front.dialogs.AddFileName(folder.FilePath("mapa.png"));
     Click(window->findChild<QPushButton*>("SavePicture"));
     QImage saved;
     QVERIFY(saved.load(folder.FilePath("mapa.png"), "PNG"));

@@ -211,7 +211,7 @@ void QuasimodMainWindowTest::RunWithoutFrameOnlyTellsSo() {
              QStringList{QStringLiteral(" ALE WYBIERZ NAJPIERW UKLAD ODNIESIENIA ")});
     QCOMPARE(dialogs.messages.front().caption, std::string("Ravora"));
     QCOMPARE(dialogs.messages.front().icon, ui::MessageIcon::None);
-    QCOMPARE(dialogs.messageOwners.front(), program.Form());
+    QCOMPARE(dialogs.messageWidgets.front(), program.Form());
     QCOMPARE(program.main.ProgressWindowCount(), size_t(0));
     QCOMPARE(program.main.Program().ApplicationTitle(), std::string("Ravora"));
     QVERIFY(!folder.Exists("bln"));

@@ -229,7 +229,7 @@ void QuasimodRunTest::MissingModelKeepsWindowOpenAndOkRetries() {
              QStringList{QStringLiteral("*** Brak pliku: quasimod_2008R.bin")});
     QCOMPARE(dialogs.messages[0].icon, MessageIcon::Information);
     QCOMPARE(dialogs.messages[0].caption, std::string("RAVORA"));
-    QCOMPARE(dialogs.messageOwners[0], progress);  // over the progress window while it shows
+    QCOMPARE(dialogs.messageWidgets[0], progress);  // over the progress window while it shows
     QVERIFY(progress->isVisible());
     QCOMPARE(GaugeOf(progress)->Position(), 0);
     QVERIFY(!folder.Exists("bln"));
@@ -245,7 +245,7 @@ void QuasimodRunTest::MissingModelKeepsWindowOpenAndOkRetries() {
     Click(OkOf(progress));
     QVERIFY(!progress->isVisible());
     QCOMPARE(dialogs.messages.back().text, std::string(" koniec obliczeń "));
-    QCOMPARE(dialogs.messageOwners.back(), program.Form());  // the progress window is gone
+    QCOMPARE(dialogs.messageWidgets.back(), program.Form());  // the progress window is gone
     QVERIFY(folder.Read("bln").contains("  30.000  ETRF-2000 ep.2011 "));
 }
 

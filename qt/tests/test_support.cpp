@@ -72,7 +72,7 @@ QStringList ListLines(const QByteArray& bytes) {
 ScriptedDialogs::ScriptedDialogs()
     : printing_([this](QPrinter& printer, QWidget*) {
           if (pdfFiles.empty()) {
-              ++unexpected;
+              CountUnexpected();
               return false;
           }
           const std::optional<QString> pdf = pdfFiles.front();
@@ -85,56 +85,27 @@ ScriptedDialogs::ScriptedDialogs()
           printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
           printers.push_back(&printer);
           return true;
-      }) {}
+      }) {
+    printHandler = [this](const ui::Window* owner, const ui::PrintJob& job) {
+        return printing_.Print(owner, job);
+    };
+}
 
 ui::MessageAnswer ScriptedDialogs::ShowMessage(const ui::Window* owner,
                                                const ui::Message& message) {
-    messages.push_back(message);
-    messageOwners.push_back(qtui::WidgetOf(owner));
-    if (onMessage) onMessage(message);
-    if (message.buttons == ui::MessageButtons::Ok) return ui::MessageAnswer::Ok;
-    if (answers.empty()) {
-        ++unexpected;
-        return ui::MessageAnswer::Cancel;
-    }
-    const ui::MessageAnswer answer = answers.front();
-    answers.pop_front();
-    return answer;
+    // Now, while the owner lives: a window may be gone by the time the test looks.
+    messageWidgets.push_back(qtui::WidgetOf(owner));
+    return test_kit::ScriptedDialogs::ShowMessage(owner, message);
 }
 
-std::optional<std::string> ScriptedDialogs::AskOpenFileName(const ui::Window*,
-                                                            const ui::FileDialogRequest& request) {
-    fileRequests.push_back(request);
-    if (fileNames.empty()) {
-        ++unexpected;
-        return std::nullopt;
-    }
-    const std::optional<QString> name = fileNames.front();
-    fileNames.pop_front();
-    if (!name) return std::nullopt;
-    return qtui::PathFromQString(*name);
+void ScriptedDialogs::SetFileNames(const std::vector<std::optional<QString>>& names) {
+    fileNames.clear();
+    for (const std::optional<QString>& name : names) AddFileName(name);
 }
 
-std::optional<std::string> ScriptedDialogs::AskSaveFileName(const ui::Window* owner,
-                                                            const ui::FileDialogRequest& request) {
-    return AskOpenFileName(owner, request);
-}
-
-std::optional<ui::FontChoice> ScriptedDialogs::ChooseFont(const ui::Window*,
-                                                          const ui::FontChoice& start) {
-    fontStarts.push_back(start);
-    if (fonts.empty()) {
-        ++unexpected;
-        return std::nullopt;
-    }
-    const std::optional<ui::FontChoice> font = fonts.front();
-    fonts.pop_front();
-    return font;
-}
-
-ui::PrintResult ScriptedDialogs::Print(const ui::Window* owner, const ui::PrintJob& job) {
-    printJobs.push_back(job);
-    return printing_.Print(owner, job);
+void ScriptedDialogs::AddFileName(const std::optional<QString>& name) {
+    if (name) fileNames.push_back(qtui::PathFromQString(*name));
+    else fileNames.push_back(std::nullopt);
 }
 
 QStringList ScriptedDialogs::MessageTexts() const {

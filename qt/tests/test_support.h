@@ -4,6 +4,7 @@
 // a person at the real message boxes, and the user's clicks and picks on found widgets.
 #include "qt/front_end.h"
 #include "qt/system_dialogs.h"
+#include "test_kit/scripted_dialogs.h"
 #include "ui/dialogs.h"
 
 #include <QByteArray>
@@ -49,38 +50,25 @@ private:
 // Lines of a list: split at CR LF, without the empty piece after the last line end.
 QStringList ListLines(const QByteArray& bytes);
 
-// Dialog answers, in the order the windows will ask, and what they asked. A dialog asked
-// for with nothing scripted counts as unexpected and is cancelled, so that a test fails
-// instead of waiting. Printing goes through the front-end's own printing into the PDF file
-// scripted for the job (the print dialog's part only is scripted).
-class ScriptedDialogs final : public ui::Dialogs {
+// The test kit's scripted dialogs over the Qt front-end: printing goes through the
+// front-end's own printing into the PDF file scripted for the job (the print dialog's part
+// only is scripted), message owners are kept as the widgets they were at the time, and
+// file names and texts come as Qt's strings.
+class ScriptedDialogs final : public test_kit::ScriptedDialogs {
 public:
     ScriptedDialogs();
 
     ui::MessageAnswer ShowMessage(const ui::Window* owner, const ui::Message& message) override;
-    std::optional<std::string> AskOpenFileName(const ui::Window* owner,
-                                               const ui::FileDialogRequest& request) override;
-    std::optional<std::string> AskSaveFileName(const ui::Window* owner,
-                                               const ui::FileDialogRequest& request) override;
-    std::optional<ui::FontChoice> ChooseFont(const ui::Window* owner,
-                                             const ui::FontChoice& start) override;
-    ui::PrintResult Print(const ui::Window* owner, const ui::PrintJob& job) override;
 
-    std::deque<ui::MessageAnswer> answers;           // for Yes/No/Cancel boxes
-    std::deque<std::optional<QString>> fileNames;    // open and save dialogs; nothing = cancel
-    std::deque<std::optional<QString>> pdfFiles;     // print dialog; nothing = cancel
-    std::deque<std::optional<ui::FontChoice>> fonts;
-    // Called while a message box is up.
-    std::function<void(const ui::Message&)> onMessage;
-
-    std::vector<ui::Message> messages;
-    std::vector<QWidget*> messageOwners;
-    std::vector<ui::FileDialogRequest> fileRequests;
-    std::vector<ui::FontChoice> fontStarts;
-    std::vector<ui::PrintJob> printJobs;
+    std::deque<std::optional<QString>> pdfFiles;  // print dialog; nothing = cancel
+    std::vector<QWidget*> messageWidgets;         // the widget of each of messageOwners
     std::vector<QPrinter*> printers;  // the printer each confirmed print dialog was given
-    int unexpected = 0;
 
+    // The open and save dialogs' answers from now on (nothing = cancel), in place of those
+    // left; AddFileName queues one more.
+    void SetFileNames(const std::vector<std::optional<QString>>& names);
+    void AddFileName(const std::optional<QString>& name);
+    // The messages' texts, as QCOMPARE shows them best.
     QStringList MessageTexts() const;
 
 private:

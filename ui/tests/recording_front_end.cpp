@@ -173,67 +173,6 @@ void FakeEditorView::MoveTrackBar(int position) {
     events.OnTrackBarChange(position);
 }
 
-// ---- ScriptedDialogs ----
-
-MessageAnswer ScriptedDialogs::ShowMessage(const Window* owner, const Message& message) {
-    messages.push_back(message);
-    messageOwners.push_back(owner);
-    if (onMessage) onMessage(message);
-    if (message.buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-    if (answers.empty()) {
-        ++unexpected;
-        return MessageAnswer::Cancel;
-    }
-    const MessageAnswer answer = answers.front();
-    answers.pop_front();
-    return answer;
-}
-
-std::optional<std::string> ScriptedDialogs::AskOpenFileName(const Window*,
-                                                            const FileDialogRequest& request) {
-    fileRequests.push_back(request);
-    if (fileNames.empty()) {
-        ++unexpected;
-        return std::nullopt;
-    }
-    auto name = fileNames.front();
-    fileNames.pop_front();
-    return name;
-}
-
-std::optional<std::string> ScriptedDialogs::AskSaveFileName(const Window* owner,
-                                                            const FileDialogRequest& request) {
-    return AskOpenFileName(owner, request);
-}
-
-std::optional<FontChoice> ScriptedDialogs::ChooseFont(const Window*, const FontChoice& start) {
-    fontStarts.push_back(start);
-    if (fonts.empty()) {
-        ++unexpected;
-        return std::nullopt;
-    }
-    auto font = fonts.front();
-    fonts.pop_front();
-    return font;
-}
-
-PrintResult ScriptedDialogs::Print(const Window*, const PrintJob& job) {
-    printJobs.push_back(job);
-    if (printResults.empty()) {
-        ++unexpected;
-        return {};
-    }
-    const PrintResult result = printResults.front();
-    printResults.pop_front();
-    return result;
-}
-
-std::vector<std::string> ScriptedDialogs::MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const Message& message : messages) texts.push_back(message.text);
-    return texts;
-}
-
 // ---- RecordingFrontEnd ----
 
 std::unique_ptr<FormView> RecordingFrontEnd::CreateForm(const FormSpec& form, FormEvents& events,

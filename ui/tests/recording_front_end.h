@@ -1,16 +1,14 @@
 #pragma once
 // A front-end that draws nothing: it keeps what the controllers set on each window, lets a
-// test act as the user (ticking, choosing, typing, answering dialogs from a script), and
-// records what was asked. A dialog asked for with nothing scripted counts as unexpected and
-// is cancelled, so that a test fails instead of waiting.
+// test act as the user (ticking, choosing, typing, answering dialogs from the test kit's
+// script), and records what was asked.
+#include "test_kit/scripted_dialogs.h"
 #include "ui/map/map_view.h"
 #include "ui/views.h"
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,34 +153,6 @@ private:
     RecordingFrontEnd& frontEnd_;
 };
 
-// Dialog answers, in the order the windows will ask; and what they asked.
-class ScriptedDialogs final : public Dialogs {
-public:
-    MessageAnswer ShowMessage(const Window* owner, const Message& message) override;
-    std::optional<std::string> AskOpenFileName(const Window* owner,
-                                               const FileDialogRequest& request) override;
-    std::optional<std::string> AskSaveFileName(const Window* owner,
-                                               const FileDialogRequest& request) override;
-    std::optional<FontChoice> ChooseFont(const Window* owner, const FontChoice& start) override;
-    PrintResult Print(const Window* owner, const PrintJob& job) override;
-
-    std::deque<MessageAnswer> answers;                    // for YesNoCancel boxes
-    std::deque<std::optional<std::string>> fileNames;     // nothing = cancel
-    std::deque<std::optional<FontChoice>> fonts;
-    std::deque<PrintResult> printResults;
-    // Called while a message box is up (e.g. to check the state at that moment).
-    std::function<void(const Message&)> onMessage;
-
-    std::vector<Message> messages;
-    std::vector<const Window*> messageOwners;
-    std::vector<FileDialogRequest> fileRequests;
-    std::vector<FontChoice> fontStarts;
-    std::vector<PrintJob> printJobs;
-    int unexpected = 0;
-
-    std::vector<std::string> MessageTexts() const;
-};
-
 // The map window: what the controller set, and the events a test sends as the user would.
 class FakeMapView final : public map::MapView {
 public:
@@ -225,7 +195,7 @@ public:
     // The map windows made so far, in order.
     std::vector<FakeMapView*> maps;
 
-    ScriptedDialogs dialogs;
+    test_kit::ScriptedDialogs dialogs;
     std::string clipboard;
     std::vector<std::function<void()>> deferred;
     int endProgramCalls = 0;

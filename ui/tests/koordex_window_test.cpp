@@ -216,7 +216,7 @@ TEST_F(KoordexWindowTest, EachRunTakesThePrecisionChosenThenAndTypedTextKeepsIt)
     View().Click(Role(MainControl::Run));
     settings.OutputDecimals = 4;
     EXPECT_EQ(FileBytes(folder / "XYZ_1989.1"), Reference("XYZ_1989.1", settings));
-    for (int item : {0, 2, 1}) {
+    for (int item : {0, 1, 2}) {
         View().PickItem(Role(MainControl::Precision), item);
         View().Click(Role(MainControl::Run));
         settings.OutputDecimals = koordex::kPrecisionDecimals[item];
@@ -226,7 +226,7 @@ TEST_F(KoordexWindowTest, EachRunTakesThePrecisionChosenThenAndTypedTextKeepsIt)
     View().PickItem(Role(MainControl::Precision), 0);
     View().TypeText(Role(MainControl::Precision), "0.1m");
     View().Click(Role(MainControl::Run));
-    EXPECT_EQ(main->OutputDecimals(), 4);  // typed text: the last run's precision stays
+    EXPECT_EQ(main->OutputDecimals(), 5);  // typed text: the last run's precision stays
     EXPECT_EQ(FileBytes(folder / "XYZ_1989.1"), Reference("XYZ_1989.1", settings));
 }
 

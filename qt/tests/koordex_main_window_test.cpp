@@ -1,11 +1,11 @@
-// KOORDEX's main window: its controls, the panels lit at start and after runs, the two
-// radio groups, the precision and additional-list combo boxes (picked, re-picked and typed
-// into), the outcome messages, the panels opening their lists, the help window and the
-// question to the editors at the end.
+// KOORDEX's main window in Qt: its widgets as the form's table gives them (places, texts,
+// fonts, colours, cursors), the state the widgets show at start, clicks, picks and typing in
+// the real combo boxes reaching the window, the input form renaming the radio buttons, the
+// help label, and the window's close box and exit button asking the editors. What the window
+// does with those events is tested once, in the window core's tests (ui/tests).
 #include "program_fixture.h"
 #include "qt/editor_view.h"
 #include "qt/text_view.h"
-#include "etrf/transformation_run.h"
 #include "ui/koordex/main_window.h"
 
 #include <QComboBox>
@@ -27,7 +27,6 @@ using qt_tests::PickItem;
 using qt_tests::TypeInto;
 using qt_tests::WorkFolder;
 using ui::MessageAnswer;
-using ui::MessageIcon;
 using Koordex = qt_tests::ProgramFixture<ui::koordex::MainWindow>;
 
 namespace {
@@ -60,20 +59,8 @@ std::vector<bool> PanelsShown(const Koordex& program) {
     return shown;
 }
 
-std::vector<bool> Pl2000PanelsShown(const Koordex& program) {
-    std::vector<bool> shown;
-    for (int panel = 13; panel <= 15; ++panel) {
-        shown.push_back(!program.Control(QStringLiteral("Panel%1").arg(panel))->isHidden());
-    }
-    return shown;
-}
-
 QComboBox* Precision(const Koordex& program) { return program.Control<QComboBox>("ComboBox1"); }
 QComboBox* ExtraLists(const Koordex& program) { return program.Control<QComboBox>("ComboBox2"); }
-
-QByteArray EditorText(QWidget* editor) {
-    return QByteArray::fromStdString(static_cast<qtui::EditorWindow*>(editor)->Text()->Text());
-}
 
 }  // namespace
 
@@ -85,25 +72,10 @@ private slots:
     void ControlsSitAtTheirPlaces();
     void WindowLooksAsDesigned();
     void StartState();
-    void PanelsLitAtStart_data();
-    void PanelsLitAtStart();
-    void MissingFramesAreTold_data();
-    void MissingFramesAreTold();
-    void MissingInputListIsTold();
     void PrecisionIsReadAtEachPress();
-    void AdditionalListsShowPanels_data();
-    void AdditionalListsShowPanels();
-    void AdditionalListsChooseWhatTheRunWrites();
-    void TypedAdditionalListTextHidesPanelsKeepsChoice();
     void RepickingTheSameItemAfterTypingBringsThePanelsBack();
-    void ResultListLightsAtTheNextRun();
-    void ListFailureIsTold();
-    void PanelOpensItsList_data();
-    void PanelOpensItsList();
-    void Panel9BeforeAnyRunOpensNewText();
-    void Pl2000ItemsShowTheirPanelsAndARunByClicksWritesTheList();
     void InfoOpensOneHelpWindowPerClick();
-    void PlaneInputByClicksWritesWhatTheRunWrites();
+    void PlaneInputFormRenamesTheButtonsThatStillChooseTheFrames();
     void ClosingAsksEditorsWithUnsavedChanges();
 };
 
@@ -222,6 +194,7 @@ void KoordexMainWindowTest::WindowLooksAsDesigned() {
     QVERIFY(program.Control("Label9")->font().bold());
     QCOMPARE(program.Control<QLabel>("Panel9")->text(), QStringLiteral("BLH_2000"));
     QCOMPARE(program.Control<QLabel>("Panel12")->text(), QStringLiteral("xy92_2000"));
+    QCOMPARE(program.Control<QLabel>("Panel15")->text(), QStringLiteral("xy2000_2000"));
     QCOMPARE(program.Control("Panel12")->font().pixelSize(), 11);
     QVERIFY(program.Control("Panel12")->font().bold());
     QCOMPARE(program.Control<QLabel>("Panel1")->text(), QString());
@@ -234,11 +207,8 @@ void KoordexMainWindowTest::WindowLooksAsDesigned() {
 void KoordexMainWindowTest::StartState() {
     WorkFolder folder;
     Koordex program(folder);
-    QCOMPARE(program.main.Program().ApplicationTitle(), std::string("KOORDEX"));
     QCOMPARE(program.Control<QStatusBar>("StatusBar1")->findChild<QLabel*>("StatusBar1Panel")->text(),
              QStringLiteral(" Folder roboczy = ") + QString::fromStdString(folder.Path()));
-    QCOMPARE(program.main.OutputDecimals(), 4);
-    QCOMPARE(program.main.ListKindsChosen().Without(etrf::ListKind::Pl2000), etrf::ListKindSet{});
     QCOMPARE(Precision(program)->currentIndex(), 1);
     QCOMPARE(Precision(program)->currentText(), QStringLiteral("0.0001m"));
     QCOMPARE(program.main.View().ComboBox(ui::RoleNumber(ui::koordex::MainControl::ExtraLists))
@@ -266,76 +236,8 @@ void KoordexMainWindowTest::StartState() {
     }
 }
 
-void KoordexMainWindowTest::PanelsLitAtStart_data() {
-    QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QList<int>>("lit");
-    QTest::newRow("no lists") << QStringList{} << QList<int>{};
-    QTest::newRow("one input") << QStringList{"XYZ_2005"} << QList<int>{2};
-    QTest::newRow("any letter case") << QStringList{"xyz_1989", "Xyz_2000.1"} << QList<int>{1, 6};
-    QTest::newRow("all six") << QStringList{"XYZ_1989", "XYZ_2005", "XYZ_2000", "XYZ_1989.1",
-                                            "XYZ_2005.1", "XYZ_2000.1"}
-                             << QList<int>{1, 2, 3, 4, 5, 6};
-    QTest::newRow("additional lists light nothing")
-        << QStringList{"blh_2000", "xy92_2000", "XYZ_2000.2"} << QList<int>{};
-}
-
-void KoordexMainWindowTest::PanelsLitAtStart() {
-    QFETCH(QStringList, files);
-    QFETCH(QList<int>, lit);
-    WorkFolder folder;
-    for (const QString& name : files) folder.Write(name, kPoint);
-    Koordex program(folder);
-    for (int i = 1; i <= 6; ++i) {
-        QWidget* panel = program.Control(QStringLiteral("Panel%1").arg(i));
-        QVERIFY2((Background(panel) == Colour(ui::colours::clInfoBk)) == lit.contains(i),
-                 qPrintable(panel->objectName()));
-    }
-}
-
-void KoordexMainWindowTest::MissingFramesAreTold_data() {
-    QTest::addColumn<int>("input");
-    QTest::addColumn<int>("output");
-    QTest::addColumn<QStringList>("messages");
-    const QString data = QStringLiteral(" *** ALE OKREŚL NAJPIERW ZBIÓR DANYCH ");
-    const QString result = QStringLiteral(" *** ALE OKREŚL NAJPIERW ZBIÓR WYNIKOWY ");
-    QTest::newRow("both groups empty") << 0 << 0 << QStringList{data, result};
-    QTest::newRow("no input list chosen") << 0 << 2 << QStringList{data};
-    QTest::newRow("no result list chosen") << 3 << 0 << QStringList{result};
-}
-
-void KoordexMainWindowTest::MissingFramesAreTold() {
-    QFETCH(int, input);
-    QFETCH(int, output);
-    QFETCH(QStringList, messages);
-    WorkFolder folder;
-    folder.Write("XYZ_2000", kPoint);
-    Koordex program(folder);
-    program.Show();
-    if (input != 0) Click(program.Control(InputButton(input)));
-    if (output != 0) Click(program.Control(OutputButton(output)));
-    Click(program.Control("BitBtn1"));
-    QCOMPARE(program.front.dialogs.MessageTexts(), messages);
-    for (const auto& message : program.front.dialogs.messages) {
-        QCOMPARE(message.caption, std::string("KOORDEX"));
-        QCOMPARE(message.buttons, ui::MessageButtons::Ok);
-    }
-    QVERIFY(!folder.Exists("XYZ_2005.1"));
-    QCOMPARE(Background(program.Control("Panel3")), Colour(ui::colours::clInfoBk));
-}
-
-void KoordexMainWindowTest::MissingInputListIsTold() {
-    WorkFolder folder;
-    folder.Write("XYZ_2005.1", "old\r\n");
-    Koordex program(folder);
-    program.Show();
-    Click(program.Control("RadioButton1"));
-    Click(program.Control("RadioButton5"));
-    Click(program.Control("BitBtn1"));
-    QCOMPARE(program.front.dialogs.MessageTexts(),
-             QStringList{QStringLiteral(" *** BRAK ZBIORU DANYCH")});
-    QCOMPARE(folder.Read("XYZ_2005.1"), QByteArray("old\r\n"));
-}
-
+// Picks from the real list reach the window at each press; text typed into the box is
+// reported as no item, so the precision of the last press stays.
 void KoordexMainWindowTest::PrecisionIsReadAtEachPress() {
     WorkFolder folder;
     folder.Write("XYZ_2000", kPoint);
@@ -346,16 +248,12 @@ void KoordexMainWindowTest::PrecisionIsReadAtEachPress() {
     const struct {
         int item;
         int decimals;
-    } presses[] = {{-1, 4}, {0, 3}, {2, 5}, {1, 4}, {0, 3}};
+    } presses[] = {{2, 5}, {0, 3}, {2, 5}};
     for (const auto& press : presses) {
-        if (press.item >= 0) PickItem(Precision(program), press.item);
+        PickItem(Precision(program), press.item);
         Click(program.Control("BitBtn1"));
         QCOMPARE(DecimalsOf(folder.Read("XYZ_2000.1")), press.decimals);
-        QCOMPARE(program.main.OutputDecimals(), press.decimals);
     }
-    // Text typed into the box chooses no item: the precision of the last press stays.
-    PickItem(Precision(program), 2);
-    Click(program.Control("BitBtn1"));
     TypeInto(Precision(program), "0.01m");
     const ui::ComboBoxState typed =
         program.main.View().ComboBox(ui::RoleNumber(ui::koordex::MainControl::Precision));
@@ -363,81 +261,17 @@ void KoordexMainWindowTest::PrecisionIsReadAtEachPress() {
     QCOMPARE(typed.text, std::string("0.01m"));
     Click(program.Control("BitBtn1"));
     QCOMPARE(DecimalsOf(folder.Read("XYZ_2000.1")), 5);
-    QCOMPARE(program.front.dialogs.MessageTexts().count(QStringLiteral(" KONIEC OBLICZEŃ")), 7);
+    QCOMPARE(program.front.dialogs.MessageTexts().count(QStringLiteral(" KONIEC OBLICZEŃ")), 4);
 }
 
-void KoordexMainWindowTest::AdditionalListsShowPanels_data() {
-    QTest::addColumn<int>("item");
-    QTest::addColumn<int>("extra");
-    QTest::addColumn<std::vector<bool>>("shown");
-    QTest::newRow("bez dodatków") << 0 << 0 << std::vector<bool>(6, false);
-    QTest::newRow("BLH") << 1 << 1 << std::vector<bool>{true, true, true, false, false, false};
-    QTest::newRow("PUW_92") << 2 << 2 << std::vector<bool>{false, false, false, true, true, true};
-    QTest::newRow("BLH oraz PUW92") << 3 << 3 << std::vector<bool>(6, true);
-}
-
-void KoordexMainWindowTest::AdditionalListsShowPanels() {
-    QFETCH(int, item);
-    QFETCH(int, extra);
-    QFETCH(std::vector<bool>, shown);
-    WorkFolder folder;
-    Koordex program(folder);
-    program.Show();
-    // From every other choice to this one, and this one again.
-    for (int before = 0; before < 4; ++before) {
-        PickItem(ExtraLists(program), before);
-        PickItem(ExtraLists(program), item);
-        QCOMPARE(PanelsShown(program), shown);
-        QCOMPARE(program.main.ListKindsChosen(), etrf::kAdditionalListChoices[static_cast<std::size_t>(extra)].kinds);
-    }
-}
-
-void KoordexMainWindowTest::AdditionalListsChooseWhatTheRunWrites() {
-    WorkFolder folder;
-    folder.Write("XYZ_1989", kPoint);
-    Koordex program(folder);
-    program.Show();
-    Click(program.Control("RadioButton1"));
-    Click(program.Control("RadioButton6"));
-    PickItem(ExtraLists(program), 3);
-    Click(program.Control("BitBtn1"));
-    QCOMPARE(qt_tests::ListLines(folder.Read("blh_2000")).size(), 4);
-    QCOMPARE(qt_tests::ListLines(folder.Read("xy92_2000")).size(), 4);
-
-    // Back to none: the panels hide and the next run writes no additional list.
-    QFile::remove(folder.FilePath("blh_2000"));
-    QFile::remove(folder.FilePath("xy92_2000"));
-    PickItem(ExtraLists(program), 0);
-    QCOMPARE(PanelsShown(program), std::vector<bool>(6, false));
-    Click(program.Control("BitBtn1"));
-    QVERIFY(folder.Exists("XYZ_2000.1"));
-    QVERIFY(!folder.Exists("blh_2000"));
-    QVERIFY(!folder.Exists("xy92_2000"));
-
-    PickItem(ExtraLists(program), 2);
-    Click(program.Control("BitBtn1"));
-    QVERIFY(!folder.Exists("blh_2000"));
-    QVERIFY(folder.Exists("xy92_2000"));
-}
-
-void KoordexMainWindowTest::TypedAdditionalListTextHidesPanelsKeepsChoice() {
-    WorkFolder folder;
-    Koordex program(folder);
-    program.Show();
-    PickItem(ExtraLists(program), 1);
-    TypeInto(ExtraLists(program), "cos");
-    QCOMPARE(PanelsShown(program), std::vector<bool>(6, false));
-    QCOMPARE(program.main.ListKindsChosen() == etrf::ListKindSet{etrf::ListKind::Blh}, true);
-}
-
+// Qt reports no change when the item it still holds is chosen again: the pick from the list
+// must reach the window all the same.
 void KoordexMainWindowTest::RepickingTheSameItemAfterTypingBringsThePanelsBack() {
     WorkFolder folder;
-    folder.Write("XYZ_1989", kPoint);
     Koordex program(folder);
     program.Show();
-    Click(program.Control("RadioButton1"));
-    Click(program.Control("RadioButton6"));
     PickItem(ExtraLists(program), 3);
+    QCOMPARE(PanelsShown(program), std::vector<bool>(6, true));
     // One character typed: the text is no item's, every panel hides.
     ExtraLists(program)->lineEdit()->end(false);
     QTest::keyClicks(ExtraLists(program)->lineEdit(), "x");
@@ -447,104 +281,6 @@ void KoordexMainWindowTest::RepickingTheSameItemAfterTypingBringsThePanelsBack()
     PickItem(ExtraLists(program), 3);
     QCOMPARE(ExtraLists(program)->currentText(), QStringLiteral("BLH oraz  PUW92"));
     QCOMPARE(PanelsShown(program), std::vector<bool>(6, true));
-    QCOMPARE(program.main.ListKindsChosen().Without(etrf::ListKind::Pl2000), etrf::kBlhAndPuw1992);
-    Click(program.Control("BitBtn1"));
-    QVERIFY(folder.Exists("blh_2000"));
-    QVERIFY(folder.Exists("xy92_2000"));
-}
-
-void KoordexMainWindowTest::ResultListLightsAtTheNextRun() {
-    WorkFolder folder;
-    folder.Write("XYZ_1989", kPoint);
-    Koordex program(folder);
-    program.Show();
-    Click(program.Control("RadioButton1"));
-    Click(program.Control("RadioButton5"));
-    Click(program.Control("BitBtn1"));
-    QVERIFY(folder.Exists("XYZ_2005.1"));
-    QCOMPARE(Background(program.Control("Panel1")), Colour(ui::colours::clInfoBk));
-    QCOMPARE(Background(program.Control("Panel5")), Colour(ui::colours::clInactiveBorder));
-    qt_tests::ScriptedDialogs& dialogs = program.front.dialogs;
-    QCOMPARE(dialogs.MessageTexts(), QStringList{QStringLiteral(" KONIEC OBLICZEŃ")});
-    QCOMPARE(dialogs.messages[0].caption, std::string("KOORDEX"));
-
-    Click(program.Control("BitBtn1"));
-    QCOMPARE(Background(program.Control("Panel5")), Colour(ui::colours::clInfoBk));
-    // Highlighting is only ever added.
-    QFile::remove(folder.FilePath("XYZ_1989"));
-    Click(program.Control("BitBtn1"));
-    QCOMPARE(dialogs.MessageTexts().back(), QStringLiteral(" *** BRAK ZBIORU DANYCH"));
-    QCOMPARE(Background(program.Control("Panel1")), Colour(ui::colours::clInfoBk));
-}
-
-void KoordexMainWindowTest::ListFailureIsTold() {
-    WorkFolder folder;
-    folder.Write("XYZ_1989", kPoint);
-    folder.MakeFolder("XYZ_2000.1");
-    Koordex program(folder);
-    program.Show();
-    Click(program.Control("RadioButton1"));
-    Click(program.Control("RadioButton6"));
-    Click(program.Control("BitBtn1"));
-    qt_tests::ScriptedDialogs& dialogs = program.front.dialogs;
-    QCOMPARE(dialogs.messages.size(), std::size_t{1});
-    QCOMPARE(dialogs.messages[0].icon, MessageIcon::Error);
-    QCOMPARE(dialogs.messages[0].caption, std::string("KOORDEX"));
-    QVERIFY2(qtui::ToQString(dialogs.messages[0].text).contains(QStringLiteral("XYZ_2000.1")),
-             dialogs.messages[0].text.c_str());
-}
-
-void KoordexMainWindowTest::PanelOpensItsList_data() {
-    QTest::addColumn<int>("panel");
-    QTest::addColumn<QString>("stored");  // the name the list has on disk
-    const char* stored[12] = {"XYZ_1989",   "XYZ_2005",   "xyz_2000",  "XYZ_1989.1",
-                              "XYZ_2005.1", "XYZ_2000.1", "blh_1989",  "blh_2005",
-                              "blh_2000",   "xy92_1989",  "xy92_2005", "XY92_2000"};
-    for (int i = 0; i < 12; ++i) {
-        QTest::addRow("Panel%d", i + 1) << i + 1 << QString::fromLatin1(stored[i]);
-    }
-}
-
-void KoordexMainWindowTest::PanelOpensItsList() {
-    QFETCH(int, panel);
-    QFETCH(QString, stored);
-    WorkFolder folder;
-    const QStringList lists = {"XYZ_1989",   "XYZ_2005",   "xyz_2000",  "XYZ_1989.1",
-                               "XYZ_2005.1", "XYZ_2000.1", "blh_1989",  "blh_2005",
-                               "blh_2000",   "xy92_1989",  "xy92_2005", "XY92_2000"};
-    for (const QString& name : lists) folder.Write(name, ("list " + name + "\r\n").toLatin1());
-    Koordex program(folder);
-    program.Show();
-    PickItem(ExtraLists(program), 3);  // panels 7 to 12 shown
-    Click(program.Control(QStringLiteral("Panel%1").arg(panel)));
-    const auto editors = program.ShownEditors();
-    QCOMPARE(editors.size(), std::size_t{1});
-    QCOMPARE(editors[0]->windowTitle(), folder.FilePath(stored));
-    QCOMPARE(EditorText(editors[0]), ("list " + stored + "\r\n").toLatin1());
-}
-
-void KoordexMainWindowTest::Panel9BeforeAnyRunOpensNewText() {
-    WorkFolder folder;
-    folder.Write("XYZ_1989", kPoint);
-    Koordex program(folder);
-    program.Show();
-    PickItem(ExtraLists(program), 1);
-    Click(program.Control("Panel9"));
-    auto editors = program.ShownEditors();
-    QCOMPARE(editors.size(), std::size_t{1});
-    QCOMPARE(editors[0]->windowTitle(), folder.FilePath("BLH_2000"));
-    QCOMPARE(EditorText(editors[0]), QByteArray(" "));
-    QVERIFY(!program.main.Program().Editors().At(0).Modified());
-
-    // After a run has written it (in lower case), the same panel opens what was written.
-    Click(program.Control("RadioButton1"));
-    Click(program.Control("RadioButton6"));
-    Click(program.Control("BitBtn1"));
-    Click(program.Control("Panel9"));
-    editors = program.ShownEditors();
-    QCOMPARE(editors.size(), std::size_t{2});
-    QCOMPARE(editors[1]->windowTitle(), folder.FilePath("blh_2000"));
-    QCOMPARE(EditorText(editors[1]), folder.Read("blh_2000"));
 }
 
 void KoordexMainWindowTest::InfoOpensOneHelpWindowPerClick() {
@@ -580,84 +316,30 @@ void KoordexMainWindowTest::ClosingAsksEditorsWithUnsavedChanges() {
     Click(program.Control("BitBtn2"));
     QCOMPARE(program.front.frontEnd.EndProgramCalls(), 1);
     QVERIFY(!program.Form()->isVisible());
+    // Both ways out reached the window, which asked each time.
     QCOMPARE(dialogs.MessageTexts(), (QStringList{QStringLiteral("Czy zapisać zmiany ?"),
                                                   QStringLiteral("Czy zapisać zmiany ?")}));
-    QVERIFY(!folder.Exists("XYZ_1989"));
 }
 
-// The PL-2000 items: each shows the three PL-2000 panels beside the panels of the item four
-// places up; a run by clicks writes the list the batch run writes, and Panel15 opens it.
-void KoordexMainWindowTest::Pl2000ItemsShowTheirPanelsAndARunByClicksWritesTheList() {
+// The input form PL-2000 picked in ComboBox3: the radio buttons show the xy2000 lists' names
+// and, renamed, still choose their frames for a run by clicks; Panel3 shows and opens
+// xy2000_2000.
+void KoordexMainWindowTest::PlaneInputFormRenamesTheButtonsThatStillChooseTheFrames() {
     WorkFolder folder;
-    folder.Write("XYZ_1989", kPoint);
-    Koordex program(folder);
-    program.Show();
-    QCOMPARE(Pl2000PanelsShown(program), std::vector<bool>(3, false));
-    for (int item = 4; item < 8; ++item) {
-        PickItem(ExtraLists(program), item - 4);
-        const std::vector<bool> without = PanelsShown(program);
-        PickItem(ExtraLists(program), item);
-        QCOMPARE(PanelsShown(program), without);
-        QCOMPARE(Pl2000PanelsShown(program), std::vector<bool>(3, true));
-        QVERIFY(program.main.ListKindsChosen().Has(etrf::ListKind::Pl2000));
-    }
-    QCOMPARE(program.Control<QLabel>("Panel15")->text(), QStringLiteral("xy2000_2000"));
-    PickItem(ExtraLists(program), 4);
-    Click(program.Control("RadioButton1"));
-    Click(program.Control("RadioButton6"));
-    Click(program.Control("BitBtn1"));
-    QVERIFY(folder.Exists("xy2000_2000"));
-    QVERIFY(!folder.Exists("blh_2000"));
-    QVERIFY(!folder.Exists("xy92_2000"));
-    const QStringList lines = qt_tests::ListLines(folder.Read("xy2000_2000"));
-    QCOMPARE(lines.size(), 4);
-    // P1 lies at about 52.2 N, 21 E: zone 7, y in the seven millions.
-    const QStringList words = lines[3].split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QCOMPARE(words.value(3), QStringLiteral("7"));
-    QVERIFY(words.value(2).startsWith(QLatin1Char('7')));
-    Click(program.Control("Panel15"));
-    const auto editors = program.ShownEditors();
-    QCOMPARE(editors.size(), std::size_t{1});
-    QCOMPARE(editors[0]->windowTitle(), folder.FilePath("xy2000_2000"));
-    QCOMPARE(EditorText(editors[0]), folder.Read("xy2000_2000"));
-    PickItem(ExtraLists(program), 3);
-    QCOMPARE(Pl2000PanelsShown(program), std::vector<bool>(3, false));
-    QVERIFY(!program.main.ListKindsChosen().Has(etrf::ListKind::Pl2000));
-}
-
-// The input form PL-2000 picked in ComboBox3: the left group's buttons name the xy2000 lists,
-// Panel3 opens xy2000_2000, and a run by clicks writes what the run writes for that form.
-void KoordexMainWindowTest::PlaneInputByClicksWritesWhatTheRunWrites() {
-    const QByteArray plane = "P1 5788453.8178 7500835.5228\r\nP2 5737117.7623 6600519.3136\r\n";
-    WorkFolder folder, reference;
-    folder.Write("xy2000_2000", plane);
-    reference.Write("xy2000_2000", plane);
+    folder.Write("xy2000_2000", "P1 5788453.8178 7500835.5228\r\nP2 5737117.7623 6600519.3136\r\n");
     Koordex program(folder);
     program.Show();
     QComboBox* form = program.Control<QComboBox>("ComboBox3");
     QCOMPARE(form->currentText(), QStringLiteral("XYZ"));
     PickItem(form, 3);
-    QCOMPARE(program.main.InputFormChosen(), etrf::ListKind::Pl2000);
     QCOMPARE(program.Control<QRadioButton>("RadioButton1")->text(), QStringLiteral(" xy2000_1989  "));
     QCOMPARE(program.Control<QRadioButton>("RadioButton3")->text(), QStringLiteral(" xy2000_2000  "));
     QCOMPARE(Background(program.Control("Panel3")), Colour(ui::colours::clInfoBk));
     Click(program.Control("RadioButton3"));
     Click(program.Control("RadioButton4"));
-    PickItem(ExtraLists(program), 3);
     Click(program.Control("BitBtn1"));
     QCOMPARE(program.front.dialogs.MessageTexts(), QStringList{QStringLiteral(" KONIEC OBLICZEŃ")});
-
-    etrf::RunSettings settings;
-    settings.WorkFolder = reference.Path();
-    settings.InputFrame = geodesy::ReferenceFrame::Etrf2000;
-    settings.OutputFrame = geodesy::ReferenceFrame::Etrf89;
-    settings.InputForm = etrf::ListKind::Pl2000;
-    settings.AdditionalLists = etrf::kBlhAndPuw1992;
-    QCOMPARE(etrf::RunTransformation(settings).status, etrf::Status::Completed);
-    for (const char* list : {"XYZ_1989.1", "blh_1989", "xy92_1989"}) {
-        QCOMPARE(folder.Read(list), reference.Read(list));
-    }
-    QVERIFY(folder.Read("blh_1989").contains("brak H"));
+    QVERIFY(folder.Exists("XYZ_1989.1"));
     Click(program.Control("Panel3"));
     const auto editors = program.ShownEditors();
     QCOMPARE(editors.size(), std::size_t{1});

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace ui::testing {
 namespace {
 
@@ -93,6 +96,42 @@ TEST_F(KoordexWindowTest, PanelsOfTheListsPresentAreLitAndStayLit) {
     EXPECT_EQ(View().Background(Role(MainControl::InputList1989)), colours::clInfoBk);
 }
 
+// The six XYZ panels at start: lit (clInfoBk) where their list is there, whatever the letter
+// case of its name; the others keep the form's colour. Other lists light none of them.
+struct LitCase {
+    const char* name;
+    std::vector<const char*> files;
+    std::array<bool, 6> lit;
+};
+
+const LitCase kLitAtStart[] = {
+    {"NoLists", {}, {}},
+    {"OneInput", {"XYZ_2005"}, {false, true, false, false, false, false}},
+    {"AnyLetterCase", {"xyz_1989", "Xyz_2000.1"}, {true, false, false, false, false, true}},
+    {"AllSix",
+     {"XYZ_1989", "XYZ_2005", "XYZ_2000", "XYZ_1989.1", "XYZ_2005.1", "XYZ_2000.1"},
+     {true, true, true, true, true, true}},
+    {"AdditionalListsLightNothing", {"blh_2000", "xy92_2000", "xy2000_2000", "XYZ_2000.2"}, {}},
+};
+
+class KoordexPanelsLitAtStart : public KoordexWindowTest,
+                                public ::testing::WithParamInterface<LitCase> {};
+
+TEST_P(KoordexPanelsLitAtStart, AreThoseOfTheListsPresent) {
+    for (const char* name : GetParam().files) folder.Put(name, "P1 3664940.5 1409153.6 5009571.2\r\n");
+    main.reset();
+    Start();
+    for (std::size_t i = 0; i < 6; ++i) {
+        const int panel = Role(koordex::kShownLists[i].panel);
+        const Colour expected =
+            GetParam().lit[i] ? colours::clInfoBk : koordex::MainForm().Control(panel).background;
+        EXPECT_EQ(View().Background(panel), expected) << koordex::kShownLists[i].name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KoordexPanelsLitAtStart, ::testing::ValuesIn(kLitAtStart),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct FramesCase {
     const char* name;
     std::optional<MainControl> input;
@@ -104,14 +143,21 @@ const FramesCase kMissingFrames[] = {
     {"Both", std::nullopt, std::nullopt,
      {" *** ALE OKREŚL NAJPIERW ZBIÓR DANYCH ", " *** ALE OKREŚL NAJPIERW ZBIÓR WYNIKOWY "}},
     {"Input", std::nullopt, MainControl::Output2000, {" *** ALE OKREŚL NAJPIERW ZBIÓR DANYCH "}},
-    {"Output", MainControl::Input1989, std::nullopt, {" *** ALE OKREŚL NAJPIERW ZBIÓR WYNIKOWY "}},
+    {"Output", MainControl::Input2000, std::nullopt, {" *** ALE OKREŚL NAJPIERW ZBIÓR WYNIKOWY "}},
     {"NoInputList", MainControl::Input1989, MainControl::Output2000, {" *** BRAK ZBIORU DANYCH"}},
 };
 
 class KoordexMissingFrames : public KoordexWindowTest,
                              public ::testing::WithParamInterface<FramesCase> {};
 
+// The folder holds the ETRF2000 input list and an old ETRF2000 result list: a run stopped
+// before its work writes nothing, keeps the old result as it was and takes no panel back.
 TEST_P(KoordexMissingFrames, AreToldInOrderAndNothingIsWritten) {
+    const std::string input = SampleBytes("etrf", "XYZ_2000");
+    folder.Put("XYZ_2000", input);
+    folder.Put("XYZ_2000.1", "old\r\n");
+    main.reset();
+    Start();
     if (GetParam().input) View().Click(Role(*GetParam().input));
     if (GetParam().output) View().Click(Role(*GetParam().output));
     View().Click(Role(MainControl::Run));
@@ -119,8 +165,18 @@ TEST_P(KoordexMissingFrames, AreToldInOrderAndNothingIsWritten) {
     for (const Message& message : frontEnd.dialogs.messages) {
         EXPECT_EQ(message.caption, "KOORDEX");
         EXPECT_EQ(message.icon, MessageIcon::None);
+        EXPECT_EQ(message.buttons, MessageButtons::Ok);
     }
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"XYZ_2000", "XYZ_2000.1"}));
+    EXPECT_EQ(FileBytes(folder / "XYZ_2000"), input);
+    EXPECT_EQ(FileBytes(folder / "XYZ_2000.1"), "old\r\n");
+    EXPECT_EQ(View().Background(Role(MainControl::InputList2000)), colours::clInfoBk);
+    EXPECT_EQ(View().Background(Role(MainControl::OutputList2000)), colours::clInfoBk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KoordexMissingFrames, ::testing::ValuesIn(kMissingFrames),
@@ -133,6 +189,9 @@ TEST_F(KoordexWindowTest, ARunWritesWhatTheRunItselfWritesAndEndsWithKoniec) {
     View().PickItem(Role(MainControl::Precision), 2);
     View().Click(Role(MainControl::Run));
     EXPECT_EQ(frontEnd.dialogs.MessageTexts(), std::vector<std::string>{" KONIEC OBLICZEŃ"});
+    ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].caption, "KOORDEX");
+    EXPECT_EQ(frontEnd.dialogs.messages[0].icon, MessageIcon::None);
     etrf::RunSettings settings;
     settings.InputFrame = geodesy::ReferenceFrame::Etrf89;
     settings.OutputFrame = geodesy::ReferenceFrame::Etrf2000;
@@ -153,7 +212,11 @@ TEST_F(KoordexWindowTest, EachRunTakesThePrecisionChosenThenAndTypedTextKeepsIt)
     etrf::RunSettings settings;
     settings.InputFrame = geodesy::ReferenceFrame::Etrf2005;
     settings.OutputFrame = geodesy::ReferenceFrame::Etrf89;
-    for (int item : {0, 2, 1}) {
+    // Before any pick: the item the box shows at start, four decimals.
+    View().Click(Role(MainControl::Run));
+    settings.OutputDecimals = 4;
+    EXPECT_EQ(FileBytes(folder / "XYZ_1989.1"), Reference("XYZ_1989.1", settings));
+    for (int item : {0, 1, 2}) {
         View().PickItem(Role(MainControl::Precision), item);
         View().Click(Role(MainControl::Run));
         settings.OutputDecimals = koordex::kPrecisionDecimals[item];
@@ -163,7 +226,8 @@ TEST_F(KoordexWindowTest, EachRunTakesThePrecisionChosenThenAndTypedTextKeepsIt)
     View().PickItem(Role(MainControl::Precision), 0);
     View().TypeText(Role(MainControl::Precision), "0.1m");
     View().Click(Role(MainControl::Run));
-    EXPECT_EQ(main->OutputDecimals(), 4);  // typed text: the last chosen precision stays
+    EXPECT_EQ(main->OutputDecimals(), 5);  // typed text: the last run's precision stays
+    EXPECT_EQ(FileBytes(folder / "XYZ_1989.1"), Reference("XYZ_1989.1", settings));
 }
 
 struct ExtraCase {
@@ -190,12 +254,17 @@ class KoordexExtraLists : public KoordexWindowTest,
 
 TEST_P(KoordexExtraLists, PanelsFollowTheBoxAndSoDoesTheRun) {
     folder.Put("XYZ_2000", SampleBytes("etrf", "XYZ_2000"));
-    View().PickItem(Role(MainControl::ExtraLists), 3);
-    View().PickItem(Role(MainControl::ExtraLists), GetParam().item);
-    EXPECT_EQ(ExtraPanelsShown(), GetParam().shown);
-    EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, GetParam().pl2000));
-    EXPECT_EQ(main->ListKindsChosen().Without(etrf::ListKind::Pl2000), GetParam().lists);
-    EXPECT_EQ(main->ListKindsChosen().Has(etrf::ListKind::Pl2000), GetParam().pl2000);
+    // From every item to this one (itself again too); the run takes the last.
+    for (int before = 0; before < static_cast<int>(std::size(kExtras)); ++before) {
+        View().PickItem(Role(MainControl::ExtraLists), before);
+        View().PickItem(Role(MainControl::ExtraLists), GetParam().item);
+        EXPECT_EQ(ExtraPanelsShown(), GetParam().shown) << "after " << before;
+        EXPECT_EQ(Pl2000PanelsShown(), std::vector<bool>(3, GetParam().pl2000)) << "after " << before;
+        EXPECT_EQ(main->ListKindsChosen().Without(etrf::ListKind::Pl2000), GetParam().lists)
+            << "after " << before;
+        EXPECT_EQ(main->ListKindsChosen().Has(etrf::ListKind::Pl2000), GetParam().pl2000)
+            << "after " << before;
+    }
     Choose(MainControl::Input2000, MainControl::Output2005);
     View().Click(Role(MainControl::Run));
     const bool blh = GetParam().lists == etrf::ListKindSet{etrf::ListKind::Blh} ||
@@ -267,7 +336,10 @@ TEST_F(KoordexWindowTest, AListThatCannotBeWrittenStopsTheRunWithAnErrorMessage)
     View().Click(Role(MainControl::Run));
     ASSERT_EQ(frontEnd.dialogs.messages.size(), 1u);
     EXPECT_EQ(frontEnd.dialogs.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(frontEnd.dialogs.messages[0].caption, "KOORDEX");
     EXPECT_NE(frontEnd.dialogs.messages[0].text.find("OBLICZENIA PRZERWANE"), std::string::npos);
+    EXPECT_NE(frontEnd.dialogs.messages[0].text.find("XYZ_2005.1"), std::string::npos)
+        << frontEnd.dialogs.messages[0].text;
     EXPECT_EQ(View().Background(Role(MainControl::InputList1989)), colours::clInfoBk);
 }
 
@@ -280,9 +352,14 @@ TEST_P(KoordexPanelOpensItsList, EvenBeforeAnyRunMadeIt) {
     ASSERT_EQ(main->Program().Editors().Count(), 1u);
     EXPECT_EQ(main->Program().Editors().At(0).Caption(), folder / GetParam().name);
     EXPECT_EQ(main->Program().Editors().At(0).View().Text().Text(), " ");
-    // The run writes the additional lists in lower case: the panel reaches them.
+    EXPECT_FALSE(main->Program().Editors().At(0).Modified());
+    // A list whose name differs in every letter's case (as the run writes the BLH lists in
+    // lower case): the panel reaches it and the editor names it as it is stored.
     std::string stored(GetParam().name);
-    if (stored.rfind("BLH_", 0) == 0) stored.replace(0, 3, "blh");
+    for (char& c : stored) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        c = static_cast<char>(std::isupper(u) ? std::tolower(u) : std::toupper(u));
+    }
     folder.Put(stored, "list");
     View().Click(Role(GetParam().panel));
     EXPECT_EQ(main->Program().Editors().At(1).Caption(), folder / stored);
@@ -305,17 +382,35 @@ TEST_F(KoordexWindowTest, InfoOpensAHelpWindowPerClick) {
     EXPECT_TRUE(help.shown);
 }
 
-TEST_F(KoordexWindowTest, ClosingAsksTheEditorsFirst) {
+// Each way out asks about the editor's unsaved text: Cancel keeps the program, Yes saves the
+// list, No ends without writing it.
+class KoordexClosing : public KoordexWindowTest,
+                       public ::testing::WithParamInterface<MessageAnswer> {};
+
+TEST_P(KoordexClosing, AsksTheEditorsFirst) {
     View().Click(Role(MainControl::InputList1989));
     auto& editor = dynamic_cast<FakeEditorView&>(main->Program().Editors().At(0).View());
     editor.text.Type("1 3600000 1400000 5000000");
-    frontEnd.dialogs.answers = {MessageAnswer::Cancel, MessageAnswer::Yes};
+    frontEnd.dialogs.answers = {MessageAnswer::Cancel, GetParam()};
     View().Click(Role(MainControl::Exit));
     EXPECT_EQ(frontEnd.endProgramCalls, 0);
+    EXPECT_TRUE(editor.shown);
     View().PressClose();
     EXPECT_EQ(frontEnd.endProgramCalls, 1);
-    EXPECT_EQ(FileBytes(folder / "XYZ_1989"), "1 3600000 1400000 5000000 ");
+    EXPECT_EQ(frontEnd.dialogs.MessageTexts(),
+              (std::vector<std::string>{"Czy zapisać zmiany ?", "Czy zapisać zmiany ?"}));
+    if (GetParam() == MessageAnswer::Yes) {
+        EXPECT_EQ(FileBytes(folder / "XYZ_1989"), "1 3600000 1400000 5000000 ");
+    } else {
+        EXPECT_FALSE(Exists(folder / "XYZ_1989"));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, KoordexClosing,
+                         ::testing::Values(MessageAnswer::Yes, MessageAnswer::No),
+                         [](const auto& info) {
+                             return std::string(info.param == MessageAnswer::Yes ? "Yes" : "No");
+                         });
 
 }  // namespace
 }  // namespace ui::testing

@@ -5,7 +5,6 @@
 #include "win32/wide_text.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,27 +18,16 @@ TestSettings& Settings() {
     return settings;
 }
 
-ScratchFolder::ScratchFolder(std::string_view label) {
-    static std::atomic<int> made{0};
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    path_ = Narrow(temp) + "win32-front-" + std::to_string(GetCurrentProcessId()) + "-" +
-            std::to_string(++made) + "-" + std::string(label);
-    std::filesystem::create_directories(platform::FileSystemPath(path_));
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(platform::FileSystemPath(path_), ignored);
-}
+ScratchFolder::ScratchFolder(std::string_view label)
+    : folder_("win32-front-" + std::string(label) + "-") {}
 
 std::string ScratchFolder::File(std::string_view name) const {
-    return platform::JoinPath(path_, name);
+    return platform::JoinPath(Path(), name);
 }
 
 void ScratchFolder::CopyIn(const std::string& source) const {
     const std::filesystem::path from = platform::FileSystemPath(source);
-    std::filesystem::copy_file(from, platform::FileSystemPath(path_) / from.filename(),
+    std::filesystem::copy_file(from, platform::FileSystemPath(Path()) / from.filename(),
                                std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -94,7 +94,9 @@ ToolRun RunTool(const std::string& tool, const std::string& arguments, const std
     const std::string program = platform::JoinPath(Settings().tools, tool + ".exe");
     const std::string described = program + " " + arguments + " in " + folder;
     // What the tool prints goes to a file of its own, shown when the run fails; the tool
-    // needs no console then.
+    // needs no console then, and gets none (DETACHED_PROCESS, not CREATE_NO_WINDOW): the
+    // hidden console Wine makes for it outlives the tool for a while, holding the output
+    // file and the tool's folder open, and both scratch folders were left behind.
     const ScratchFolder capture("tool-output");
     const std::string outputPath = capture.File("output.txt");
     SECURITY_ATTRIBUTES inherited{};
@@ -117,7 +119,7 @@ ToolRun RunTool(const std::string& tool, const std::string& arguments, const std
     PROCESS_INFORMATION process{};
     const std::wstring directory = Widen(folder);
     const BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE,
-                                        CREATE_NO_WINDOW, nullptr, directory.c_str(), &startup,
+                                        DETACHED_PROCESS, nullptr, directory.c_str(), &startup,
                                         &process);
     const DWORD startError = GetLastError();
     CloseHandle(output);  // the tool has its own

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <system_error>
 
 #include <signal.h>
@@ -22,12 +21,14 @@ std::vector<std::string>& LiveFolders() {
     return folders;
 }
 
+// The memory file system when this process may write there; otherwise the kit's place.
 std::string BaseFolder() {
     std::error_code error;
     if (fs::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
-    const char* tmp = std::getenv("TMPDIR");
-    return tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
+    return "";
 }
+
+const std::string kPrefix = "lists-fuzz-";
 
 // libFuzzer ends a process without running static destructors: the folders of processes
 // that are gone are removed by the next one. The name carries the process id.
@@ -35,9 +36,8 @@ void RemoveFoldersOfEndedProcesses(const std::string& base) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(base, error)) {
         const std::string name = entry.path().filename().string();
-        const std::string prefix = "lists-fuzz-";
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
-        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (name.compare(0, kPrefix.size(), kPrefix) != 0) continue;
+        const long pid = std::strtol(name.c_str() + kPrefix.size(), nullptr, 10);
         if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
             std::error_code ignored;
             fs::remove_all(entry.path(), ignored);
@@ -47,28 +47,14 @@ void RemoveFoldersOfEndedProcesses(const std::string& base) {
 
 }  // namespace
 
-FuzzFolder::FuzzFolder() {
-    const std::string base = BaseFolder();
-    RemoveFoldersOfEndedProcesses(base);
-    std::string pattern = base + "/lists-fuzz-" + std::to_string(::getpid()) + "-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-    LiveFolders().push_back(path_);
-}
-
-FuzzFolder::~FuzzFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
+FuzzFolder::FuzzFolder()
+    : folder_(kPrefix + std::to_string(::getpid()) + "-", test_kit::Reach::Owner, BaseFolder()) {
+    RemoveFoldersOfEndedProcesses(fs::path(folder_.path()).parent_path().string());
+    LiveFolders().push_back(folder_.path());
 }
 
 void FuzzFolder::Clear() const {
-    for (const auto& entry : fs::directory_iterator(path_)) fs::remove_all(entry.path());
-}
-
-void FuzzFolder::Put(std::string_view name, std::string_view bytes) const {
-    std::ofstream out(*this / name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) throw std::runtime_error("cannot write " + (*this / name));
+    for (const auto& entry : fs::directory_iterator(path())) fs::remove_all(entry.path());
 }
 
 std::optional<std::string> FuzzFolder::Read(std::string_view name) const {
@@ -79,7 +65,9 @@ std::optional<std::string> FuzzFolder::Read(std::string_view name) const {
 
 std::vector<std::string> FuzzFolder::Names() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(path())) {
+        names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -128,36 +127,8 @@ bool CanRunAsNobody() {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-TempFolder::TempFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/robustness-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-    ::chmod(path_.c_str(), 0777);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    // Permissions a test took away are given back so that everything can be removed.
-    for (auto it = fs::recursive_directory_iterator(path_, fs::directory_options::skip_permission_denied, ignored);
-         it != fs::recursive_directory_iterator(); it.increment(ignored)) {
-        if (!it->is_symlink(ignored)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-    }
-    fs::remove_all(path_, ignored);
-}
-
-std::string TempFolder::operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
-
-void TempFolder::Put(std::string_view name, std::string_view bytes) const {
-    std::ofstream out(*this / name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) throw std::runtime_error("cannot write " + (*this / name));
-}
-
 std::string TempFolder::Read(std::string_view name) const {
-    std::ifstream in(*this / name, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + (*this / name));
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return test_kit::FileBytes(*this / name);
 }
 
 bool TempFolder::Has(std::string_view name) const {
@@ -165,6 +136,6 @@ bool TempFolder::Has(std::string_view name) const {
     return fs::exists(fs::symlink_status(*this / name, ignored));
 }
 
-std::vector<std::string> TempFolder::Snapshot() const { return test_kit::FolderSnapshot(path_); }
+std::vector<std::string> TempFolder::Snapshot() const { return test_kit::FolderSnapshot(path()); }
 
 }  // namespace robustness

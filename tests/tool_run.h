@@ -4,6 +4,7 @@
 // root, whom permission bits do not stop), and work folders to run them in.
 #include "test_kit/list_lines.h"
 #include "test_kit/model_bytes.h"
+#include "test_kit/scratch_folder.h"
 
 #include <cstddef>
 #include <string>
@@ -37,26 +38,17 @@ ToolResult RunTool(const std::string& tool, const std::vector<std::string>& argu
 // True when a child can run as an unprivileged user here (the tests run as root).
 bool CanRunAsNobody();
 
-// A fresh folder under the temporary folder, removed with everything in it. Open to
-// everyone, so that a tool run as Nobody reaches what the test lets it reach.
-class TempFolder {
+// The kit's scratch folder, open to everyone, so that a tool run as Nobody reaches what the
+// test lets it reach; with what the tool tests look at in it.
+class TempFolder : public test_kit::ScratchFolder {
 public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+    TempFolder() : ScratchFolder("robustness-", test_kit::Reach::Everyone) {}
 
-    const std::string& path() const { return path_; }
-    std::string operator/(std::string_view name) const;
-    void Put(std::string_view name, std::string_view bytes) const;
     std::string Read(std::string_view name) const;  // throws when it cannot be read
     bool Has(std::string_view name) const;          // any entry, a dangling symlink too
     // Every entry with its content ("<folder>", "<link to ...>", "<pipe>", "<socket>",
     // "<device>" for the others, which are never opened), to show that nothing changed.
     std::vector<std::string> Snapshot() const;
-
-private:
-    std::string path_;
 };
 
 // The lines of a written list; fails the test when a line does not end with CR LF.

@@ -4,6 +4,7 @@
 // into an image of the same size (on Windows by GDI into a memory bitmap); also a hit-test over all
 // points. Prints milliseconds per drawing (best of several). Not a test.
 //   map-bench [POINTS]
+#include "test_kit/scratch_folder.h"
 #include "ui/map/map_drawing.h"
 #include "ui/map/map_hit_test.h"
 #include "ui/map/run_outcomes.h"
@@ -25,8 +26,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -52,11 +51,11 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
 #endif
     const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("map-bench-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder);
+    ui::map::MapContent content;
+    double readMs = 0;
     {
-        std::ofstream list(folder / "bl", std::ios::binary);
+        const test_kit::ScratchFolder folder("map-bench-");
+        std::string list;
         std::mt19937 random(2024);
         std::uniform_real_distribution<double> b(49.0, 54.8), l(14.1, 24.1);
         for (int i = 0; i < count; ++i) {
@@ -68,14 +67,13 @@ int main(int argc, char** argv) {
             std::snprintf(line, sizeof line, "P%06d %d %d %.5f %d %d %.5f\r\n", i, bdeg, bmin,
                           ((bd - bdeg) * 60 - bmin) * 60, ldeg, lmin,
                           ((ld - ldeg) * 60 - lmin) * 60);
-            list << line;
+            list += line;
         }
+        folder.Put("bl", list);
+        readMs = BestMilliseconds(1, [&] {
+            content = ui::quasimod::ReadQuasimodMap(folder.path(), ui::map::RunOutcomes{});
+        });
     }
-    ui::map::MapContent content;
-    const double readMs = BestMilliseconds(1, [&] {
-        content = ui::quasimod::ReadQuasimodMap(folder.string(), ui::map::RunOutcomes{});
-    });
-    std::filesystem::remove_all(folder);
     std::printf("points read: %zu in %.1f ms\n", content.points.size(), readMs);
 
     constexpr int kWidth = ui::map::kMapStartWidthPx, kHeight = ui::map::kMapStartHeightPx;

@@ -23,19 +23,13 @@ namespace fs = std::filesystem;
 inline const fs::path kFixtures = ETRF_FIXTURES_DIR;
 inline const fs::path kSamples = fs::path(ETRF_FIXTURES_DIR) / ".." / ".." / ".." / "samples" / "etrf";
 
-// A fresh folder under the temporary folder, removed with everything in it.
+// The kit's scratch folder, as a std::filesystem path, with what the run's tests do in it.
 class WorkFolder {
 public:
-    WorkFolder() : path_(test_kit::NewScratchFolder("etrf-test-")) {}
-    ~WorkFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
+    WorkFolder() : folder_("etrf-test-"), path_(test_kit::FileSystemPath(folder_.path())) {}
 
     const fs::path& path() const { return path_; }
-    std::string str() const { return path_.string(); }
+    std::string str() const { return folder_.path(); }
     fs::path operator/(const std::string& name) const { return path_ / name; }
 
     void Write(const std::string& name, const std::string& bytes) const {
@@ -63,7 +57,8 @@ public:
     }
 
 private:
-    fs::path path_;
+    test_kit::ScratchFolder folder_;
+    fs::path path_;  // folder_'s
 };
 
 inline std::string ReadFile(const fs::path& path) {

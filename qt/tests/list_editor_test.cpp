@@ -467,7 +467,7 @@ private slots:
 
     void longPathsAreNeverCut() {
         // Deeper than 255 bytes, yet a path the system opens: the very file is edited.
-        QString folder = fx->folder.FilePath("");
+        QString folder = fx->folder.FilePath("") + "/";  // inside the work folder, not beside it
         while (folder.size() < 300) folder += QString(40, QChar('d')) + "/";
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + "bl";

@@ -27,7 +27,6 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -81,16 +80,16 @@ class SystemDialogsTest : public QObject {
     // The front-end loads Qt's Polish translations, as the programs do.
     std::unique_ptr<qt_tests::RealFrontEnd> front_;
     ui::Dialogs* dialogs_ = nullptr;
-    QTemporaryDir settings_;
+    WorkFolder settings_;
 
 private slots:
     void initTestCase() {
         // Qt's file dialogs keep their history and last folder in the user's settings; a
         // private place per run keeps earlier runs' (deleted) folders out of these tests
         // and the user's settings untouched.
-        QVERIFY(settings_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+        const QString settings = qtui::PathToQString(settings_.Path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
         front_ = std::make_unique<qt_tests::RealFrontEnd>();
         dialogs_ = &front_->frontEnd.SystemDialogs();
     }

@@ -16,15 +16,19 @@
 #include <QPrinter>
 #include <QtTest>
 
+#include <exception>
+
 namespace qt_tests {
 
-WorkFolder::WorkFolder() {
-    if (!dir_.isValid()) qFatal("no temporary folder");
+WorkFolder::WorkFolder() try
+    : folder_("qt-work-"), path_(qtui::PathToQString(folder_.path())) {
+} catch (const std::exception& error) {
+    qFatal("no work folder: %s", error.what());
 }
 
-std::string WorkFolder::Path() const { return qtui::PathFromQString(dir_.path()); }
+std::string WorkFolder::Path() const { return folder_.path(); }
 
-QString WorkFolder::FilePath(const QString& name) const { return dir_.filePath(name); }
+QString WorkFolder::FilePath(const QString& name) const { return QDir(path_).filePath(name); }
 
 std::string WorkFolder::PathOf(const QString& name) const {
     return qtui::PathFromQString(FilePath(name));
@@ -55,11 +59,11 @@ void WorkFolder::CopyFrom(const QString& folder, const QStringList& names) const
 }
 
 void WorkFolder::MakeFolder(const QString& name) const {
-    if (!QDir(dir_.path()).mkdir(name)) qFatal("cannot make the folder %s", qPrintable(name));
+    if (!QDir(path_).mkdir(name)) qFatal("cannot make the folder %s", qPrintable(name));
 }
 
 QStringList WorkFolder::Entries() const {
-    return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+    return QDir(path_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                                        QDir::Name);
 }
 

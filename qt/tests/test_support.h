@@ -4,6 +4,7 @@
 // a person at the real message boxes, and the user's clicks and picks on found widgets.
 #include "qt/front_end.h"
 #include "qt/system_dialogs.h"
+#include "test_kit/scratch_folder.h"
 #include "test_kit/scripted_dialogs.h"
 #include "ui/dialogs.h"
 
@@ -11,7 +12,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <deque>
@@ -26,7 +26,8 @@ class QWidget;
 
 namespace qt_tests {
 
-// A fresh, empty folder, removed with the object.
+// A fresh, empty folder, removed with the object (the kit's scratch folder, with Qt's
+// strings); one that cannot be made stops the test program, saying why.
 class WorkFolder {
 public:
     WorkFolder();
@@ -44,7 +45,8 @@ public:
     QStringList Entries() const;
 
 private:
-    QTemporaryDir dir_;
+    test_kit::ScratchFolder folder_;
+    QString path_;  // folder_'s path
 };
 
 // Lines of a list: split at CR LF, without the empty piece after the last line end.

@@ -5,7 +5,6 @@
 #include "win32/wide_text.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,27 +18,16 @@ TestSettings& Settings() {
     return settings;
 }
 
-ScratchFolder::ScratchFolder(std::string_view label) {
-    static std::atomic<int> made{0};
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    path_ = Narrow(temp) + "win32-front-" + std::to_string(GetCurrentProcessId()) + "-" +
-            std::to_string(++made) + "-" + std::string(label);
-    std::filesystem::create_directories(platform::FileSystemPath(path_));
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(platform::FileSystemPath(path_), ignored);
-}
+ScratchFolder::ScratchFolder(std::string_view label)
+    : folder_("win32-front-" + std::string(label) + "-") {}
 
 std::string ScratchFolder::File(std::string_view name) const {
-    return platform::JoinPath(path_, name);
+    return platform::JoinPath(Path(), name);
 }
 
 void ScratchFolder::CopyIn(const std::string& source) const {
     const std::filesystem::path from = platform::FileSystemPath(source);
-    std::filesystem::copy_file(from, platform::FileSystemPath(path_) / from.filename(),
+    std::filesystem::copy_file(from, platform::FileSystemPath(Path()) / from.filename(),
                                std::filesystem::copy_options::overwrite_existing);
 }
 
@@ -106,7 +94,9 @@ ToolRun RunTool(const std::string& tool, const std::string& arguments, const std
     const std::string program = platform::JoinPath(Settings().tools, tool + ".exe");
     const std::string described = program + " " + arguments + " in " + folder;
     // What the tool prints goes to a file of its own, shown when the run fails; the tool
-    // needs no console then.
+    // needs no console then, and gets none (DETACHED_PROCESS, not CREATE_NO_WINDOW): the
+    // hidden console Wine makes for it outlives the tool for a while, holding the output
+    // file and the tool's folder open, and both scratch folders were left behind.
     const ScratchFolder capture("tool-output");
     const std::string outputPath = capture.File("output.txt");
     SECURITY_ATTRIBUTES inherited{};
@@ -129,7 +119,7 @@ ToolRun RunTool(const std::string& tool, const std::string& arguments, const std
     PROCESS_INFORMATION process{};
     const std::wstring directory = Widen(folder);
     const BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE,
-                                        CREATE_NO_WINDOW, nullptr, directory.c_str(), &startup,
+                                        DETACHED_PROCESS, nullptr, directory.c_str(), &startup,
                                         &process);
     const DWORD startError = GetLastError();
     CloseHandle(output);  // the tool has its own

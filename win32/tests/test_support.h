@@ -2,6 +2,7 @@
 // What the tests of the Windows front-end share: the paths given on the command line,
 // scratch work folders, files as bytes, the batch tools as processes, the windows behind
 // the views, and a fixture that owns a front-end and answers its dialogs.
+#include "test_kit/scratch_folder.h"
 #include "ui/views.h"
 #include "win32/editor_view.h"
 #include "win32/form_view.h"
@@ -27,21 +28,19 @@ struct TestSettings {
 };
 TestSettings& Settings();
 
-// A new empty folder of its own, removed with everything in it at the end.
+// A new empty folder of its own (the kit's scratch folder, named after `label`), removed
+// with everything in it at the end.
 class ScratchFolder {
 public:
     explicit ScratchFolder(std::string_view label);
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return folder_.path(); }
     std::string File(std::string_view name) const;
     // Copies `source` (a file) in under its own name.
     void CopyIn(const std::string& source) const;
 
 private:
-    std::string path_;
+    test_kit::ScratchFolder folder_;
 };
 
 std::string ReadBytes(const std::string& path);

@@ -1,8 +1,8 @@
 #pragma once
 // A fresh folder for one test (or one fuzzer process, one benchmark), removed afterwards with
 // everything in it, with helpers to put fixture bytes in it and read a written file back.
-// Header-only and standard library only, without GoogleTest: the fuzz targets and the
-// benchmarks take it too (CMake target test_kit_folder).
+// Header-only over the file layer, without GoogleTest: the fuzz targets and the benchmarks
+// take it too (CMake target test_kit_folder).
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include "platform/file_system.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -33,23 +35,9 @@ inline constexpr char kSeparator = '/';
 // test there runs as another user).
 enum class Reach { Owner, Everyone };
 
-// A path in the file layer's bytes as std::filesystem takes it, and back: UTF-8 on Windows,
-// where MinGW's library would read a narrow string in the C library's code page.
-inline std::filesystem::path FileSystemPath(const std::string& path) {
-#ifdef _WIN32
-    return std::filesystem::path(std::u8string(path.begin(), path.end()));
-#else
-    return std::filesystem::path(path);
-#endif
-}
-inline std::string PathBytes(const std::filesystem::path& path) {
-#ifdef _WIN32
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-#else
-    return path.string();
-#endif
-}
+// Paths in the file layer's bytes, as std::filesystem takes them and back.
+using platform::FileSystemPath;
+inline std::string PathBytes(const std::filesystem::path& path) { return platform::PathText(path); }
 
 // Makes a new empty folder named `prefix` + a unique ending in `under` (empty: the system's
 // temporary folder, $TMPDIR or /tmp on POSIX) and returns its path without a trailing

@@ -411,6 +411,8 @@ void CheckPlaneLine(const std::string& line, std::string_view name, const Expect
     FUZZ_CHECK(!blhDefect, where + ": the BLH list has the defect line");
     // Where the point is: the BLH list's angles, else the reference's, moved by the frames.
     long double B, L, edge;
+    // A plane input's B, L from the reference inverse carry its series' error, metres.
+    long double inverseError = 0.0L;
     if (angles) {
         B = angles->B;
         L = angles->L;
@@ -419,7 +421,11 @@ void CheckPlaneLine(const std::string& line, std::string_view name, const Expect
         B = e.B;
         L = std::fmod(e.L, 1296000.0L);
         if (L < 0) L += 1296000.0L;
-        edge = 1e-4L + FrameShift(run, 6400000.0L) / 30.0L;
+        if (e.plane) {
+            inverseError = fuzz::ReferenceSeriesError(
+                run.form.form == Form::Puw1992 ? fuzz::PlaneSystemRef::Puw1992 : fuzz::PlaneSystemRef::Pl2000, e.L);
+        }
+        edge = 1e-4L + (FrameShift(run, 6400000.0L) + 2 * inverseError) / 30.0L;
     } else {
         return;  // nothing to hold the line against but its shape, checked with the text
     }
@@ -470,7 +476,7 @@ void CheckPlaneLine(const std::string& line, std::string_view name, const Expect
     const fuzz::Puw1992Ref ref = fuzz::ReferenceGaussKruger(B, L, zoneRef);
     const long double series = pl2000 ? 2e-4L : Puw1992SeriesError(L);
     // The written angles' rounding, or the frames' shift when the reference's are used.
-    const long double position = angles ? 5e-5L : FrameShift(run, 6400000.0L) + 1e-3L;
+    const long double position = angles ? 5e-5L : FrameShift(run, 6400000.0L) + 1e-3L + 2 * inverseError;
     const long double rounding = 0.5L * std::pow(10.0L, -run.decimals);
     FUZZ_CHECK(std::fabs(*xv - ref.x) <= series + position + rounding &&
                    std::fabs(*yv - ref.y) <= series + position + rounding,

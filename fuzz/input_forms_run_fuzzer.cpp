@@ -156,7 +156,7 @@ void Place(Expected& e, long double B, long double L, long double H) {
         return;
     }
     if (std::fabs(B) >= 324000.0L * (1 - 1e-15L)) e.defect = true;  // rounding at the pole
-    // The radius does not depend on L; beyond 2^62 radians of L the sine is not reduced.
+    // The radius does not depend on L.
     const fuzz::CartesianRef at = fuzz::ReferenceCartesian(B, 0.0L, H);
     const long double squares = at.X * at.X + at.Z * at.Z;
     if (!std::isfinite(at.X) || !std::isfinite(at.Z) || !std::isfinite(squares)) {
@@ -169,6 +169,8 @@ void Place(Expected& e, long double B, long double L, long double H) {
     if (radius > 1000000.0L * (1 + 1e-12L)) e.point = true;
     else if (radius >= 1000000.0L * (1 - 1e-12L)) e.point = e.defect = true;
     else e.defect = true;
+    // An absurd L (the x87 sine reduces its argument only below 2^63 radians) or H near the
+    // end of the range may fail on the way: either is fair.
     if (std::fabs(L) > 1e17L || std::fabs(H) > 1e4000L) e.defect = true;
     e.known = e.point && std::fabs(L) < 1e12L;
     e.B = B;

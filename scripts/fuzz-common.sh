@@ -1,6 +1,7 @@
 # Shared by fuzz-short.sh and fuzz-campaign.sh (sourced, not run): installs what the fuzz
 # build needs, builds the targets with clang, runs one target and reports its figures.
-fuzz_targets=(list_fields list_io transformation_run height_run)
+fuzz_targets=(list_fields list_io transformation_run height_run input_forms_run
+  height_positions_run)
 
 source scripts/packages.sh
 fuzz_install_packages() {

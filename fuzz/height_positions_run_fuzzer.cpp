@@ -1,0 +1,508 @@
+// A whole run of all five height tasks on fuzzed lists bl, blh_e, blh_n, blh_n86 and blh_n07,
+// with the position columns the input's first byte chooses (B, L in degrees, minutes and
+// seconds; PL-2000 x, y; PUW 1992 x, y) and either datum. Both models are synthetic with
+// values known at every point: the quasi-geoid a linear function of B and L, the model of
+// height differences another one with a block of nodes without a value. Every input line
+// that is not skipped gives exactly one line: the bad-record line with the whole input line,
+// the refused-position line, the outside line, or a record line whose position is the one
+// read and whose height is the expected one, for plane positions at the B, L of the
+// reference's own inverse series. The run completes, replaces only the result lists of the
+// tasks it carries out and leaves no descriptor open.
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_folder.h"
+#include "fuzz/reference_geodesy.h"
+#include "fuzz/reference_text.h"
+#include "geoid/height_run.h"
+#include "geoid/model_grid.h"
+#include "platform/run_events.h"
+
+namespace {
+
+using fuzz::Printable;
+using geodesy::ReferenceFrame;
+
+constexpr std::string_view kEndMessage = " koniec obliczeń ";
+const std::string kUnclearCommaPrefix = "*** przecinek niejasny (dziesi\xEAtny czy separator p\xF3l): ";
+constexpr std::string_view kStale = "stale\r\n";
+
+enum class Value { Anomaly, HeightMinusN, HeightPlusN, HeightPlusD, HeightMinusD };
+
+struct TaskNames {
+    const char* input;
+    const char* inputOtherCase;
+    const char* result;
+    const char* staleResult;  // an existing result list in another letter case
+    std::string_view badPrefix;
+    Value value;
+    bool readsHeight;
+    int valueWidth;
+};
+constexpr std::string_view kBadWithE = "*** B\xB3\xEA" "dny rekord: ";
+constexpr std::string_view kBad = "*** B\xB3" "edny rekord: ";
+const TaskNames kTasks[5] = {
+    {"bl", "BL", "bln", "BLN", kBadWithE, Value::Anomaly, false, 7},
+    {"blh_e", "Blh_E", "blh_n.1", "BLH_n.1", kBad, Value::HeightMinusN, true, 8},
+    {"blh_n", "BLH_n", "blh_e.1", "BLH_e.1", kBad, Value::HeightPlusN, true, 8},
+    {"blh_n86", "BLH_N86", "blh_n07.1", "Blh_N07.1", kBad, Value::HeightPlusD, true, 8},
+    {"blh_n07", "Blh_n07", "blh_n86.1", "BLH_N86.1", kBad, Value::HeightMinusD, true, 8},
+};
+
+struct DatumNames {
+    geoid::HeightDatum datum;
+    std::string_view normalHeightLabel;  // task 2's, after the value and a blank
+};
+constexpr DatumNames kDatums[2] = {{geoid::HeightDatum::Kronstadt86, " KRONSTADT-86 z "},
+                                   {geoid::HeightDatum::Evrf2007, " EVRF2007     z "}};
+
+enum class Position { Geodetic, Pl2000, Puw1992 };
+
+// The quasi-geoid: node (r, c) holds 3000000 + 100 r + 50 c units of 0.00001 m, a plane that
+// bilinear interpolation and the border band's linear extrapolation reproduce exactly.
+long double ModelAnomaly(long double u, long double v) { return (3000000.0L + 100.0L * u + 50.0L * v) * 1e-5L; }
+// The model of height differences: -150000 + 40 r - 30 c units, no value on the nodes of
+// rows 300..309 and columns 600..609 (51.00..51.09 N, 19.00..19.09 E).
+long double ModelDifference(long double u, long double v) { return (-150000.0L + 40.0L * u - 30.0L * v) * 1e-5L; }
+constexpr int kHoleRows[2] = {300, 309}, kHoleColumns[2] = {600, 609};
+
+std::string ModelBytes(bool differences) {
+    std::string bytes(geoid::kModelFileBytes, '\0');
+    for (std::size_t k = 0; k < geoid::kModelValueCount; ++k) {
+        const int r = static_cast<int>(k / geoid::kModelColumns), c = static_cast<int>(k % geoid::kModelColumns);
+        std::int32_t value = 3000000 + 100 * r + 50 * c;
+        if (differences) {
+            const bool hole = r >= kHoleRows[0] && r <= kHoleRows[1] && c >= kHoleColumns[0] && c <= kHoleColumns[1];
+            value = hole ? INT32_MIN : -150000 + 40 * r - 30 * c;
+        }
+        const std::uint32_t bits = static_cast<std::uint32_t>(value);
+        for (int b = 0; b < 4; ++b) bytes[4 * k + static_cast<std::size_t>(b)] = static_cast<char>(bits >> (8 * b));
+    }
+    return bytes;
+}
+
+const fuzz::FuzzFolder& ModelFolder() {
+    static const fuzz::FuzzFolder folder;
+    static const bool written = [] {
+        folder.Put("quasi_geoid.bin", ModelBytes(false));
+        folder.Put("differences.bin", ModelBytes(true));
+        return true;
+    }();
+    (void)written;
+    return folder;
+}
+
+const fuzz::FuzzFolder& WorkFolder() {
+    static const fuzz::FuzzFolder folder;
+    return folder;
+}
+
+geoid::ModelGrid& Grid(int which) {
+    static const std::unique_ptr<geoid::ModelGrid> grids[2] = {std::make_unique<geoid::ModelGrid>(),
+                                                               std::make_unique<geoid::ModelGrid>()};
+    return *grids[which];
+}
+
+class Events final : public geoid::HeightRunEvents {
+public:
+    bool ObservesRecords() const override { return true; }
+    void Record(const platform::RecordEvent& record) override {
+        FUZZ_CHECK(record.list >= 0 && record.list < 5, "a record of no task");
+        outcomes[record.list].push_back(record.outcome);
+    }
+    void Show(const geoid::HeightRunMessage& message) override {
+        FUZZ_CHECK(geoid::ShownAs(message) != geoid::MessageKind::Failure,
+                   "the run reported a failure: " + geoid::MessageText(message));
+        messages.push_back(geoid::MessageText(message));
+    }
+    std::vector<std::string> messages;
+    std::vector<platform::RecordOutcome> outcomes[5];
+};
+
+std::vector<std::string> WrittenLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    while (begin < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", begin);
+        FUZZ_CHECK(end != std::string::npos, "a result list's last line has no CR LF");
+        lines.push_back(bytes.substr(begin, end - begin));
+        begin = end + 2;
+    }
+    return lines;
+}
+
+struct FieldReading {
+    bool good = false;
+    bool either = false;  // a huge mantissa's 80-bit accumulation may decide either way
+    long double value = 0;
+    bool exact = false;   // correctly rounded, so its text can be predicted
+};
+
+FieldReading ReadInteger(const std::vector<std::string_view>& fields, std::size_t n) {
+    FieldReading r;
+    if (n > fields.size()) return r;
+    if (const auto value = fuzz::ReferenceInteger(fields[n - 1])) {
+        r.good = r.exact = true;
+        r.value = *value;
+    }
+    return r;
+}
+
+FieldReading ReadReal(const std::vector<std::string_view>& fields, std::size_t n) {
+    FieldReading r;
+    if (n > fields.size()) return r;
+    const fuzz::ReferenceReal real = fuzz::ReferenceRealOf(fields[n - 1]);
+    using Kind = fuzz::ReferenceReal::Kind;
+    r.exact = real.significantDigits <= 19;
+    if (real.kind == Kind::Value) {
+        r.good = true;
+        r.value = real.value;
+        r.either = real.significantDigits > 4000;
+    } else if (real.kind == Kind::Overflow) {
+        r.either = !r.exact;
+    }
+    return r;
+}
+
+// Which cells the model grid may take for u, v within `margin` (rows and columns clamped to
+// the grid's cells): whether all of them, or none, touch the block without values.
+struct HoleContact {
+    bool all = true, any = false;
+};
+HoleContact TouchesHole(long double u, long double v, long double margin) {
+    HoleContact contact;
+    for (const long double du : {-margin, margin}) {
+        for (const long double dv : {-margin, margin}) {
+            const long double cu = std::fmin(std::fmax(std::floor(u + du), 0.0L), 799.0L);
+            const long double cv = std::fmin(std::fmax(std::floor(v + dv), 0.0L), 1199.0L);
+            const bool touches = cu + 1 >= kHoleRows[0] && cu <= kHoleRows[1] && cv + 1 >= kHoleColumns[0] &&
+                                 cv <= kHoleColumns[1];
+            contact.all = contact.all && touches;
+            contact.any = contact.any || touches;
+        }
+    }
+    return contact;
+}
+
+struct Context {
+    int task;  // 1..5
+    const TaskNames& names;
+    Position position;
+    ReferenceFrame frame;
+    std::string_view frameLabel;
+    const DatumNames& datum;
+};
+
+// The text after the value: task 2 names the datum, tasks 4 and 5 both datums instead of
+// the frame.
+std::string AfterValue(const Context& c) {
+    switch (c.names.value) {
+        case Value::HeightMinusN: return " " + std::string(c.datum.normalHeightLabel) + std::string(c.frameLabel);
+        case Value::HeightPlusD: return "  PL-EVRF2007-NH z KRONSTADT-86";
+        case Value::HeightMinusD: return "  KRONSTADT-86 z PL-EVRF2007-NH";
+        default: return " " + std::string(c.frameLabel);
+    }
+}
+
+// The field as the line holds it (a decimal comma kept), from its reading in `storage`.
+std::string_view AsWritten(std::string_view field, const std::string& input, const std::string& storage,
+                           bool decimal) {
+    if (!decimal) return field;
+    return std::string_view(input).substr(static_cast<std::size_t>(field.data() - storage.data()), field.size());
+}
+
+void CheckLine(const std::string& line, const std::string& input, const fuzz::ReferenceLineFields& read,
+               const std::string& storage, const Context& c) {
+    const std::vector<std::string_view>& fields = read.fields;
+    const std::string name(read.name.substr(0, 16));
+    const std::string where = "task " + std::to_string(c.task) + " line [" + Printable(line) + "] for input [" +
+                              Printable(input) + "]";
+    const std::string badLine = std::string(c.names.badPrefix) + input;
+    const std::string outsideLine = name + " *** punkt poza obszarem dopuszczalnym (" + std::to_string(c.task) + ")";
+    const bool plane = c.position != Position::Geodetic;
+
+    // The position read, in seconds of arc, or why there is none.
+    bool bad = false, either = false;
+    long double B = 0, L = 0, height = 0;
+    long double edge = 1e-9L;  // of u, v: where the model's bounds may round either way
+    FieldReading dms[8];
+    std::optional<fuzz::PlanePositionRef> planePosition;
+    if (!plane) {
+        const std::size_t order[6] = {2, 3, 4, 5, 6, 7};
+        for (std::size_t n : order) {
+            dms[n] = (n == 4 || n == 7) ? ReadReal(fields, n) : ReadInteger(fields, n);
+            either = either || dms[n].either;
+            if (!dms[n].good) {
+                bad = true;
+                break;
+            }
+        }
+        if (!bad && c.names.readsHeight) {
+            const FieldReading h = ReadReal(fields, 8);
+            either = either || h.either;
+            bad = !h.good;
+            height = h.value;
+        }
+        if (!bad) {
+            const auto bracket = [&](long double d, long double m) {
+                const std::int64_t ds = static_cast<std::int64_t>(d) * 3600, ms = static_cast<std::int64_t>(m) * 60;
+                const auto fits = [](std::int64_t x) { return x >= INT32_MIN && x <= INT32_MAX; };
+                if (!fits(ds) || !fits(ms) || !fits(ds + ms)) bad = true;
+                return static_cast<long double>(ds + ms);
+            };
+            B = bracket(dms[2].value, dms[3].value) + dms[4].value;
+            L = bracket(dms[5].value, dms[6].value) + dms[7].value;
+        }
+    } else {
+        // x and y echoed as the line holds them: more than 32 bytes is no coordinate.
+        const bool fitting = fields.size() >= 3 && fields[1].size() <= 32 && fields[2].size() <= 32;
+        const FieldReading x = fitting ? ReadReal(fields, 2) : FieldReading{};
+        const FieldReading y = fitting ? ReadReal(fields, 3) : FieldReading{};
+        either = x.either || y.either;
+        bad = !x.good || !y.good;
+        if (!bad) {
+            planePosition = fuzz::ReferencePlanePosition(
+                c.position == Position::Puw1992 ? fuzz::PlaneSystemRef::Puw1992 : fuzz::PlaneSystemRef::Pl2000,
+                x.value, y.value);
+        }
+        if (!bad && c.names.readsHeight) {
+            const FieldReading h = ReadReal(fields, 4);
+            either = either || h.either;
+            bad = !h.good;
+            height = h.value;
+        }
+        if (!bad && planePosition->zoneEdge) return;  // a zone's first digit at its edge: anything is fair
+        if (!bad && planePosition->at) {
+            B = planePosition->at->B;
+            L = planePosition->at->L;
+            edge = 2e-4L;  // 0.2 m: the series at the range's corners
+        }
+    }
+    if (bad) {
+        FUZZ_CHECK(line == badLine || either, where + ": a bad record did not get the bad-record line");
+        return;
+    }
+    if (line == badLine) {
+        FUZZ_CHECK(either, where + ": a good record got the bad-record line");
+        return;
+    }
+    if (plane) {
+        const fuzz::PlanePositionRef& p = *planePosition;
+        const std::string task = "(" + std::to_string(c.task) + ")";
+        if (p.noZone) {
+            FUZZ_CHECK(line == name + " *** y nie wskazuje strefy PL-2000 " + task,
+                       where + ": a y of no zone was not refused");
+            return;
+        }
+        if (line == name + " *** x, y poza obszarem uk\xB3" "adu " + task) {
+            FUZZ_CHECK(p.outside, where + ": a position inside the system's area was refused");
+            return;
+        }
+        FUZZ_CHECK(p.inside, where + ": a position outside the system's area was not refused");
+        if (!p.at) {
+            // Beyond the reference series' reach: only the line's shape is checked.
+            FUZZ_CHECK(line == outsideLine || line.compare(0, 16, fuzz::RightAligned(name, 16)) == 0,
+                       where + ": name");
+            return;
+        }
+    }
+
+    const long double u = (B / 3600.0L - 48.0L) * 100.0L, v = (L / 3600.0L - 13.0L) * 100.0L;
+    bool inside = u > -1 + edge && u < 801 - edge && v > -1 + edge && v < 1201 - edge;
+    bool outside = !(u > -1 - edge && u < 801 + edge && v > -1 - edge && v < 1201 + edge);
+    const bool differences = c.names.value == Value::HeightPlusD || c.names.value == Value::HeightMinusD;
+    if (differences && !outside) {
+        const HoleContact hole = TouchesHole(u, v, edge + 1e-12L);
+        if (hole.any) inside = false;
+        if (hole.all) outside = true;
+    }
+    if (line == outsideLine) {
+        FUZZ_CHECK(!inside, where + ": a point inside the model was called outside");
+        return;
+    }
+    FUZZ_CHECK(!outside, where + ": a point outside the model got a result line");
+
+    fuzz::LineCursor cursor(line);
+    FUZZ_CHECK(cursor.Literal(fuzz::RightAligned(name, 16)), where + ": name");
+    if (plane) {
+        const bool decimal = read.commas == fuzz::ReferenceCommas::Decimal;
+        for (std::size_t n = 2; n <= 3; ++n) {
+            FUZZ_CHECK(cursor.Literal(" "), where + ": blank before field " + std::to_string(n));
+            const auto token = cursor.Aligned(11);
+            FUZZ_CHECK(token && *token == AsWritten(fields[n - 1], input, storage, decimal),
+                       where + ": field " + std::to_string(n) + " is not echoed as given");
+        }
+    } else {
+        for (std::size_t n = 2; n <= 7; ++n) {
+            FUZZ_CHECK(cursor.Literal(" "), where + ": blank before field " + std::to_string(n));
+            const bool seconds = n == 4 || n == 7;
+            const auto token = cursor.Aligned(seconds ? 8 : 2);
+            FUZZ_CHECK(token, where + ": field " + std::to_string(n) + " not in its columns");
+            if (!seconds) {
+                FUZZ_CHECK(*token == std::to_string(static_cast<std::int32_t>(dms[n].value)),
+                           where + ": field " + std::to_string(n) + " is not the one read");
+                continue;
+            }
+            FUZZ_CHECK(fuzz::WrittenNumber(*token, 5), where + ": seconds are not a number");
+            if (dms[n].exact) {
+                FUZZ_CHECK(fuzz::ReferenceFixed(dms[n].value, 8, 5) == fuzz::RightAligned(*token, 8),
+                           where + ": seconds not written as read");
+            }
+        }
+    }
+    FUZZ_CHECK(cursor.Literal(" "), where + ": blank before the height");
+    const auto token = cursor.Aligned(c.names.valueWidth);
+    FUZZ_CHECK(token, where + ": height not in its columns");
+    const auto written = fuzz::WrittenNumber(*token, 3);
+    FUZZ_CHECK(written, where + ": height [" + std::string(*token) + "] is not a number");
+    FUZZ_CHECK(cursor.Literal(AfterValue(c)) && cursor.AtEnd(), where + ": the text after the height");
+
+    long double expected = 0;
+    switch (c.names.value) {
+        case Value::Anomaly: expected = ModelAnomaly(u, v); break;
+        case Value::HeightMinusN: expected = height - ModelAnomaly(u, v); break;
+        case Value::HeightPlusN: expected = height + ModelAnomaly(u, v); break;
+        case Value::HeightPlusD: expected = height + ModelDifference(u, v); break;
+        case Value::HeightMinusD: expected = height - ModelDifference(u, v); break;
+    }
+    // The quasi-geoid's frame step moves N by centimetres; the differences take none. A plane
+    // position's B, L carry the series' error (under a metre: 1e-6 m in the model).
+    long double tolerance = 0.0005L * (1 + 1e-9L) + std::fabs(expected) * 1e-17L +
+                            (differences || c.frame == ReferenceFrame::Etrf2000 ? 1e-9L : 0.15L) +
+                            (plane ? 1e-5L : 0.0L);
+    if (std::fabs(expected) > 1e35L) tolerance = std::fabs(expected) * 1e-3L;
+    FUZZ_CHECK(std::fabs(*written - expected) <= tolerance,
+               where + ": height differs from the expected " + std::to_string(static_cast<double>(expected)));
+}
+
+// What a result line says of its record: a refused position is a bad record, as the run
+// tells it.
+platform::RecordOutcome OutcomeOfLine(const std::string& line, const TaskNames& task, int number) {
+    if (line.compare(0, task.badPrefix.size(), task.badPrefix) == 0) return platform::RecordOutcome::BadRecord;
+    if (line.compare(0, kUnclearCommaPrefix.size(), kUnclearCommaPrefix) == 0) return platform::RecordOutcome::BadRecord;
+    const auto endsWith = [&line](const std::string& tail) {
+        return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    const std::string taskNumber = "(" + std::to_string(number) + ")";
+    if (endsWith(" *** punkt poza obszarem dopuszczalnym " + taskNumber)) return platform::RecordOutcome::Outside;
+    if (endsWith(" *** y nie wskazuje strefy PL-2000 " + taskNumber) || endsWith(" *** x, y poza obszarem uk\xB3" "adu " + taskNumber)) {
+        return platform::RecordOutcome::BadRecord;
+    }
+    return platform::RecordOutcome::Computed;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::FloatingPointUnitWatch watch;
+    if (size < 6) return 0;
+    static const ReferenceFrame kFrames[3] = {ReferenceFrame::Etrf89, ReferenceFrame::Etrf2005,
+                                              ReferenceFrame::Etrf2000};
+    static const std::string_view kLabels[3] = {" ETRF-89(PL)", " ETRF-2005 ep.2008.13", " ETRF-2000 ep.2011 "};
+    static const Position kPositions[3] = {Position::Geodetic, Position::Pl2000, Position::Puw1992};
+    static const geoid::PositionKind kPositionKinds[3] = {geoid::PositionKind::Geodetic, geoid::PositionKind::Pl2000,
+                                                          geoid::PositionKind::Puw1992};
+    const int frameIndex = (data[0] & 0x0f) % 3;
+    const int positionIndex = ((data[0] & 0x0f) / 3) % 3;
+    const DatumNames& datum = kDatums[(data[0] & 0x80) ? 1 : 0];
+    const bool twoThreads = (data[0] & 0x40) != 0;
+    geoid::TaskTicks ticks{};
+    for (int t = 0; t < 5; ++t) ticks[static_cast<std::size_t>(t)] = (data[1] & (1 << t)) == 0;
+    const bool otherCase = (data[1] & 0x20) != 0;
+    const bool stale = (data[1] & 0x40) != 0;
+    fuzz::StartWithFaultFlags((data[1] & 0x80) != 0);
+
+    // The rest cut into the five lists at proportions given by data[2] to data[5].
+    const std::string_view rest(reinterpret_cast<const char*>(data + 6), size - 6);
+    std::string contents[5];
+    std::size_t begin = 0;
+    for (int t = 0; t < 5; ++t) {
+        const std::size_t end = t == 4 ? rest.size() : begin + (rest.size() - begin) * data[2 + t] / 256;
+        contents[t] = std::string(rest.substr(begin, end - begin));
+        begin = end;
+    }
+
+    const fuzz::FuzzFolder& folder = WorkFolder();
+    folder.Clear();
+    std::map<std::string, std::string> before;
+    for (int t = 0; t < 5; ++t) {
+        const std::string input = otherCase ? kTasks[t].inputOtherCase : kTasks[t].input;
+        folder.Put(input, contents[t]);
+        before[input] = contents[t];
+        if (stale) {
+            folder.Put(kTasks[t].staleResult, kStale);
+            before[kTasks[t].staleResult] = std::string(kStale);
+        }
+    }
+
+    geoid::HeightRunSettings settings;
+    settings.WorkFolder = folder.path();
+    settings.Frame = kFrames[frameIndex];
+    settings.Datum = datum.datum;
+    settings.ModelPath = ModelFolder() / "quasi_geoid.bin";
+    settings.DifferenceModelPath = ModelFolder() / "differences.bin";
+    settings.Position = kPositionKinds[positionIndex];
+    settings.Stream.threads = twoThreads ? 2 : 1;
+    settings.Tasks = ticks;
+    Events host;
+    const int descriptors = fuzz::OpenDescriptorCount();
+    const geoid::HeightRunOutcome outcome = geoid::RunHeightTasks(settings, host, Grid(0), Grid(1));
+    FUZZ_CHECK(fuzz::OpenDescriptorCount() == descriptors, "the run left a descriptor open");
+    FUZZ_CHECK(outcome == geoid::HeightRunOutcome::Completed, "the run did not complete");
+    FUZZ_CHECK(!host.messages.empty() && host.messages.back().rfind(kEndMessage, 0) == 0, "no closing message");
+
+    std::size_t tasksRun = 0;
+    std::map<std::string, std::string> expected = before;
+    for (int t = 0; t < 5; ++t) {
+        const TaskNames& task = kTasks[t];
+        const std::string resultName = stale ? task.staleResult : task.result;
+        const std::optional<std::string> result = folder.Read(resultName);
+        if (!ticks[static_cast<std::size_t>(t)]) {
+            FUZZ_CHECK(stale ? result == std::string(kStale) : !result,
+                       "the result list of a task not run was touched: " + resultName);
+            continue;
+        }
+        ++tasksRun;
+        FUZZ_CHECK(result, "no result list " + resultName);
+        expected[resultName] = *result;
+        const Context context{t + 1, task, kPositions[positionIndex], kFrames[frameIndex], kLabels[frameIndex], datum};
+        const std::vector<std::string> lines = WrittenLines(*result);
+        std::size_t k = 0;
+        std::string storage;
+        for (const std::string& input : fuzz::ReferenceListLines(contents[t])) {
+            const fuzz::ReferenceLineFields read = fuzz::ReferenceFieldsReadingCommas(input, storage);
+            if (read.fields.size() <= 1 || read.name == "0") continue;  // skipped without a trace
+            FUZZ_CHECK(k < lines.size(), "task " + std::to_string(t + 1) + ": input line [" + Printable(input) +
+                                             "] has no result line");
+            const std::string& line = lines[k++];
+            if (read.commas == fuzz::ReferenceCommas::Unclear) {
+                FUZZ_CHECK(line == kUnclearCommaPrefix + input,
+                           "input line [" + Printable(input) + "] of unclear commas was not refused");
+                continue;
+            }
+            CheckLine(line, input, read, storage, context);
+        }
+        FUZZ_CHECK(k == lines.size(), "task " + std::to_string(t + 1) + ": extra result lines");
+        FUZZ_CHECK(host.outcomes[t].size() == lines.size(),
+                   "task " + std::to_string(t + 1) + ": records told unlike the lines written");
+        for (std::size_t r = 0; r < lines.size() && r < host.outcomes[t].size(); ++r) {
+            FUZZ_CHECK(host.outcomes[t][r] == OutcomeOfLine(lines[r], task, t + 1),
+                       "task " + std::to_string(t + 1) + ": the outcome told of [" + Printable(lines[r]) +
+                           "] is not what its line says");
+        }
+    }
+    // A message naming the lists before each task run, and the closing one.
+    FUZZ_CHECK(host.messages.size() == tasksRun + 1, "other messages than the task and closing ones");
+    // The input lists untouched; nothing but the result lists of the tasks run created.
+    std::map<std::string, std::string> after;
+    for (const std::string& name : folder.Names()) after[name] = *folder.Read(name);
+    FUZZ_CHECK(after == expected, "the folder holds other lists or contents than the run should leave");
+    return 0;
+}

@@ -43,9 +43,9 @@ enum class Status {
     ListFailure,  // a list could not be opened, read, created or written; see RunOutcome::failure
 };
 
-// Which of the six lists existed as files when the run began, before it created anything.
-// Index order: the input lists of the run's form in ETRF89, ETRF2005, ETRF2000 (XYZ_1989,
-// XYZ_2005, XYZ_2000 for the XYZ form), then XYZ_1989.1, XYZ_2005.1, XYZ_2000.1.
+// Which of the six XYZ lists existed as files when the run began, before it created anything,
+// whatever the run's input form (a window showing another form looks up that form's lists
+// itself). Index order: XYZ_1989, XYZ_2005, XYZ_2000, then XYZ_1989.1, XYZ_2005.1, XYZ_2000.1.
 struct ListPresence {
     static constexpr std::size_t kFrameCount = 3;
     std::array<bool, 2 * kFrameCount> present{};

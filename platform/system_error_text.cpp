@@ -35,9 +35,9 @@ constexpr ReasonText kPosixReasons[] = {
     {ELOOP, "zbyt wiele dowiązań symbolicznych"},
 };
 
+#ifdef _WIN32
 constexpr const char* kInUse = "plik jest używany przez inny program";
 
-#ifdef _WIN32
 // Windows' own codes (winerror.h), by number: the reasons a list or the model meets.
 constexpr ReasonText kWindowsReasons[] = {
     {2, "nie ma takiego pliku ani folderu"},   // ERROR_FILE_NOT_FOUND

@@ -20,8 +20,8 @@ here=$(dirname "$(realpath "$0")")
 # preloader, so nothing keeps the kernel from beginning its heap anywhere in the gigabyte
 # after it. A heap over 0x7ffe0000, where Wine maps the shared user data page, ends the
 # start at once with exit code 1 ("failed to map the shared user data: c0000018"), about
-# one start in 8,000. Without address randomisation the heap begins right after the
-# loader, far below that page, at every start; the programs Wine starts inherit it.
+# one start in 5,000 to 9,000. Without address randomisation the heap begins right after
+# the loader, far below that page, at every start; the programs Wine starts inherit it.
 source "$here/wine-layout.sh"
 if ! wine_layout_is_fixed && wine_layout_can_be_fixed; then
   exec setarch -R bash "$0" "$@"

@@ -72,6 +72,11 @@ std::vector<std::string> FuzzFolder::Names() const {
     return names;
 }
 
+const FuzzFolder& WorkFolder() {
+    static const FuzzFolder folder;
+    return folder;
+}
+
 void RemoveAllFuzzFolders() noexcept {
     for (const std::string& path : LiveFolders()) {
         std::error_code ignored;

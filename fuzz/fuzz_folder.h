@@ -27,6 +27,9 @@ private:
     test_kit::ScratchFolder folder_;
 };
 
+// The work folder of this fuzzer process, made at its first use.
+const FuzzFolder& WorkFolder();
+
 // Removes every FuzzFolder of this process; a broken property calls it before aborting,
 // which skips the destructors.
 void RemoveAllFuzzFolders() noexcept;

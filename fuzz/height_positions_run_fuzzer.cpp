@@ -20,7 +20,12 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_folder.h"
 #include "fuzz/reference_geodesy.h"
+#include "fuzz/field_reading.h"
+#include "fuzz/height_events.h"
+#include "fuzz/height_lines.h"
 #include "fuzz/reference_text.h"
+#include "fuzz/synthetic_models.h"
+#include "fuzz/written_lines.h"
 #include "geoid/height_run.h"
 #include "geoid/model_grid.h"
 #include "platform/run_events.h"
@@ -65,42 +70,25 @@ constexpr DatumNames kDatums[2] = {{geoid::HeightDatum::Kronstadt86, " KRONSTADT
 
 enum class Position { Geodetic, Pl2000, Puw1992 };
 
-// The quasi-geoid: node (r, c) holds 3000000 + 100 r + 50 c units of 0.00001 m, a plane that
-// bilinear interpolation and the border band's linear extrapolation reproduce exactly.
-long double ModelAnomaly(long double u, long double v) { return (3000000.0L + 100.0L * u + 50.0L * v) * 1e-5L; }
 // The model of height differences: -150000 + 40 r - 30 c units, no value on the nodes of
 // rows 300..309 and columns 600..609 (51.00..51.09 N, 19.00..19.09 E).
 long double ModelDifference(long double u, long double v) { return (-150000.0L + 40.0L * u - 30.0L * v) * 1e-5L; }
 constexpr int kHoleRows[2] = {300, 309}, kHoleColumns[2] = {600, 609};
 
-std::string ModelBytes(bool differences) {
-    std::string bytes(geoid::kModelFileBytes, '\0');
-    for (std::size_t k = 0; k < geoid::kModelValueCount; ++k) {
-        const int r = static_cast<int>(k / geoid::kModelColumns), c = static_cast<int>(k % geoid::kModelColumns);
-        std::int32_t value = 3000000 + 100 * r + 50 * c;
-        if (differences) {
-            const bool hole = r >= kHoleRows[0] && r <= kHoleRows[1] && c >= kHoleColumns[0] && c <= kHoleColumns[1];
-            value = hole ? INT32_MIN : -150000 + 40 * r - 30 * c;
-        }
-        const std::uint32_t bits = static_cast<std::uint32_t>(value);
-        for (int b = 0; b < 4; ++b) bytes[4 * k + static_cast<std::size_t>(b)] = static_cast<char>(bits >> (8 * b));
-    }
-    return bytes;
+std::int32_t DifferenceUnits(int r, int c) {
+    const bool hole = r >= kHoleRows[0] && r <= kHoleRows[1] && c >= kHoleColumns[0] && c <= kHoleColumns[1];
+    return hole ? INT32_MIN : -150000 + 40 * r - 30 * c;
 }
 
+// The synthetic quasi-geoid and the model of height differences.
 const fuzz::FuzzFolder& ModelFolder() {
     static const fuzz::FuzzFolder folder;
     static const bool written = [] {
-        folder.Put("quasi_geoid.bin", ModelBytes(false));
-        folder.Put("differences.bin", ModelBytes(true));
+        folder.Put("quasi_geoid.bin", fuzz::ModelFileBytes(fuzz::SyntheticAnomalyUnits));
+        folder.Put("differences.bin", fuzz::ModelFileBytes(DifferenceUnits));
         return true;
     }();
     (void)written;
-    return folder;
-}
-
-const fuzz::FuzzFolder& WorkFolder() {
-    static const fuzz::FuzzFolder folder;
     return folder;
 }
 
@@ -110,66 +98,9 @@ geoid::ModelGrid& Grid(int which) {
     return *grids[which];
 }
 
-class Events final : public geoid::HeightRunEvents {
-public:
-    bool ObservesRecords() const override { return true; }
-    void Record(const platform::RecordEvent& record) override {
-        FUZZ_CHECK(record.list >= 0 && record.list < 5, "a record of no task");
-        outcomes[record.list].push_back(record.outcome);
-    }
-    void Show(const geoid::HeightRunMessage& message) override {
-        FUZZ_CHECK(geoid::ShownAs(message) != geoid::MessageKind::Failure,
-                   "the run reported a failure: " + geoid::MessageText(message));
-        messages.push_back(geoid::MessageText(message));
-    }
-    std::vector<std::string> messages;
-    std::vector<platform::RecordOutcome> outcomes[5];
-};
+using Events = fuzz::HeightRecordEvents<5>;
 
-std::vector<std::string> WrittenLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t begin = 0;
-    while (begin < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", begin);
-        FUZZ_CHECK(end != std::string::npos, "a result list's last line has no CR LF");
-        lines.push_back(bytes.substr(begin, end - begin));
-        begin = end + 2;
-    }
-    return lines;
-}
-
-struct FieldReading {
-    bool good = false;
-    bool either = false;  // a huge mantissa's 80-bit accumulation may decide either way
-    long double value = 0;
-    bool exact = false;   // correctly rounded, so its text can be predicted
-};
-
-FieldReading ReadInteger(const std::vector<std::string_view>& fields, std::size_t n) {
-    FieldReading r;
-    if (n > fields.size()) return r;
-    if (const auto value = fuzz::ReferenceInteger(fields[n - 1])) {
-        r.good = r.exact = true;
-        r.value = *value;
-    }
-    return r;
-}
-
-FieldReading ReadReal(const std::vector<std::string_view>& fields, std::size_t n) {
-    FieldReading r;
-    if (n > fields.size()) return r;
-    const fuzz::ReferenceReal real = fuzz::ReferenceRealOf(fields[n - 1]);
-    using Kind = fuzz::ReferenceReal::Kind;
-    r.exact = real.significantDigits <= 19;
-    if (real.kind == Kind::Value) {
-        r.good = true;
-        r.value = real.value;
-        r.either = real.significantDigits > 4000;
-    } else if (real.kind == Kind::Overflow) {
-        r.either = !r.exact;
-    }
-    return r;
-}
+using fuzz::FieldReading;
 
 // Which cells the model grid may take for u, v within `margin` (rows and columns clamped to
 // the grid's cells): whether all of them, or none, touch the block without values.
@@ -237,7 +168,7 @@ void CheckLine(const std::string& line, const std::string& input, const fuzz::Re
     if (!plane) {
         const std::size_t order[6] = {2, 3, 4, 5, 6, 7};
         for (std::size_t n : order) {
-            dms[n] = (n == 4 || n == 7) ? ReadReal(fields, n) : ReadInteger(fields, n);
+            dms[n] = (n == 4 || n == 7) ? fuzz::ReadRealField(fields, n) : fuzz::ReadIntegerField(fields, n);
             either = either || dms[n].either;
             if (!dms[n].good) {
                 bad = true;
@@ -245,26 +176,25 @@ void CheckLine(const std::string& line, const std::string& input, const fuzz::Re
             }
         }
         if (!bad && c.names.readsHeight) {
-            const FieldReading h = ReadReal(fields, 8);
+            const FieldReading h = fuzz::ReadRealField(fields, 8);
             either = either || h.either;
             bad = !h.good;
             height = h.value;
         }
         if (!bad) {
-            const auto bracket = [&](long double d, long double m) {
-                const std::int64_t ds = static_cast<std::int64_t>(d) * 3600, ms = static_cast<std::int64_t>(m) * 60;
-                const auto fits = [](std::int64_t x) { return x >= INT32_MIN && x <= INT32_MAX; };
-                if (!fits(ds) || !fits(ms) || !fits(ds + ms)) bad = true;
-                return static_cast<long double>(ds + ms);
-            };
-            B = bracket(dms[2].value, dms[3].value) + dms[4].value;
-            L = bracket(dms[5].value, dms[6].value) + dms[7].value;
+            const std::optional<long double> wholeB = fuzz::WholeArcSeconds(dms[2].value, dms[3].value);
+            const std::optional<long double> wholeL = fuzz::WholeArcSeconds(dms[5].value, dms[6].value);
+            bad = !wholeB || !wholeL;
+            if (!bad) {
+                B = *wholeB + dms[4].value;
+                L = *wholeL + dms[7].value;
+            }
         }
     } else {
         // x and y echoed as the line holds them: more than 32 bytes is no coordinate.
         const bool fitting = fields.size() >= 3 && fields[1].size() <= 32 && fields[2].size() <= 32;
-        const FieldReading x = fitting ? ReadReal(fields, 2) : FieldReading{};
-        const FieldReading y = fitting ? ReadReal(fields, 3) : FieldReading{};
+        const FieldReading x = fitting ? fuzz::ReadRealField(fields, 2) : FieldReading{};
+        const FieldReading y = fitting ? fuzz::ReadRealField(fields, 3) : FieldReading{};
         either = x.either || y.either;
         bad = !x.good || !y.good;
         if (!bad) {
@@ -273,7 +203,7 @@ void CheckLine(const std::string& line, const std::string& input, const fuzz::Re
                 x.value, y.value);
         }
         if (!bad && c.names.readsHeight) {
-            const FieldReading h = ReadReal(fields, 4);
+            const FieldReading h = fuzz::ReadRealField(fields, 4);
             either = either || h.either;
             bad = !h.good;
             height = h.value;
@@ -314,9 +244,9 @@ void CheckLine(const std::string& line, const std::string& input, const fuzz::Re
         }
     }
 
-    const long double u = (B / 3600.0L - 48.0L) * 100.0L, v = (L / 3600.0L - 13.0L) * 100.0L;
-    bool inside = u > -1 + edge && u < 801 - edge && v > -1 + edge && v < 1201 - edge;
-    bool outside = !(u > -1 - edge && u < 801 + edge && v > -1 - edge && v < 1201 + edge);
+    const fuzz::ModelReach reach = fuzz::ModelReachOf(B, L, edge);
+    const long double u = reach.u, v = reach.v;
+    bool inside = reach.inside, outside = reach.outside;
     const bool differences = c.names.value == Value::HeightPlusD || c.names.value == Value::HeightMinusD;
     if (differences && !outside) {
         const HoleContact hole = TouchesHole(u, v, edge + 1e-12L);
@@ -340,45 +270,23 @@ void CheckLine(const std::string& line, const std::string& input, const fuzz::Re
                        where + ": field " + std::to_string(n) + " is not echoed as given");
         }
     } else {
-        for (std::size_t n = 2; n <= 7; ++n) {
-            FUZZ_CHECK(cursor.Literal(" "), where + ": blank before field " + std::to_string(n));
-            const bool seconds = n == 4 || n == 7;
-            const auto token = cursor.Aligned(seconds ? 8 : 2);
-            FUZZ_CHECK(token, where + ": field " + std::to_string(n) + " not in its columns");
-            if (!seconds) {
-                FUZZ_CHECK(*token == std::to_string(static_cast<std::int32_t>(dms[n].value)),
-                           where + ": field " + std::to_string(n) + " is not the one read");
-                continue;
-            }
-            FUZZ_CHECK(fuzz::WrittenNumber(*token, 5), where + ": seconds are not a number");
-            if (dms[n].exact) {
-                FUZZ_CHECK(fuzz::ReferenceFixed(dms[n].value, 8, 5) == fuzz::RightAligned(*token, 8),
-                           where + ": seconds not written as read");
-            }
-        }
+        fuzz::CheckWrittenDms(cursor, dms, where);
     }
-    FUZZ_CHECK(cursor.Literal(" "), where + ": blank before the height");
-    const auto token = cursor.Aligned(c.names.valueWidth);
-    FUZZ_CHECK(token, where + ": height not in its columns");
-    const auto written = fuzz::WrittenNumber(*token, 3);
-    FUZZ_CHECK(written, where + ": height [" + std::string(*token) + "] is not a number");
-    FUZZ_CHECK(cursor.Literal(AfterValue(c)) && cursor.AtEnd(), where + ": the text after the height");
+    const long double written = fuzz::ReadWrittenHeight(cursor, c.names.valueWidth, AfterValue(c), where);
 
     long double expected = 0;
     switch (c.names.value) {
-        case Value::Anomaly: expected = ModelAnomaly(u, v); break;
-        case Value::HeightMinusN: expected = height - ModelAnomaly(u, v); break;
-        case Value::HeightPlusN: expected = height + ModelAnomaly(u, v); break;
+        case Value::Anomaly: expected = fuzz::SyntheticAnomaly(u, v); break;
+        case Value::HeightMinusN: expected = height - fuzz::SyntheticAnomaly(u, v); break;
+        case Value::HeightPlusN: expected = height + fuzz::SyntheticAnomaly(u, v); break;
         case Value::HeightPlusD: expected = height + ModelDifference(u, v); break;
         case Value::HeightMinusD: expected = height - ModelDifference(u, v); break;
     }
     // The quasi-geoid's frame step moves N by centimetres; the differences take none. A plane
     // position's B, L carry the series' error (under a metre: 1e-6 m in the model).
-    long double tolerance = 0.0005L * (1 + 1e-9L) + std::fabs(expected) * 1e-17L +
-                            (differences || c.frame == ReferenceFrame::Etrf2000 ? 1e-9L : 0.15L) +
-                            (plane ? 1e-5L : 0.0L);
-    if (std::fabs(expected) > 1e35L) tolerance = std::fabs(expected) * 1e-3L;
-    FUZZ_CHECK(std::fabs(*written - expected) <= tolerance,
+    const long double tolerance = fuzz::HeightTolerance(
+        expected, differences || c.frame == ReferenceFrame::Etrf2000 ? 1e-9L : 0.15L, plane ? 1e-5L : 0.0L);
+    FUZZ_CHECK(std::fabs(written - expected) <= tolerance,
                where + ": height differs from the expected " + std::to_string(static_cast<double>(expected)));
 }
 
@@ -403,13 +311,10 @@ platform::RecordOutcome OutcomeOfLine(const std::string& line, const TaskNames& 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::FloatingPointUnitWatch watch;
     if (size < 6) return 0;
-    static const ReferenceFrame kFrames[3] = {ReferenceFrame::Etrf89, ReferenceFrame::Etrf2005,
-                                              ReferenceFrame::Etrf2000};
-    static const std::string_view kLabels[3] = {" ETRF-89(PL)", " ETRF-2005 ep.2008.13", " ETRF-2000 ep.2011 "};
     static const Position kPositions[3] = {Position::Geodetic, Position::Pl2000, Position::Puw1992};
     static const geoid::PositionKind kPositionKinds[3] = {geoid::PositionKind::Geodetic, geoid::PositionKind::Pl2000,
                                                           geoid::PositionKind::Puw1992};
-    const int frameIndex = (data[0] & 0x0f) % 3;
+    const fuzz::HeightFrame& frame = fuzz::kHeightFrames[(data[0] & 0x0f) % 3];
     const int positionIndex = ((data[0] & 0x0f) / 3) % 3;
     const DatumNames& datum = kDatums[(data[0] & 0x80) ? 1 : 0];
     const bool twoThreads = (data[0] & 0x40) != 0;
@@ -429,7 +334,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         begin = end;
     }
 
-    const fuzz::FuzzFolder& folder = WorkFolder();
+    const fuzz::FuzzFolder& folder = fuzz::WorkFolder();
     folder.Clear();
     std::map<std::string, std::string> before;
     for (int t = 0; t < 5; ++t) {
@@ -444,7 +349,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     geoid::HeightRunSettings settings;
     settings.WorkFolder = folder.path();
-    settings.Frame = kFrames[frameIndex];
+    settings.Frame = frame.frame;
     settings.Datum = datum.datum;
     settings.ModelPath = ModelFolder() / "quasi_geoid.bin";
     settings.DifferenceModelPath = ModelFolder() / "differences.bin";
@@ -472,8 +377,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++tasksRun;
         FUZZ_CHECK(result, "no result list " + resultName);
         expected[resultName] = *result;
-        const Context context{t + 1, task, kPositions[positionIndex], kFrames[frameIndex], kLabels[frameIndex], datum};
-        const std::vector<std::string> lines = WrittenLines(*result);
+        const Context context{t + 1, task, kPositions[positionIndex], frame.frame, frame.label, datum};
+        const std::vector<std::string> lines = fuzz::WrittenLines(*result, "result list");
         std::size_t k = 0;
         std::string storage;
         for (const std::string& input : fuzz::ReferenceListLines(contents[t])) {

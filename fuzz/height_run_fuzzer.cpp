@@ -16,7 +16,12 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_folder.h"
+#include "fuzz/field_reading.h"
+#include "fuzz/height_events.h"
+#include "fuzz/height_lines.h"
 #include "fuzz/reference_text.h"
+#include "fuzz/synthetic_models.h"
+#include "fuzz/written_lines.h"
 #include "geoid/height_run.h"
 #include "geoid/model_grid.h"
 #include "geoid/model_file.h"
@@ -62,29 +67,14 @@ const TaskNames kTasks[3] = {
 };
 constexpr std::string_view kStale = "stale\r\n";
 
-// The model: node (r, c) holds 3000000 + 100 r + 50 c units of 0.00001 m, so the anomaly
-// is 30 m + 0.001 m per row + 0.0005 m per column, a plane that bilinear interpolation and
-// the linear extrapolation of the border band reproduce exactly.
-long double ModelAnomaly(long double u, long double v) { return (3000000.0L + 100.0L * u + 50.0L * v) * 1e-5L; }
-
+// The model: the synthetic quasi-geoid, a plane in B and L.
 const fuzz::FuzzFolder& ModelFolder() {
     static const fuzz::FuzzFolder folder;
     static const bool written = [] {
-        std::string bytes(geoid::kModelFileBytes, '\0');
-        for (std::size_t k = 0; k < geoid::kModelValueCount; ++k) {
-            const std::uint32_t value = 3000000u + 100u * static_cast<std::uint32_t>(k / geoid::kModelColumns) +
-                                        50u * static_cast<std::uint32_t>(k % geoid::kModelColumns);
-            for (int b = 0; b < 4; ++b) bytes[4 * k + static_cast<std::size_t>(b)] = static_cast<char>(value >> (8 * b));
-        }
-        folder.Put(geoid::kModelFileName, bytes);
+        folder.Put(geoid::kModelFileName, fuzz::ModelFileBytes(fuzz::SyntheticAnomalyUnits));
         return true;
     }();
     (void)written;
-    return folder;
-}
-
-const fuzz::FuzzFolder& WorkFolder() {
-    static const fuzz::FuzzFolder folder;
     return folder;
 }
 
@@ -93,31 +83,20 @@ geoid::ModelGrid& Grid() {
     return *grid;
 }
 
-// The run's events as a window observes them: every record with its outcome, kept per task.
-class Events final : public geoid::HeightRunEvents {
+// The run's events as a window observes them: every record with its outcome, kept per task,
+// the panels highlighted, the progress window closed and each list's fingerprint.
+class Events final : public fuzz::HeightRecordEvents<3> {
 public:
     void ProgressEnded() override { closed = true; }
     void ListStarted(const platform::ListEvent& list) override {
         highlighted.push_back(list.list + 1);
     }
-    bool ObservesRecords() const override { return true; }
-    void Record(const platform::RecordEvent& record) override {
-        FUZZ_CHECK(record.list >= 0 && record.list < 3, "a record of no task");
-        outcomes[record.list].push_back(record.outcome);
-    }
     void ListFinished(const platform::ListEvent& list, const platform::ListSummary& summary) override {
         fingerprints[list.list] = summary.fingerprint;
-    }
-    void Show(const geoid::HeightRunMessage& message) override {
-        FUZZ_CHECK(geoid::ShownAs(message) != geoid::MessageKind::Failure,
-                   "the run reported a failure: " + geoid::MessageText(message));
-        messages.push_back(geoid::MessageText(message));
     }
 
     bool closed = false;
     std::vector<int> highlighted;
-    std::vector<std::string> messages;
-    std::vector<platform::RecordOutcome> outcomes[3];
     std::uint64_t fingerprints[3] = {0, 0, 0};
 };
 
@@ -136,52 +115,7 @@ platform::RecordOutcome OutcomeOfLine(const std::string& line, int task) {
     return platform::RecordOutcome::Computed;
 }
 
-std::vector<std::string> WrittenLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t begin = 0;
-    while (begin < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", begin);
-        FUZZ_CHECK(end != std::string::npos, "a result list's last line has no CR LF");
-        lines.push_back(bytes.substr(begin, end - begin));
-        begin = end + 2;
-    }
-    return lines;
-}
-
-// One field read as the run reads it: no value when it is not a number of that kind;
-// `either` when the 80-bit accumulation of a huge mantissa may decide either way.
-struct FieldReading {
-    bool good = false;
-    bool either = false;
-    long double value = 0;
-    bool exact = false;  // the value is correctly rounded, so its text can be predicted
-};
-
-FieldReading ReadInteger(const std::vector<std::string_view>& fields, std::size_t n) {
-    FieldReading r;
-    if (n > fields.size()) return r;
-    if (const auto value = fuzz::ReferenceInteger(fields[n - 1])) {
-        r.good = r.exact = true;
-        r.value = *value;
-    }
-    return r;
-}
-
-FieldReading ReadReal(const std::vector<std::string_view>& fields, std::size_t n) {
-    FieldReading r;
-    if (n > fields.size()) return r;
-    const fuzz::ReferenceReal real = fuzz::ReferenceRealOf(fields[n - 1]);
-    using Kind = fuzz::ReferenceReal::Kind;
-    r.exact = real.significantDigits <= 19;
-    if (real.kind == Kind::Value) {
-        r.good = true;
-        r.value = real.value;
-        r.either = real.significantDigits > 4000;
-    } else if (real.kind == Kind::Overflow) {
-        r.either = !r.exact;
-    }
-    return r;
-}
+using fuzz::FieldReading;
 
 void CheckLine(const std::string& line, const std::string& input,
                const std::vector<std::string_view>& fields, std::string_view nameAsWritten,
@@ -198,27 +132,19 @@ void CheckLine(const std::string& line, const std::string& input,
     bool bad = false, either = false;
     for (std::size_t k = 0; k < (taskNumber == 1 ? 6u : 7u) && !bad; ++k) {
         const std::size_t n = order[k];
-        read[n] = (n == 4 || n == 7 || n == 8) ? ReadReal(fields, n) : ReadInteger(fields, n);
+        read[n] = (n == 4 || n == 7 || n == 8) ? fuzz::ReadRealField(fields, n) : fuzz::ReadIntegerField(fields, n);
         if (read[n].either) either = true;
         if (!read[n].good) bad = true;
     }
     if (!bad) {
-        const auto bracket = [](long double d, long double m, bool& overflow) {
-            const std::int64_t ds = static_cast<std::int64_t>(d) * 3600, ms = static_cast<std::int64_t>(m) * 60;
-            const auto fits = [](std::int64_t x) { return x >= INT32_MIN && x <= INT32_MAX; };
-            overflow = !fits(ds) || !fits(ms) || !fits(ds + ms);
-            return static_cast<long double>(ds + ms);
-        };
-        bool overflowB, overflowL;
-        const long double wholeB = bracket(read[2].value, read[3].value, overflowB);
-        const long double wholeL = bracket(read[5].value, read[6].value, overflowL);
-        bad = overflowB || overflowL;
+        const std::optional<long double> wholeB = fuzz::WholeArcSeconds(read[2].value, read[3].value);
+        const std::optional<long double> wholeL = fuzz::WholeArcSeconds(read[5].value, read[6].value);
+        bad = !wholeB || !wholeL;
         if (!bad) {
-            const long double B = wholeB + read[4].value, L = wholeL + read[7].value;
-            const long double u = (B / 3600.0L - 48.0L) * 100.0L, v = (L / 3600.0L - 13.0L) * 100.0L;
-            constexpr long double kEdge = 1e-9L;
-            const bool inside = u > -1 + kEdge && u < 801 - kEdge && v > -1 + kEdge && v < 1201 - kEdge;
-            const bool outside = !(u > -1 - kEdge && u < 801 + kEdge && v > -1 - kEdge && v < 1201 + kEdge);
+            const long double B = *wholeB + read[4].value, L = *wholeL + read[7].value;
+            const fuzz::ModelReach reach = fuzz::ModelReachOf(B, L, 1e-9L);
+            const long double u = reach.u, v = reach.v;
+            const bool inside = reach.inside, outside = reach.outside;
             if (line == name + std::string(task.outsideSuffix)) {
                 FUZZ_CHECK(!inside, where + ": a point inside the model was called outside");
                 return;
@@ -229,39 +155,17 @@ void CheckLine(const std::string& line, const std::string& input,
 
             fuzz::LineCursor cursor(line);
             FUZZ_CHECK(cursor.Literal(fuzz::RightAligned(name, 16)), where + ": name");
-            for (std::size_t n = 2; n <= 7; ++n) {
-                FUZZ_CHECK(cursor.Literal(" "), where + ": blank before field " + std::to_string(n));
-                const bool seconds = n == 4 || n == 7;
-                const auto token = cursor.Aligned(seconds ? 8 : 2);
-                FUZZ_CHECK(token, where + ": field " + std::to_string(n) + " not in its columns");
-                if (!seconds) {
-                    FUZZ_CHECK(*token == std::to_string(static_cast<std::int32_t>(read[n].value)),
-                               where + ": field " + std::to_string(n) + " is not the one read");
-                    continue;
-                }
-                const auto value = fuzz::WrittenNumber(*token, 5);
-                FUZZ_CHECK(value, where + ": seconds are not a number");
-                if (read[n].exact) {
-                    FUZZ_CHECK(fuzz::ReferenceFixed(read[n].value, 8, 5) == fuzz::RightAligned(*token, 8),
-                               where + ": seconds not written as read");
-                }
-            }
-            FUZZ_CHECK(cursor.Literal(" "), where + ": blank before the height");
-            const auto token = cursor.Aligned(task.valueWidth);
-            FUZZ_CHECK(token, where + ": height not in its columns");
-            const auto written = fuzz::WrittenNumber(*token, 3);
-            FUZZ_CHECK(written, where + ": height [" + std::string(*token) + "] is not a number");
-            FUZZ_CHECK(cursor.Literal(task.afterValue) && cursor.Literal(label) && cursor.AtEnd(),
-                       where + ": the text after the height");
+            fuzz::CheckWrittenDms(cursor, read, where);
+            const long double written = fuzz::ReadWrittenHeight(
+                cursor, task.valueWidth, std::string(task.afterValue) + std::string(label), where);
 
-            const long double N = ModelAnomaly(u, v);
+            const long double N = fuzz::SyntheticAnomaly(u, v);
             const long double H = taskNumber == 1 ? 0.0L : read[8].value;
             const long double expected = taskNumber == 1 ? N : taskNumber == 2 ? H - N : H + N;
             // The frame step moves N by centimetres; scientific notation keeps 4 digits.
-            long double tolerance = 0.0005L * (1 + 1e-9L) + std::fabs(expected) * 1e-17L +
-                                    (frame == ReferenceFrame::Etrf2000 ? 1e-9L : 0.15L);
-            if (std::fabs(expected) > 1e35L) tolerance = std::fabs(expected) * 1e-3L;
-            FUZZ_CHECK(std::fabs(*written - expected) <= tolerance,
+            const long double tolerance =
+                fuzz::HeightTolerance(expected, frame == ReferenceFrame::Etrf2000 ? 1e-9L : 0.15L, 0.0L);
+            FUZZ_CHECK(std::fabs(written - expected) <= tolerance,
                        where + ": height differs from the expected " + std::to_string(static_cast<double>(expected)));
             return;
         }
@@ -274,10 +178,7 @@ void CheckLine(const std::string& line, const std::string& input,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::FloatingPointUnitWatch watch;
     if (size < 4) return 0;
-    static const ReferenceFrame kFrames[3] = {ReferenceFrame::Etrf89, ReferenceFrame::Etrf2005,
-                                              ReferenceFrame::Etrf2000};
-    static const std::string_view kLabels[3] = {" ETRF-89(PL)", " ETRF-2005 ep.2008.13", " ETRF-2000 ep.2011 "};
-    const int frameIndex = data[0] % 3;
+    const fuzz::HeightFrame& frame = fuzz::kHeightFrames[data[0] % 3];
     const geoid::TaskTicks ticks{(data[0] & 0x08) == 0, (data[0] & 0x10) == 0, (data[0] & 0x20) == 0};
     const bool present[3] = {(data[1] & 0x01) == 0, (data[1] & 0x02) == 0, (data[1] & 0x04) == 0};
     const bool lookedUpPair = (data[1] & 0x08) != 0;
@@ -292,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string contents[3] = {std::string(rest.substr(0, cut1)), std::string(rest.substr(cut1, cut2 - cut1)),
                                      std::string(rest.substr(cut2))};
 
-    const fuzz::FuzzFolder& folder = WorkFolder();
+    const fuzz::FuzzFolder& folder = fuzz::WorkFolder();
     folder.Clear();
     std::set<std::string> before;
     for (int t = 0; t < 3; ++t) {
@@ -307,7 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     geoid::HeightRunSettings settings;
     settings.WorkFolder = folder.path();
-    settings.Frame = kFrames[frameIndex];
+    settings.Frame = frame.frame;
     settings.ModelPath = ModelFolder() / geoid::kModelFileName;
     settings.Stream.threads = (data[0] & 0x40) ? 2 : 1;
     settings.Tasks = ticks;
@@ -353,7 +254,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        expectedMessage + "]");
         ++message;
 
-        const std::vector<std::string> lines = WrittenLines(*result);
+        const std::vector<std::string> lines = fuzz::WrittenLines(*result, "result list");
         std::size_t k = 0;
         std::string storage;
         for (const std::string& input : fuzz::ReferenceListLines(contents[t])) {
@@ -369,8 +270,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "input line [" + Printable(input) + "] of unclear commas was not refused");
                 continue;
             }
-            CheckLine(line, input, read.fields, read.name, task, t + 1, kFrames[frameIndex],
-                      kLabels[frameIndex]);
+            CheckLine(line, input, read.fields, read.name, task, t + 1, frame.frame, frame.label);
             // A line that writes the name (not the bad-record line, which repeats the input).
             if (read.name.size() > 16 && line != std::string(task.badPrefix) + input) ++cutNames;
         }

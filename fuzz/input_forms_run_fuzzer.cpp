@@ -7,6 +7,7 @@
 // one line in each additional list; B, L written come back through the reference's forward
 // series to the input's x, y; the run completes (or refuses to write over its input list),
 // replaces only the lists it should and leaves no descriptor open.
+#include <array>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -21,7 +22,11 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_folder.h"
 #include "fuzz/reference_geodesy.h"
+#include "fuzz/field_reading.h"
 #include "fuzz/reference_text.h"
+#include "fuzz/transformation_events.h"
+#include "fuzz/transformation_lines.h"
+#include "fuzz/written_lines.h"
 #include "platform/run_events.h"
 
 namespace {
@@ -75,23 +80,6 @@ constexpr std::string_view kPl2000Outside =
 constexpr std::string_view kStale = "stale list\r\nstale list\r\nstale list\r\nstale list\r\n";
 constexpr long double kArcSecondsPerRadian = 206264.80624709635515647L;
 
-const fuzz::FuzzFolder& Folder() {
-    static const fuzz::FuzzFolder folder;
-    return folder;
-}
-
-std::vector<std::string> WrittenLines(const std::string& bytes, std::string_view list) {
-    std::vector<std::string> lines;
-    std::size_t begin = 0;
-    while (begin < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", begin);
-        FUZZ_CHECK(end != std::string::npos, std::string(list) + ": the last line has no CR LF");
-        lines.push_back(bytes.substr(begin, end - begin));
-        begin = end + 2;
-    }
-    return lines;
-}
-
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -127,26 +115,6 @@ struct Expected {
     long double x = 0, y = 0;
     fuzz::ZoneRef zone{};
 };
-
-struct RealReading {
-    bool good = false, either = false;
-    long double value = 0;
-};
-
-RealReading ReadReal(const std::vector<std::string_view>& fields, std::size_t n) {
-    RealReading r;
-    if (n > fields.size()) return r;
-    const fuzz::ReferenceReal real = fuzz::ReferenceRealOf(fields[n - 1]);
-    using Kind = fuzz::ReferenceReal::Kind;
-    if (real.kind == Kind::Value) {
-        r.good = true;
-        r.value = real.value;
-        r.either = real.significantDigits > 4000;  // the 80-bit accumulation may overflow
-    } else if (real.kind == Kind::Overflow) {
-        r.either = real.significantDigits > 19;
-    }
-    return r;
-}
 
 // A point of B, L, H placed on the ellipsoid: farther than 1000000 m from the centre is a
 // point, nearer (or beyond the 80-bit range) a defect.
@@ -185,27 +153,25 @@ Expected ExpectBlh(const std::vector<std::string_view>& fields) {
         return e;
     }
     std::optional<std::int32_t> whole[4];
-    RealReading seconds[2];
+    fuzz::FieldReading seconds[2];
     const std::size_t integers[4] = {2, 3, 5, 6};
     for (int k = 0; k < 4; ++k) whole[k] = fuzz::ReferenceInteger(fields[integers[k] - 1]);
-    seconds[0] = ReadReal(fields, 4);
-    seconds[1] = ReadReal(fields, 7);
+    seconds[0] = fuzz::ReadRealField(fields, 4);
+    seconds[1] = fuzz::ReadRealField(fields, 7);
     bool either = seconds[0].either || seconds[1].either;
     bool bad = !whole[0] || !whole[1] || !whole[2] || !whole[3] || !seconds[0].good || !seconds[1].good;
     long double angles[2] = {0, 0};
     for (int k = 0; k < 2 && !bad; ++k) {
-        const std::int64_t d = static_cast<std::int64_t>(*whole[2 * k]) * 3600;
-        const std::int64_t m = static_cast<std::int64_t>(*whole[2 * k + 1]) * 60;
-        const auto fits = [](std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
-        if (!fits(d) || !fits(m) || !fits(d + m)) bad = true;
-        angles[k] = static_cast<long double>(d + m) + seconds[k].value;
+        const std::optional<long double> arc = fuzz::WholeArcSeconds(*whole[2 * k], *whole[2 * k + 1]);
+        if (!arc) bad = true;
+        else angles[k] = *arc + seconds[k].value;
     }
     if (bad) {
         e.defect = true;
         if (either) e.point = true;  // no value known: only the line's shape is checked
         return e;
     }
-    const RealReading height = ReadReal(fields, 8);
+    const fuzz::FieldReading height = fuzz::ReadRealField(fields, 8);
     e.heightMissing = !height.good;
     e.heightEither = height.either;
     Place(e, angles[0], angles[1], height.good ? height.value : 0.0L);
@@ -227,7 +193,7 @@ Expected ExpectPlane(Form form, const std::vector<std::string_view>& fields) {
         e.noRecord = true;
         return e;
     }
-    const RealReading x = ReadReal(fields, 2), y = ReadReal(fields, 3);
+    const fuzz::FieldReading x = fuzz::ReadRealField(fields, 2), y = fuzz::ReadRealField(fields, 3);
     if (!x.good || !y.good) {
         e.defect = true;
         e.outside = e.point = x.either || y.either;
@@ -266,31 +232,6 @@ struct Run {
     bool sameFrame() const { return in.frame == out.frame; }
 };
 
-std::optional<std::int32_t> WrittenInteger(std::string_view token) {
-    if (token.find('.') != std::string_view::npos) return std::nullopt;
-    const auto value = fuzz::WrittenNumber(token, 0);
-    if (!value || std::fabs(*value) > 2147483647.0L) return std::nullopt;
-    return static_cast<std::int32_t>(*value);
-}
-
-// Degrees, minutes and seconds as written in a BLH line, in seconds of arc.
-long double ReadDms(fuzz::LineCursor& cursor, const std::string& where) {
-    const auto degrees = cursor.Aligned(3);
-    FUZZ_CHECK(degrees && cursor.Literal(" "), where + ": degrees");
-    const auto minutes = cursor.Aligned(3);
-    FUZZ_CHECK(minutes && cursor.Literal(" "), where + ": minutes");
-    const auto seconds = cursor.Aligned(9);
-    FUZZ_CHECK(seconds, where + ": seconds");
-    const auto d = WrittenInteger(*degrees), m = WrittenInteger(*minutes);
-    const auto s = fuzz::WrittenNumber(*seconds, 6);
-    FUZZ_CHECK(d && m && s, where + ": angle fields are not numbers");
-    FUZZ_CHECK(*m > -60 && *m < 60 && std::fabs(*s) <= 60.0L, where + ": minutes or seconds out of range");
-    const bool anyPositive = *d > 0 || *m > 0 || *s > 0;
-    const bool anyNegative = *d < 0 || *m < 0 || *s < 0;
-    FUZZ_CHECK(!(anyPositive && anyNegative), where + ": parts of one angle with different signs");
-    return *d * 3600.0L + *m * 60.0L + *s;
-}
-
 // The longitude's difference in seconds of arc, the way round the circle.
 long double LongitudeDifference(long double a, long double b) {
     long double d = std::fmod(std::fabs(a - b), 1296000.0L);
@@ -309,16 +250,8 @@ void CheckXyzLine(const std::string& line, std::string_view name, const Expected
                   const std::string& where) {
     fuzz::LineCursor cursor(line);
     FUZZ_CHECK(cursor.Literal(fuzz::RightAligned(name, 16)) && cursor.Literal(" "), where + ": name");
-    long double values[3];
-    for (int k = 0; k < 3; ++k) {
-        const auto token = cursor.Aligned(15);
-        FUZZ_CHECK(token, where + ": coordinate " + std::to_string(k + 1) + " not in its columns");
-        const auto value = fuzz::WrittenNumber(*token, run.decimals);
-        FUZZ_CHECK(value, where + ": coordinate [" + std::string(*token) + "] is not a number");
-        values[k] = *value;
-        FUZZ_CHECK(cursor.Literal(" "), where + ": no blank after a coordinate");
-    }
-    FUZZ_CHECK(cursor.Literal(run.in.label) && cursor.Literal(run.out.label) && cursor.AtEnd(), where + ": labels");
+    const std::array<long double, 3> values =
+        fuzz::ReadWrittenXyz(cursor, run.decimals, run.in.label, run.out.label, where);
     if (!e.known) return;
     const fuzz::CartesianRef ref = fuzz::ReferenceCartesian(e.B, e.L, e.H);
     const long double reference[3] = {ref.X, ref.Y, ref.Z};
@@ -334,9 +267,7 @@ void CheckXyzLine(const std::string& line, std::string_view name, const Expected
     }
 }
 
-struct Angles {
-    long double B, L;
-};
+using Angles = fuzz::WrittenAngles;
 
 // A BLH line: the angles written, or nothing for its defect line.
 std::optional<Angles> CheckBlhLine(const std::string& line, std::string_view name, const Expected& e,
@@ -349,11 +280,8 @@ std::optional<Angles> CheckBlhLine(const std::string& line, std::string_view nam
         return std::nullopt;
     }
     fuzz::LineCursor cursor(std::string_view(line).substr(aligned.size()));
-    FUZZ_CHECK(cursor.Literal(" "), where + ": blank after the name");
-    const long double B = ReadDms(cursor, where);
-    FUZZ_CHECK(cursor.Literal("  "), where + ": blanks after B");
-    const long double L = ReadDms(cursor, where);
-    FUZZ_CHECK(cursor.Literal("  "), where + ": blanks after L");
+    const Angles angles = fuzz::ReadWrittenBl(cursor, where);
+    const long double B = angles.B, L = angles.L;
     std::optional<long double> H;
     // A point without a height: "brak H", right-aligned in H's 9 columns.
     if (cursor.Literal("   brak H")) {
@@ -365,11 +293,7 @@ std::optional<Angles> CheckBlhLine(const std::string& line, std::string_view nam
         H = fuzz::WrittenNumber(*heightToken, 4);
         FUZZ_CHECK(H, where + ": H is not a number");
     }
-    FUZZ_CHECK(cursor.Literal(" ") && cursor.Literal(run.out.label) && cursor.Literal("z") &&
-                   cursor.Literal(run.in.label) && cursor.AtEnd(),
-               where + ": labels");
-    FUZZ_CHECK(std::fabs(B) <= 324000.0L + 1e-5L && L >= -1e-5L && L <= 1296000.0L + 1e-5L,
-               where + ": B or L out of range");
+    fuzz::CheckBlhLineEnd(cursor, angles, run.out.label, run.in.label, where);
     // Near the ellipsoid, off the poles, against the point read (B, L to the written
     // millionths of a second and the 5e-5 m at which the inverse stops; H to its tenths of
     // a millimetre).
@@ -395,7 +319,7 @@ std::optional<Angles> CheckBlhLine(const std::string& line, std::string_view nam
                        where + ": B, L do not come back to x, y of the input");
         }
     }
-    return Angles{B, L};
+    return angles;
 }
 
 // A line of the PUW 1992 or the PL-2000 list from B, L in the output frame; `angles` the
@@ -442,28 +366,9 @@ void CheckPlaneLine(const std::string& line, std::string_view name, const Expect
     }
     FUZZ_CHECK(!outside, where + ": a point outside the range was projected");
     fuzz::LineCursor cursor(std::string_view(line).substr(aligned.size()));
-    FUZZ_CHECK(cursor.Literal(" "), where + ": blank after the name");
-    const auto x = cursor.Aligned(15);
-    FUZZ_CHECK(x && cursor.Literal(" "), where + ": x");
-    const auto y = cursor.Aligned(15);
-    FUZZ_CHECK(y && cursor.Literal(" "), where + ": y");
-    std::optional<std::int32_t> zone;
-    if (pl2000) {
-        const auto zoneToken = cursor.Aligned(6);
-        FUZZ_CHECK(zoneToken && cursor.Literal(" "), where + ": zone");
-        zone = WrittenInteger(*zoneToken);
-        FUZZ_CHECK(zone && *zone >= 5 && *zone <= 8, where + ": zone is not 5 to 8");
-    }
-    const auto sigma = cursor.Aligned(9);
-    FUZZ_CHECK(sigma && cursor.Literal(" [cm/km] "), where + ": sigma");
-    const auto gamma = cursor.Aligned(11);
-    FUZZ_CHECK(gamma && cursor.Literal(" [g] ") && cursor.Literal(pl2000 ? " xy2000" : " xy92") &&
-                   cursor.Literal(run.out.label) && cursor.Literal("z") && cursor.Literal(run.in.label) &&
-                   cursor.AtEnd(),
-               where + ": gamma and labels");
-    const auto xv = fuzz::WrittenNumber(*x, run.decimals), yv = fuzz::WrittenNumber(*y, run.decimals);
-    const auto sv = fuzz::WrittenNumber(*sigma, 3), gv = fuzz::WrittenNumber(*gamma, 7);
-    FUZZ_CHECK(xv && yv && sv && gv, where + ": a value is not a number");
+    const fuzz::WrittenPlaneColumns written = fuzz::ReadWrittenPlaneColumns(
+        cursor, pl2000, pl2000 ? " xy2000" : " xy92", run.out.label, run.in.label, run.decimals, where);
+    const std::optional<std::int32_t> zone = written.zone;
     fuzz::ZoneRef zoneRef = fuzz::kPuw1992Zone;
     if (pl2000) {
         // Zone 5 west of 16.5 E, 6 up to 19.5 E, 7 up to 22.5 E, 8 east of it.
@@ -480,26 +385,13 @@ void CheckPlaneLine(const std::string& line, std::string_view name, const Expect
     // The written angles' rounding, or the frames' shift when the reference's are used.
     const long double position = angles ? 5e-5L : FrameShift(run, 6400000.0L) + 1e-3L + 2 * inverseError;
     const long double rounding = 0.5L * std::pow(10.0L, -run.decimals);
-    FUZZ_CHECK(std::fabs(*xv - ref.x) <= series + position + rounding &&
-                   std::fabs(*yv - ref.y) <= series + position + rounding,
+    FUZZ_CHECK(std::fabs(written.x - ref.x) <= series + position + rounding &&
+                   std::fabs(written.y - ref.y) <= series + position + rounding,
                where + ": x, y differ from the series");
-    FUZZ_CHECK(std::fabs(*sv - ref.sigma) < 0.05L, where + ": sigma differs from the series");
+    FUZZ_CHECK(std::fabs(written.sigma - ref.sigma) < 0.05L, where + ": sigma differs from the series");
     // The convergence is written with the opposite sign: negative east of the meridian.
-    FUZZ_CHECK(std::fabs(*gv + ref.gamma) < 1e-5L + (angles ? 0.0L : 1e-4L), where + ": gamma differs from the series");
+    FUZZ_CHECK(std::fabs(written.gamma + ref.gamma) < 1e-5L + (angles ? 0.0L : 1e-4L), where + ": gamma differs from the series");
 }
-
-// The events as a window observes them.
-class RecordEvents final : public etrf::RunEvents {
-public:
-    bool ObservesRecords() const override { return true; }
-    void Record(const platform::RecordEvent& record) override {
-        FUZZ_CHECK(record.lineNumber > lastLine, "records not told in input order");
-        lastLine = record.lineNumber;
-        outcomes.push_back(record.outcome);
-    }
-    std::size_t lastLine = 0;
-    std::vector<platform::RecordOutcome> outcomes;
-};
 
 struct ListsWritten {
     std::vector<std::string> result, blh, puw, pl2000;
@@ -507,7 +399,7 @@ struct ListsWritten {
 
 // Every input line against its lines; the cut names counted.
 std::uint64_t CheckLines(const std::vector<std::string>& inputLines, const Run& run, const ListsWritten& lists,
-                         const RecordEvents& events) {
+                         const fuzz::TransformationRecordEvents& events) {
     std::uint64_t cutNames = 0;
     std::size_t r = 0, b = 3, p = 3, q = 3;
     std::string storage;
@@ -572,23 +464,11 @@ std::uint64_t CheckLines(const std::vector<std::string>& inputLines, const Run& 
     return cutNames;
 }
 
-constexpr std::string_view kBlhHeading[3] = {
-    " --------------------------------------------------------------------------------------",
-    "              Nr          B                  L             H      Komentarze",
-    " --------------------------------------------------------------------------------------"};
-constexpr std::string_view kPuwHeading[3] = {
-    " -------------------------------------------------------------------------------------------------------------",
-    "              Nr          x92             y92     sigma[cm/km]         gamma[g]      Komentarze ",
-    " -------------------------------------------------------------------------------------------------------------"};
-constexpr std::string_view kPl2000Heading[3] = {
-    " -----------------------------------------------------------------------------------------------------------------------",
-    "              Nr           x2000           y2000 strefa  sigma[cm/km]        gamma[g]      Komentarze ",
-    " -----------------------------------------------------------------------------------------------------------------------"};
 
 std::vector<std::string> ListWithHeading(const std::optional<std::string>& bytes, const std::string_view (&heading)[3],
                                          std::string_view list) {
     FUZZ_CHECK(bytes, std::string(list) + " was not written");
-    std::vector<std::string> lines = WrittenLines(*bytes, list);
+    std::vector<std::string> lines = fuzz::WrittenLines(*bytes, list);
     FUZZ_CHECK(lines.size() >= 3, std::string(list) + " lacks its heading");
     for (std::size_t k = 0; k < 3; ++k)
         FUZZ_CHECK(lines[k] == heading[k], std::string(list) + ": heading line " + std::to_string(k + 1));
@@ -618,7 +498,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> inputLines = fuzz::ReferenceListLines(content);
     const Run run{form, in, out, decimals, lists};
 
-    const fuzz::FuzzFolder& folder = Folder();
+    const fuzz::FuzzFolder& folder = fuzz::WorkFolder();
     folder.Clear();
     const std::string inputName = std::string(form.prefix) + in.year;
     const std::string storedInput = otherCase ? Upper(inputName) : inputName;
@@ -659,7 +539,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.Stream = stream;
     const int descriptors = fuzz::OpenDescriptorCount();
     fuzz::StartWithFaultFlags(staleFlags);
-    RecordEvents events;
+    fuzz::TransformationRecordEvents events;
     const etrf::RunOutcome outcome = etrf::RunTransformation(settings, events);
     FUZZ_CHECK(fuzz::OpenDescriptorCount() == descriptors, "the run left a descriptor open");
 
@@ -695,10 +575,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     ListsWritten written;
-    written.result = WrittenLines(*folder.Read(stored[0]), "result list");
-    if (lists.blh) written.blh = ListWithHeading(folder.Read(stored[1]), kBlhHeading, "BLH list");
-    if (lists.puw) written.puw = ListWithHeading(folder.Read(stored[2]), kPuwHeading, "PUW 1992 list");
-    if (lists.pl2000) written.pl2000 = ListWithHeading(folder.Read(stored[3]), kPl2000Heading, "PL-2000 list");
+    written.result = fuzz::WrittenLines(*folder.Read(stored[0]), "result list");
+    if (lists.blh) written.blh = ListWithHeading(folder.Read(stored[1]), fuzz::kBlhHeading, "BLH list");
+    if (lists.puw) written.puw = ListWithHeading(folder.Read(stored[2]), fuzz::kPuwHeading, "PUW 1992 list");
+    if (lists.pl2000) written.pl2000 = ListWithHeading(folder.Read(stored[3]), fuzz::kPl2000Heading, "PL-2000 list");
     const std::uint64_t cutNames = CheckLines(inputLines, run, written, events);
     // A form's headings and short lines are no records and are not counted as skipped.
     FUZZ_CHECK(outcome.passedOver.skippedLines == 0 && outcome.passedOver.cutNames == cutNames,

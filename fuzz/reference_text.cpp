@@ -308,6 +308,13 @@ std::optional<long double> WrittenNumber(std::string_view token, int decimals) {
     return value;
 }
 
+std::optional<std::int32_t> WrittenInteger(std::string_view token) {
+    if (token.find('.') != std::string_view::npos) return std::nullopt;
+    const auto value = WrittenNumber(token, 0);
+    if (!value || std::fabs(*value) > 2147483647.0L) return std::nullopt;
+    return static_cast<std::int32_t>(*value);
+}
+
 bool LineCursor::Literal(std::string_view text) {
     if (rest_.substr(0, text.size()) != text) return false;
     rest_.remove_prefix(text.size());

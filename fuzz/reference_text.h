@@ -62,6 +62,9 @@ std::optional<std::string> ReferenceFixed(long double value, int width, int deci
 // or the scientific form. Gives its value (finite) or nothing when malformed.
 std::optional<long double> WrittenNumber(std::string_view token, int decimals);
 
+// A whole number token as the lists write it (no point), within int32; nothing otherwise.
+std::optional<std::int32_t> WrittenInteger(std::string_view token);
+
 // A written line taken apart from the left: fixed texts and right-aligned values.
 class LineCursor {
 public:

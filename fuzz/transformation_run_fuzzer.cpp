@@ -5,6 +5,7 @@
 // the input point; every record line gives one BLH and one PUW 1992 line that agree with
 // independent formulas; the run completes, replaces the lists it should, creates nothing
 // else and leaves no descriptor open.
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cfloat>
@@ -21,6 +22,9 @@
 #include "fuzz/fuzz_folder.h"
 #include "fuzz/reference_geodesy.h"
 #include "fuzz/reference_text.h"
+#include "fuzz/transformation_events.h"
+#include "fuzz/transformation_lines.h"
+#include "fuzz/written_lines.h"
 
 namespace {
 
@@ -46,32 +50,6 @@ constexpr std::string_view kDefect = " *** defekt rekordu danych";
 constexpr std::string_view kBlhDefect = " *** defekt rekordu danych ";
 constexpr std::string_view kOutOfRange =
     " * Punkt poza rozszerzonym zakresem PUW1992 (45-60)x(10-30) stopni B i L";
-constexpr std::string_view kBlhHeading[3] = {
-    " --------------------------------------------------------------------------------------",
-    "              Nr          B                  L             H      Komentarze",
-    " --------------------------------------------------------------------------------------"};
-constexpr std::string_view kPuwHeading[3] = {
-    " -------------------------------------------------------------------------------------------------------------",
-    "              Nr          x92             y92     sigma[cm/km]         gamma[g]      Komentarze ",
-    " -------------------------------------------------------------------------------------------------------------"};
-
-const fuzz::FuzzFolder& Folder() {
-    static const fuzz::FuzzFolder folder;
-    return folder;
-}
-
-// Lines of a written list; each must end with CR LF.
-std::vector<std::string> WrittenLines(const std::string& bytes, std::string_view list) {
-    std::vector<std::string> lines;
-    std::size_t begin = 0;
-    while (begin < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", begin);
-        FUZZ_CHECK(end != std::string::npos, std::string(list) + ": the last line has no CR LF");
-        lines.push_back(bytes.substr(begin, end - begin));
-        begin = end + 2;
-    }
-    return lines;
-}
 
 // What a record must give, from the reference readings of its fields.
 enum class Expect { Defect, Record, Either };
@@ -128,17 +106,7 @@ std::optional<Written> CheckResultLine(const std::string& line, const Record& re
     }
     FUZZ_CHECK(record.expect != Expect::Defect, where + ": a defective record got a result line");
     fuzz::LineCursor cursor(std::string_view(line).substr(name.size()));
-    long double values[3];
-    for (int k = 0; k < 3; ++k) {
-        const auto token = cursor.Aligned(15);
-        FUZZ_CHECK(token, where + ": coordinate " + std::to_string(k + 1) + " not in its columns");
-        const auto value = fuzz::WrittenNumber(*token, decimals);
-        FUZZ_CHECK(value, where + ": coordinate [" + std::string(*token) + "] is not a number");
-        values[k] = *value;
-        FUZZ_CHECK(cursor.Literal(" "), where + ": no blank after a coordinate");
-    }
-    FUZZ_CHECK(cursor.Literal(in.label) && cursor.Literal(out.label) && cursor.AtEnd(),
-               where + ": labels");
+    const std::array<long double, 3> values = fuzz::ReadWrittenXyz(cursor, decimals, in.label, out.label, where);
 
     const long double read[3] = {record.X, record.Y, record.Z};
     const long double largest = std::fmax(std::fabs(read[0]), std::fmax(std::fabs(read[1]), std::fabs(read[2])));
@@ -156,35 +124,7 @@ std::optional<Written> CheckResultLine(const std::string& line, const Record& re
     return Written{values[0], values[1], values[2]};
 }
 
-std::optional<std::int32_t> WrittenInteger(std::string_view token) {
-    if (token.find('.') != std::string_view::npos) return std::nullopt;
-    const auto value = fuzz::WrittenNumber(token, 0);
-    if (!value || std::fabs(*value) > 2147483647.0L) return std::nullopt;
-    return static_cast<std::int32_t>(*value);
-}
-
-// Degrees, minutes and seconds as written in a BLH line, in seconds of arc.
-long double ReadDms(fuzz::LineCursor& cursor, const std::string& where) {
-    const auto degrees = cursor.Aligned(3);
-    FUZZ_CHECK(degrees && cursor.Literal(" "), where + ": degrees");
-    const auto minutes = cursor.Aligned(3);
-    FUZZ_CHECK(minutes && cursor.Literal(" "), where + ": minutes");
-    const auto seconds = cursor.Aligned(9);
-    FUZZ_CHECK(seconds, where + ": seconds");
-    const auto d = WrittenInteger(*degrees), m = WrittenInteger(*minutes);
-    const auto s = fuzz::WrittenNumber(*seconds, 6);
-    FUZZ_CHECK(d && m && s, where + ": angle fields are not numbers");
-    FUZZ_CHECK(*m > -60 && *m < 60 && std::fabs(*s) <= 60.0L, where + ": minutes or seconds out of range");
-    const long double total = *d * 3600.0L + *m * 60.0L + *s;
-    const bool anyPositive = *d > 0 || *m > 0 || *s > 0;
-    const bool anyNegative = *d < 0 || *m < 0 || *s < 0;
-    FUZZ_CHECK(!(anyPositive && anyNegative), where + ": parts of one angle with different signs");
-    return total;
-}
-
-struct Angles {
-    long double B, L;  // seconds of arc
-};
+using Angles = fuzz::WrittenAngles;
 
 // A BLH line: the point's angles, or nothing for the defect line.
 std::optional<Angles> CheckBlhLine(const std::string& line, const Record& record, const Written& point,
@@ -200,20 +140,13 @@ std::optional<Angles> CheckBlhLine(const std::string& line, const Record& record
         return std::nullopt;
     }
     fuzz::LineCursor cursor(std::string_view(line).substr(name.size()));
-    FUZZ_CHECK(cursor.Literal(" "), where + ": blank after the name");
-    const long double B = ReadDms(cursor, where);
-    FUZZ_CHECK(cursor.Literal("  "), where + ": blanks after B");
-    const long double L = ReadDms(cursor, where);
-    FUZZ_CHECK(cursor.Literal("  "), where + ": blanks after L");
+    const Angles angles = fuzz::ReadWrittenBl(cursor, where);
+    const long double B = angles.B, L = angles.L;
     const auto heightToken = cursor.Aligned(9);
     FUZZ_CHECK(heightToken, where + ": H not in its columns");
     const auto H = fuzz::WrittenNumber(*heightToken, 4);
     FUZZ_CHECK(H, where + ": H is not a number");
-    FUZZ_CHECK(cursor.Literal(" ") && cursor.Literal(out.label) && cursor.Literal("z") &&
-                   cursor.Literal(in.label) && cursor.AtEnd(),
-               where + ": labels");
-    FUZZ_CHECK(std::fabs(B) <= 324000.0L + 1e-5L && L >= -1e-5L && L <= 1296000.0L + 1e-5L,
-               where + ": B or L out of range");
+    fuzz::CheckBlhLineEnd(cursor, angles, out.label, in.label, where);
 
     // Within 100 km of the ellipsoid, where the textbook inverse converges, against it
     // (the written X, Y, Z carry at most half a millimetre of rounding).
@@ -232,7 +165,7 @@ std::optional<Angles> CheckBlhLine(const std::string& line, const Record& record
                        dL < 1e-4L + rounding / p * arcSeconds && std::fabs(*H - ref.H) < 2e-3L,
                    where + ": B, L, H differ from the reference");
     }
-    return Angles{B, L};
+    return angles;
 }
 
 void CheckPuwLine(const std::string& line, const Record& record, const std::optional<Angles>& angles,
@@ -257,50 +190,21 @@ void CheckPuwLine(const std::string& line, const Record& record, const std::opti
     }
     FUZZ_CHECK(!outside, where + ": a point outside the range was projected");
     fuzz::LineCursor cursor(std::string_view(line).substr(name.size()));
-    FUZZ_CHECK(cursor.Literal(" "), where + ": blank after the name");
-    const auto x = cursor.Aligned(15);
-    FUZZ_CHECK(x && cursor.Literal(" "), where + ": x");
-    const auto y = cursor.Aligned(15);
-    FUZZ_CHECK(y && cursor.Literal(" "), where + ": y");
-    const auto sigma = cursor.Aligned(9);
-    FUZZ_CHECK(sigma && cursor.Literal(" [cm/km] "), where + ": sigma");
-    const auto gamma = cursor.Aligned(11);
-    FUZZ_CHECK(gamma && cursor.Literal(" [g] ") && cursor.Literal(" xy92") && cursor.Literal(out.label) &&
-                   cursor.Literal("z") && cursor.Literal(in.label) && cursor.AtEnd(),
-               where + ": gamma and labels");
-    const auto xv = fuzz::WrittenNumber(*x, decimals), yv = fuzz::WrittenNumber(*y, decimals);
-    const auto sv = fuzz::WrittenNumber(*sigma, 3), gv = fuzz::WrittenNumber(*gamma, 7);
-    FUZZ_CHECK(xv && yv && sv && gv, where + ": a value is not a number");
+    const fuzz::WrittenPlaneColumns written =
+        fuzz::ReadWrittenPlaneColumns(cursor, false, " xy92", out.label, in.label, decimals, where);
     const fuzz::Puw1992Ref ref = fuzz::ReferencePuw1992(B, L);
-    FUZZ_CHECK(std::fabs(*xv - ref.x) < 1.0L && std::fabs(*yv - ref.y) < 1.0L,
+    FUZZ_CHECK(std::fabs(written.x - ref.x) < 1.0L && std::fabs(written.y - ref.y) < 1.0L,
                where + ": x, y differ from the series");
-    FUZZ_CHECK(std::fabs(*sv - ref.sigma) < 0.05L, where + ": sigma differs from the series");
+    FUZZ_CHECK(std::fabs(written.sigma - ref.sigma) < 0.05L, where + ": sigma differs from the series");
     // The convergence is written with the opposite sign: negative east of 19 deg E.
-    FUZZ_CHECK(std::fabs(*gv + ref.gamma) < 1e-5L, where + ": gamma differs from the series");
+    FUZZ_CHECK(std::fabs(written.gamma + ref.gamma) < 1e-5L, where + ": gamma differs from the series");
 }
-
-// The run's record events as a window observes them.
-class RecordEvents final : public etrf::RunEvents {
-public:
-    bool ObservesRecords() const override { return true; }
-    void Record(const platform::RecordEvent& record) override {
-        FUZZ_CHECK(record.lineNumber > lastLine, "records not told in input order");
-        lastLine = record.lineNumber;
-        outcomes.push_back(record.outcome);
-    }
-    void ListFinished(const platform::ListEvent&, const platform::ListSummary& summary) override {
-        fingerprint = summary.fingerprint;
-    }
-    std::size_t lastLine = 0;
-    std::vector<platform::RecordOutcome> outcomes;
-    std::uint64_t fingerprint = 0;
-};
 
 // Each record told once, in order, a defect line exactly for a bad record; the fingerprint
 // that of the list's lines.
-void CheckRecordEvents(const RecordEvents& events, const std::vector<std::string>& inputLines,
-                       const std::string& resultBytes) {
-    const std::vector<std::string> result = WrittenLines(resultBytes, "result list");
+void CheckRecordEvents(const fuzz::TransformationRecordEvents& events,
+                       const std::vector<std::string>& inputLines, const std::string& resultBytes) {
+    const std::vector<std::string> result = fuzz::WrittenLines(resultBytes, "result list");
     FUZZ_CHECK(events.outcomes.size() == result.size(), "records told unlike the result lines");
     for (std::size_t k = 0; k < result.size() && k < events.outcomes.size(); ++k) {
         const auto endsWith = [&](std::string_view end) {
@@ -328,13 +232,13 @@ PassedOverCount CheckRun(const std::vector<std::string>& inputLines, const Frame
                          const FrameNames& out, int decimals, const std::string& resultBytes,
                          const std::string& blhBytes, const std::string& puwBytes) {
     PassedOverCount passedOver;
-    const std::vector<std::string> result = WrittenLines(resultBytes, "result list");
-    const std::vector<std::string> blh = WrittenLines(blhBytes, "BLH list");
-    const std::vector<std::string> puw = WrittenLines(puwBytes, "PUW 1992 list");
+    const std::vector<std::string> result = fuzz::WrittenLines(resultBytes, "result list");
+    const std::vector<std::string> blh = fuzz::WrittenLines(blhBytes, "BLH list");
+    const std::vector<std::string> puw = fuzz::WrittenLines(puwBytes, "PUW 1992 list");
     FUZZ_CHECK(blh.size() >= 3 && puw.size() >= 3, "an additional list lacks its heading");
     for (int k = 0; k < 3; ++k) {
-        FUZZ_CHECK(blh[static_cast<std::size_t>(k)] == kBlhHeading[k], "BLH heading line " + std::to_string(k + 1));
-        FUZZ_CHECK(puw[static_cast<std::size_t>(k)] == kPuwHeading[k], "PUW 1992 heading line " + std::to_string(k + 1));
+        FUZZ_CHECK(blh[static_cast<std::size_t>(k)] == fuzz::kBlhHeading[k], "BLH heading line " + std::to_string(k + 1));
+        FUZZ_CHECK(puw[static_cast<std::size_t>(k)] == fuzz::kPuwHeading[k], "PUW 1992 heading line " + std::to_string(k + 1));
     }
     std::size_t r = 0, b = 3, p = 3;
     std::string storage;
@@ -390,7 +294,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool staleFlags = (data[0] & 0x40) != 0;
     const std::string content(reinterpret_cast<const char*>(data + 2), size - 2);
     const std::vector<std::string> inputLines = fuzz::ReferenceListLines(content);
-    const fuzz::FuzzFolder& folder = Folder();
+    const fuzz::FuzzFolder& folder = fuzz::WorkFolder();
 
     for (const FrameNames& in : kFrames) {
         for (const FrameNames& out : kFrames) {
@@ -418,7 +322,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             settings.Stream = stream;
             const int descriptors = fuzz::OpenDescriptorCount();
             fuzz::StartWithFaultFlags(staleFlags);
-            RecordEvents events;
+            fuzz::TransformationRecordEvents events;
             const etrf::RunOutcome outcome = etrf::RunTransformation(settings, events);
             FUZZ_CHECK(fuzz::OpenDescriptorCount() == descriptors, "the run left a descriptor open");
             FUZZ_CHECK(outcome.status == etrf::Status::Completed && outcome.presence && !outcome.failure,

@@ -2,6 +2,7 @@
 // One field of an input line as a run reads it, from the reference readings of the rules.
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -23,5 +24,13 @@ FieldReading ReadRealField(const std::vector<std::string_view>& fields, std::siz
 // Whole degrees and minutes in seconds of arc as the run sums them in 32 bits: nothing when
 // a product or the sum leaves int32.
 std::optional<long double> WholeArcSeconds(long double degrees, long double minutes);
+
+// B and L of fields 2 to 4 and 5 to 7 (degrees, minutes, seconds), in seconds of arc as the
+// run sums them: nothing when a whole part leaves int32. `readByField` is indexed by field
+// number.
+struct ArcSecondsRead {
+    long double B, L;
+};
+std::optional<ArcSecondsRead> DmsRead(std::span<const FieldReading> readByField);
 
 }  // namespace fuzz

@@ -8,21 +8,8 @@
 
 #include "fuzz/field_reading.h"
 #include "fuzz/reference_text.h"
-#include "geodesy/reference_frame.h"
 
 namespace fuzz {
-
-// The frames a height run takes, in the order of the input's choice, with the label its
-// result lines end with.
-struct HeightFrame {
-    geodesy::ReferenceFrame frame;
-    std::string_view label;
-};
-inline constexpr HeightFrame kHeightFrames[3] = {
-    {geodesy::ReferenceFrame::Etrf89, " ETRF-89(PL)"},
-    {geodesy::ReferenceFrame::Etrf2005, " ETRF-2005 ep.2008.13"},
-    {geodesy::ReferenceFrame::Etrf2000, " ETRF-2000 ep.2011 "},
-};
 
 // Where B, L (seconds of arc) fall in the grid of the models: u rows, v columns of 0.01
 // degree from 48 N, 13 E; `inside` and `outside` its bounds by more than `edge` (of u, v),

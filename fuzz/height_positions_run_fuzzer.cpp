@@ -23,6 +23,7 @@
 #include "fuzz/field_reading.h"
 #include "fuzz/height_events.h"
 #include "fuzz/height_lines.h"
+#include "fuzz/height_tasks.h"
 #include "fuzz/reference_text.h"
 #include "fuzz/synthetic_models.h"
 #include "fuzz/written_lines.h"
@@ -42,23 +43,17 @@ constexpr std::string_view kStale = "stale\r\n";
 enum class Value { Anomaly, HeightMinusN, HeightPlusN, HeightPlusD, HeightMinusD };
 
 struct TaskNames {
-    const char* input;
-    const char* inputOtherCase;
-    const char* result;
-    const char* staleResult;  // an existing result list in another letter case
-    std::string_view badPrefix;
+    const fuzz::HeightTaskLists& lists;
     Value value;
     bool readsHeight;
     int valueWidth;
 };
-constexpr std::string_view kBadWithE = "*** B\xB3\xEA" "dny rekord: ";
-constexpr std::string_view kBad = "*** B\xB3" "edny rekord: ";
 const TaskNames kTasks[5] = {
-    {"bl", "BL", "bln", "BLN", kBadWithE, Value::Anomaly, false, 7},
-    {"blh_e", "Blh_E", "blh_n.1", "BLH_n.1", kBad, Value::HeightMinusN, true, 8},
-    {"blh_n", "BLH_n", "blh_e.1", "BLH_e.1", kBad, Value::HeightPlusN, true, 8},
-    {"blh_n86", "BLH_N86", "blh_n07.1", "Blh_N07.1", kBad, Value::HeightPlusD, true, 8},
-    {"blh_n07", "Blh_n07", "blh_n86.1", "BLH_N86.1", kBad, Value::HeightMinusD, true, 8},
+    {fuzz::kHeightTaskLists[0], Value::Anomaly, false, 7},
+    {fuzz::kHeightTaskLists[1], Value::HeightMinusN, true, 8},
+    {fuzz::kHeightTaskLists[2], Value::HeightPlusN, true, 8},
+    {fuzz::kHeightTaskLists[3], Value::HeightPlusD, true, 8},
+    {fuzz::kHeightTaskLists[4], Value::HeightMinusD, true, 8},
 };
 
 struct DatumNames {
@@ -155,7 +150,7 @@ void CheckLine(const std::string& line, const std::string& input, const fuzz::Re
     const std::string name(read.name.substr(0, 16));
     const std::string where = "task " + std::to_string(c.task) + " line [" + Printable(line) + "] for input [" +
                               Printable(input) + "]";
-    const std::string badLine = std::string(c.names.badPrefix) + input;
+    const std::string badLine = std::string(c.names.lists.badPrefix) + input;
     const std::string outsideLine = name + " *** punkt poza obszarem dopuszczalnym (" + std::to_string(c.task) + ")";
     const bool plane = c.position != Position::Geodetic;
 
@@ -165,6 +160,13 @@ void CheckLine(const std::string& line, const std::string& input, const fuzz::Re
     long double edge = 1e-9L;  // of u, v: where the model's bounds may round either way
     FieldReading dms[8];
     std::optional<fuzz::PlanePositionRef> planePosition;
+    // The height in field `n`, after the position.
+    const auto readHeight = [&](std::size_t n) {
+        const FieldReading h = fuzz::ReadRealField(fields, n);
+        either = either || h.either;
+        bad = !h.good;
+        height = h.value;
+    };
     if (!plane) {
         const std::size_t order[6] = {2, 3, 4, 5, 6, 7};
         for (std::size_t n : order) {
@@ -175,19 +177,13 @@ void CheckLine(const std::string& line, const std::string& input, const fuzz::Re
                 break;
             }
         }
-        if (!bad && c.names.readsHeight) {
-            const FieldReading h = fuzz::ReadRealField(fields, 8);
-            either = either || h.either;
-            bad = !h.good;
-            height = h.value;
-        }
+        if (!bad && c.names.readsHeight) readHeight(8);
         if (!bad) {
-            const std::optional<long double> wholeB = fuzz::WholeArcSeconds(dms[2].value, dms[3].value);
-            const std::optional<long double> wholeL = fuzz::WholeArcSeconds(dms[5].value, dms[6].value);
-            bad = !wholeB || !wholeL;
+            const std::optional<fuzz::ArcSecondsRead> angles = fuzz::DmsRead(dms);
+            bad = !angles;
             if (!bad) {
-                B = *wholeB + dms[4].value;
-                L = *wholeL + dms[7].value;
+                B = angles->B;
+                L = angles->L;
             }
         }
     } else {
@@ -202,12 +198,7 @@ void CheckLine(const std::string& line, const std::string& input, const fuzz::Re
                 c.position == Position::Puw1992 ? fuzz::PlaneSystemRef::Puw1992 : fuzz::PlaneSystemRef::Pl2000,
                 x.value, y.value);
         }
-        if (!bad && c.names.readsHeight) {
-            const FieldReading h = fuzz::ReadRealField(fields, 4);
-            either = either || h.either;
-            bad = !h.good;
-            height = h.value;
-        }
+        if (!bad && c.names.readsHeight) readHeight(4);
         if (!bad && planePosition->zoneEdge) return;  // a zone's first digit at its edge: anything is fair
         if (!bad && planePosition->at) {
             B = planePosition->at->B;
@@ -293,7 +284,7 @@ void CheckLine(const std::string& line, const std::string& input, const fuzz::Re
 // What a result line says of its record: a refused position is a bad record, as the run
 // tells it.
 platform::RecordOutcome OutcomeOfLine(const std::string& line, const TaskNames& task, int number) {
-    if (line.compare(0, task.badPrefix.size(), task.badPrefix) == 0) return platform::RecordOutcome::BadRecord;
+    if (line.compare(0, task.lists.badPrefix.size(), task.lists.badPrefix) == 0) return platform::RecordOutcome::BadRecord;
     if (line.compare(0, kUnclearCommaPrefix.size(), kUnclearCommaPrefix) == 0) return platform::RecordOutcome::BadRecord;
     const auto endsWith = [&line](const std::string& tail) {
         return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
@@ -338,12 +329,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Clear();
     std::map<std::string, std::string> before;
     for (int t = 0; t < 5; ++t) {
-        const std::string input = otherCase ? kTasks[t].inputOtherCase : kTasks[t].input;
+        const std::string input = otherCase ? kTasks[t].lists.inputOtherCase : kTasks[t].lists.input;
         folder.Put(input, contents[t]);
         before[input] = contents[t];
         if (stale) {
-            folder.Put(kTasks[t].staleResult, kStale);
-            before[kTasks[t].staleResult] = std::string(kStale);
+            folder.Put(kTasks[t].lists.staleResult, kStale);
+            before[kTasks[t].lists.staleResult] = std::string(kStale);
         }
     }
 
@@ -367,7 +358,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::map<std::string, std::string> expected = before;
     for (int t = 0; t < 5; ++t) {
         const TaskNames& task = kTasks[t];
-        const std::string resultName = stale ? task.staleResult : task.result;
+        const std::string resultName = stale ? task.lists.staleResult : task.lists.result;
         const std::optional<std::string> result = folder.Read(resultName);
         if (!ticks[static_cast<std::size_t>(t)]) {
             FUZZ_CHECK(stale ? result == std::string(kStale) : !result,

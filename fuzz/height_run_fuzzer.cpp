@@ -19,6 +19,7 @@
 #include "fuzz/field_reading.h"
 #include "fuzz/height_events.h"
 #include "fuzz/height_lines.h"
+#include "fuzz/height_tasks.h"
 #include "fuzz/reference_text.h"
 #include "fuzz/synthetic_models.h"
 #include "fuzz/written_lines.h"
@@ -50,20 +51,15 @@ std::string CutNamesText(std::uint64_t count) {
 constexpr std::string_view kNoInputMessage = "*** Brak zbioru danych ";
 
 struct TaskNames {
-    const char* input;
-    const char* inputOtherCase;
-    const char* result;
-    const char* staleResult;  // an existing result list in another letter case
-    std::string_view badPrefix;
+    const fuzz::HeightTaskLists& lists;
     std::string_view outsideSuffix;
     int valueWidth;
     std::string_view afterValue;
 };
 const TaskNames kTasks[3] = {
-    {"bl", "BL", "bln", "BLN", "*** B\xB3\xEA" "dny rekord: ", " *** punkt poza obszarem dopuszczalnym (1)", 7, " "},
-    {"blh_e", "Blh_E", "blh_n.1", "BLH_n.1", "*** B\xB3" "edny rekord: ", " *** punkt poza obszarem dopuszczalnym (2)", 8,
-     "  KRONSTADT-86 z "},
-    {"blh_n", "BLH_n", "blh_e.1", "BLH_e.1", "*** B\xB3" "edny rekord: ", " *** punkt poza obszarem dopuszczalnym (3)", 8, " "},
+    {fuzz::kHeightTaskLists[0], " *** punkt poza obszarem dopuszczalnym (1)", 7, " "},
+    {fuzz::kHeightTaskLists[1], " *** punkt poza obszarem dopuszczalnym (2)", 8, "  KRONSTADT-86 z "},
+    {fuzz::kHeightTaskLists[2], " *** punkt poza obszarem dopuszczalnym (3)", 8, " "},
 };
 constexpr std::string_view kStale = "stale\r\n";
 
@@ -102,7 +98,7 @@ public:
 
 // What a result line says of its record, as the map would have read it.
 platform::RecordOutcome OutcomeOfLine(const std::string& line, int task) {
-    const std::string_view bad = task == 1 ? "*** B\xB3\xEA" "dny rekord: " : "*** B\xB3" "edny rekord: ";
+    const std::string_view bad = fuzz::kHeightTaskLists[task - 1].badPrefix;
     const std::string outside = " *** punkt poza obszarem dopuszczalnym (" + std::to_string(task) + ")";
     if (line.compare(0, bad.size(), bad) == 0) return platform::RecordOutcome::BadRecord;
     // A line of unclear commas is a bad record too.
@@ -124,7 +120,7 @@ void CheckLine(const std::string& line, const std::string& input,
     const std::string name(nameAsWritten.substr(0, 16));
     const std::string where = "task " + std::to_string(taskNumber) + " line [" + Printable(line) +
                               "] for input [" + Printable(input) + "]";
-    const std::string badLine = std::string(task.badPrefix) + input;
+    const std::string badLine = std::string(task.lists.badPrefix) + input;
 
     // Fields 2..7 (and 8) in order; the first that does not read ends the record.
     const std::size_t order[7] = {2, 3, 4, 5, 6, 7, 8};
@@ -137,12 +133,10 @@ void CheckLine(const std::string& line, const std::string& input,
         if (!read[n].good) bad = true;
     }
     if (!bad) {
-        const std::optional<long double> wholeB = fuzz::WholeArcSeconds(read[2].value, read[3].value);
-        const std::optional<long double> wholeL = fuzz::WholeArcSeconds(read[5].value, read[6].value);
-        bad = !wholeB || !wholeL;
+        const std::optional<fuzz::ArcSecondsRead> angles = fuzz::DmsRead(read);
+        bad = !angles;
         if (!bad) {
-            const long double B = *wholeB + read[4].value, L = *wholeL + read[7].value;
-            const fuzz::ModelReach reach = fuzz::ModelReachOf(B, L, 1e-9L);
+            const fuzz::ModelReach reach = fuzz::ModelReachOf(angles->B, angles->L, 1e-9L);
             const long double u = reach.u, v = reach.v;
             const bool inside = reach.inside, outside = reach.outside;
             if (line == name + std::string(task.outsideSuffix)) {
@@ -197,8 +191,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Clear();
     std::set<std::string> before;
     for (int t = 0; t < 3; ++t) {
-        if (present[t]) folder.Put(otherCase ? kTasks[t].inputOtherCase : kTasks[t].input, contents[t]);
-        if (stale) folder.Put(kTasks[t].staleResult, kStale);
+        if (present[t]) folder.Put(otherCase ? kTasks[t].lists.inputOtherCase : kTasks[t].lists.input, contents[t]);
+        if (stale) folder.Put(kTasks[t].lists.staleResult, kStale);
     }
     if (lookedUpPair) {
         folder.Put("deltah.gps", "x\r\n");
@@ -237,7 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<int> prepared;
     for (int t = 0; t < 3; ++t) {
         const TaskNames& task = kTasks[t];
-        const std::string resultName = stale ? task.staleResult : task.result;
+        const std::string resultName = stale ? task.lists.staleResult : task.lists.result;
         const std::optional<std::string> result = folder.Read(resultName);
         if (!present[t] || !ticks[static_cast<std::size_t>(t)]) {
             FUZZ_CHECK(stale ? result == std::string(kStale) : !result,
@@ -247,7 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         prepared.push_back(t + 1);
         FUZZ_CHECK(result, "no result list " + resultName);
         // The message names the lists by their fixed names, whatever spelling is stored.
-        const std::string expectedMessage = (folder / task.input) + "->" + (folder / task.result);
+        const std::string expectedMessage = (folder / task.lists.input) + "->" + (folder / task.lists.result);
         FUZZ_CHECK(message < host.messages.size() && host.messages[message] == expectedMessage,
                    "the message before task " + std::to_string(t + 1) + ": [" +
                        (message < host.messages.size() ? host.messages[message] : "none") + "], expected [" +
@@ -272,7 +266,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             CheckLine(line, input, read.fields, read.name, task, t + 1, frame.frame, frame.label);
             // A line that writes the name (not the bad-record line, which repeats the input).
-            if (read.name.size() > 16 && line != std::string(task.badPrefix) + input) ++cutNames;
+            if (read.name.size() > 16 && line != std::string(task.lists.badPrefix) + input) ++cutNames;
         }
         FUZZ_CHECK(k == lines.size(), "task " + std::to_string(t + 1) + ": extra result lines");
         // The events told each record, in order, with what its result line says.
@@ -296,7 +290,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Nothing but the result lists of the tasks run was created.
     std::set<std::string> expectedNames;
     for (const std::string& entry : before) expectedNames.insert(entry.substr(0, entry.find('=')));
-    for (int t : prepared) expectedNames.insert(stale ? kTasks[t - 1].staleResult : kTasks[t - 1].result);
+    for (int t : prepared) expectedNames.insert(stale ? kTasks[t - 1].lists.staleResult : kTasks[t - 1].lists.result);
     const std::vector<std::string> names = folder.Names();
     FUZZ_CHECK(std::set<std::string>(names.begin(), names.end()) == expectedNames, "unexpected lists in the folder");
     return 0;

@@ -537,11 +537,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (lists.puw) settings.AdditionalLists = settings.AdditionalLists.With(ListKind::Puw1992);
     if (lists.pl2000) settings.AdditionalLists = settings.AdditionalLists.With(ListKind::Pl2000);
     settings.Stream = stream;
-    const int descriptors = fuzz::OpenDescriptorCount();
-    fuzz::StartWithFaultFlags(staleFlags);
     fuzz::TransformationRecordEvents events;
-    const etrf::RunOutcome outcome = etrf::RunTransformation(settings, events);
-    FUZZ_CHECK(fuzz::OpenDescriptorCount() == descriptors, "the run left a descriptor open");
+    const etrf::RunOutcome outcome = fuzz::RunWatched(settings, events, staleFlags);
 
     const std::vector<std::string> names = folder.Names();
     if (ownListAsked) {

@@ -320,11 +320,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             settings.OutputDecimals = decimals;
             settings.AdditionalLists = etrf::kBlhAndPuw1992;
             settings.Stream = stream;
-            const int descriptors = fuzz::OpenDescriptorCount();
-            fuzz::StartWithFaultFlags(staleFlags);
             fuzz::TransformationRecordEvents events;
-            const etrf::RunOutcome outcome = etrf::RunTransformation(settings, events);
-            FUZZ_CHECK(fuzz::OpenDescriptorCount() == descriptors, "the run left a descriptor open");
+            const etrf::RunOutcome outcome = fuzz::RunWatched(settings, events, staleFlags);
             FUZZ_CHECK(outcome.status == etrf::Status::Completed && outcome.presence && !outcome.failure,
                        "the run did not complete");
             FUZZ_CHECK(outcome.presence->InputList(in.frame), "the input list was not seen");

@@ -41,8 +41,10 @@ std::optional<long double> WholeArcSeconds(long double degrees, long double minu
 }
 
 std::optional<ArcSecondsRead> DmsRead(std::span<const FieldReading> readByField) {
-    const std::optional<long double> wholeB = WholeArcSeconds(readByField[2].value, readByField[3].value);
-    const std::optional<long double> wholeL = WholeArcSeconds(readByField[5].value, readByField[6].value);
+    const std::optional<long double> wholeB =
+        WholeArcSeconds(readByField[2].value, readByField[3].value);
+    const std::optional<long double> wholeL =
+        WholeArcSeconds(readByField[5].value, readByField[6].value);
     if (!wholeB || !wholeL) return std::nullopt;
     return ArcSecondsRead{*wholeB + readByField[4].value, *wholeL + readByField[7].value};
 }

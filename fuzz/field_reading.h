@@ -12,7 +12,7 @@ struct FieldReading {
     bool good = false;    // a number of the field's kind
     bool either = false;  // a huge mantissa's 80-bit accumulation may decide either way
     long double value = 0;
-    bool exact = false;   // correctly rounded, so its text can be predicted
+    bool exact = false;  // correctly rounded, so its text can be predicted
 };
 
 // Field `n` (1 for the name) as a 32-bit integer; no value when the line is shorter.

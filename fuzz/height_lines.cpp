@@ -14,7 +14,8 @@ ModelReach ModelReachOf(long double B, long double L, long double edge) {
     return ModelReach{u, v, inside, outside};
 }
 
-void CheckWrittenDms(LineCursor& cursor, std::span<const FieldReading> readByField, const std::string& where) {
+void CheckWrittenDms(LineCursor& cursor, std::span<const FieldReading> readByField,
+                     const std::string& where) {
     for (std::size_t n = 2; n <= 7; ++n) {
         FUZZ_CHECK(cursor.Literal(" "), where + ": blank before field " + std::to_string(n));
         const bool seconds = n == 4 || n == 7;
@@ -34,7 +35,8 @@ void CheckWrittenDms(LineCursor& cursor, std::span<const FieldReading> readByFie
     }
 }
 
-long double ReadWrittenHeight(LineCursor& cursor, int width, std::string_view after, const std::string& where) {
+long double ReadWrittenHeight(LineCursor& cursor, int width, std::string_view after,
+                              const std::string& where) {
     FUZZ_CHECK(cursor.Literal(" "), where + ": blank before the height");
     const auto token = cursor.Aligned(width);
     FUZZ_CHECK(token, where + ": height not in its columns");

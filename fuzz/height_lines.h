@@ -23,11 +23,13 @@ ModelReach ModelReachOf(long double B, long double L, long double edge);
 // B and L echoed after the name: a blank before each column, degrees and minutes in 2
 // columns as read, seconds in 8 with 5 decimals (as read when exact). `readByField` is
 // indexed by field number, 2 to 7.
-void CheckWrittenDms(LineCursor& cursor, std::span<const FieldReading> readByField, const std::string& where);
+void CheckWrittenDms(LineCursor& cursor, std::span<const FieldReading> readByField,
+                     const std::string& where);
 
 // A blank, the height in `width` columns with 3 decimals (metres), then `after` to the end
 // of the line.
-long double ReadWrittenHeight(LineCursor& cursor, int width, std::string_view after, const std::string& where);
+long double ReadWrittenHeight(LineCursor& cursor, int width, std::string_view after,
+                              const std::string& where);
 
 // How far a written height may lie from `expected` (metres): half its last decimal, the
 // frame step's `frameStep` and a plane position's `planeError`; in scientific notation its

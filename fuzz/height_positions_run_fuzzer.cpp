@@ -17,13 +17,13 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/field_reading.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_folder.h"
-#include "fuzz/reference_geodesy.h"
-#include "fuzz/field_reading.h"
 #include "fuzz/height_events.h"
 #include "fuzz/height_lines.h"
 #include "fuzz/height_tasks.h"
+#include "fuzz/reference_geodesy.h"
 #include "fuzz/reference_text.h"
 #include "fuzz/synthetic_models.h"
 #include "fuzz/written_lines.h"
@@ -71,7 +71,8 @@ long double ModelDifference(long double u, long double v) { return (-150000.0L +
 constexpr int kHoleRows[2] = {300, 309}, kHoleColumns[2] = {600, 609};
 
 std::int32_t DifferenceUnits(int r, int c) {
-    const bool hole = r >= kHoleRows[0] && r <= kHoleRows[1] && c >= kHoleColumns[0] && c <= kHoleColumns[1];
+    const bool hole =
+        r >= kHoleRows[0] && r <= kHoleRows[1] && c >= kHoleColumns[0] && c <= kHoleColumns[1];
     return hole ? INT32_MIN : -150000 + 40 * r - 30 * c;
 }
 
@@ -170,7 +171,8 @@ void CheckLine(const std::string& line, const std::string& input, const fuzz::Re
     if (!plane) {
         const std::size_t order[6] = {2, 3, 4, 5, 6, 7};
         for (std::size_t n : order) {
-            dms[n] = (n == 4 || n == 7) ? fuzz::ReadRealField(fields, n) : fuzz::ReadIntegerField(fields, n);
+            dms[n] = (n == 4 || n == 7) ? fuzz::ReadRealField(fields, n)
+                                        : fuzz::ReadIntegerField(fields, n);
             either = either || dms[n].either;
             if (!dms[n].good) {
                 bad = true;
@@ -263,7 +265,8 @@ void CheckLine(const std::string& line, const std::string& input, const fuzz::Re
     } else {
         fuzz::CheckWrittenDms(cursor, dms, where);
     }
-    const long double written = fuzz::ReadWrittenHeight(cursor, c.names.valueWidth, AfterValue(c), where);
+    const long double written =
+        fuzz::ReadWrittenHeight(cursor, c.names.valueWidth, AfterValue(c), where);
 
     long double expected = 0;
     switch (c.names.value) {
@@ -276,15 +279,18 @@ void CheckLine(const std::string& line, const std::string& input, const fuzz::Re
     // The quasi-geoid's frame step moves N by centimetres; the differences take none. A plane
     // position's B, L carry the series' error (under a metre: 1e-6 m in the model).
     const long double tolerance = fuzz::HeightTolerance(
-        expected, differences || c.frame == ReferenceFrame::Etrf2000 ? 1e-9L : 0.15L, plane ? 1e-5L : 0.0L);
+        expected, differences || c.frame == ReferenceFrame::Etrf2000 ? 1e-9L : 0.15L,
+        plane ? 1e-5L : 0.0L);
     FUZZ_CHECK(std::fabs(written - expected) <= tolerance,
-               where + ": height differs from the expected " + std::to_string(static_cast<double>(expected)));
+               where + ": height differs from the expected " +
+                   std::to_string(static_cast<double>(expected)));
 }
 
 // What a result line says of its record: a refused position is a bad record, as the run
 // tells it.
 platform::RecordOutcome OutcomeOfLine(const std::string& line, const TaskNames& task, int number) {
-    if (line.compare(0, task.lists.badPrefix.size(), task.lists.badPrefix) == 0) return platform::RecordOutcome::BadRecord;
+    if (line.compare(0, task.lists.badPrefix.size(), task.lists.badPrefix) == 0)
+        return platform::RecordOutcome::BadRecord;
     if (line.compare(0, kUnclearCommaPrefix.size(), kUnclearCommaPrefix) == 0) return platform::RecordOutcome::BadRecord;
     const auto endsWith = [&line](const std::string& tail) {
         return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
@@ -329,7 +335,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Clear();
     std::map<std::string, std::string> before;
     for (int t = 0; t < 5; ++t) {
-        const std::string input = otherCase ? kTasks[t].lists.inputOtherCase : kTasks[t].lists.input;
+        const std::string input =
+            otherCase ? kTasks[t].lists.inputOtherCase : kTasks[t].lists.input;
         folder.Put(input, contents[t]);
         before[input] = contents[t];
         if (stale) {
@@ -368,7 +375,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++tasksRun;
         FUZZ_CHECK(result, "no result list " + resultName);
         expected[resultName] = *result;
-        const Context context{t + 1, task, kPositions[positionIndex], frame.frame, frame.label, datum};
+        const Context context{t + 1,       task,        kPositions[positionIndex],
+                              frame.frame, frame.label, datum};
         const std::vector<std::string> lines = fuzz::WrittenLines(*result, "result list");
         std::size_t k = 0;
         std::string storage;

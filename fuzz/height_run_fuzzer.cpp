@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/field_reading.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_folder.h"
-#include "fuzz/field_reading.h"
 #include "fuzz/height_events.h"
 #include "fuzz/height_lines.h"
 #include "fuzz/height_tasks.h"
@@ -24,8 +24,8 @@
 #include "fuzz/synthetic_models.h"
 #include "fuzz/written_lines.h"
 #include "geoid/height_run.h"
-#include "geoid/model_grid.h"
 #include "geoid/model_file.h"
+#include "geoid/model_grid.h"
 #include "platform/run_events.h"
 
 namespace {
@@ -58,7 +58,8 @@ struct TaskNames {
 };
 const TaskNames kTasks[3] = {
     {fuzz::kHeightTaskLists[0], " *** punkt poza obszarem dopuszczalnym (1)", 7, " "},
-    {fuzz::kHeightTaskLists[1], " *** punkt poza obszarem dopuszczalnym (2)", 8, "  KRONSTADT-86 z "},
+    {fuzz::kHeightTaskLists[1], " *** punkt poza obszarem dopuszczalnym (2)", 8,
+     "  KRONSTADT-86 z "},
     {fuzz::kHeightTaskLists[2], " *** punkt poza obszarem dopuszczalnym (3)", 8, " "},
 };
 constexpr std::string_view kStale = "stale\r\n";
@@ -128,7 +129,8 @@ void CheckLine(const std::string& line, const std::string& input,
     bool bad = false, either = false;
     for (std::size_t k = 0; k < (taskNumber == 1 ? 6u : 7u) && !bad; ++k) {
         const std::size_t n = order[k];
-        read[n] = (n == 4 || n == 7 || n == 8) ? fuzz::ReadRealField(fields, n) : fuzz::ReadIntegerField(fields, n);
+        read[n] = (n == 4 || n == 7 || n == 8) ? fuzz::ReadRealField(fields, n)
+                                               : fuzz::ReadIntegerField(fields, n);
         if (read[n].either) either = true;
         if (!read[n].good) bad = true;
     }
@@ -157,10 +159,11 @@ void CheckLine(const std::string& line, const std::string& input,
             const long double H = taskNumber == 1 ? 0.0L : read[8].value;
             const long double expected = taskNumber == 1 ? N : taskNumber == 2 ? H - N : H + N;
             // The frame step moves N by centimetres; scientific notation keeps 4 digits.
-            const long double tolerance =
-                fuzz::HeightTolerance(expected, frame == ReferenceFrame::Etrf2000 ? 1e-9L : 0.15L, 0.0L);
+            const long double tolerance = fuzz::HeightTolerance(
+                expected, frame == ReferenceFrame::Etrf2000 ? 1e-9L : 0.15L, 0.0L);
             FUZZ_CHECK(std::fabs(written - expected) <= tolerance,
-                       where + ": height differs from the expected " + std::to_string(static_cast<double>(expected)));
+                       where + ": height differs from the expected " +
+                           std::to_string(static_cast<double>(expected)));
             return;
         }
     }
@@ -191,7 +194,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Clear();
     std::set<std::string> before;
     for (int t = 0; t < 3; ++t) {
-        if (present[t]) folder.Put(otherCase ? kTasks[t].lists.inputOtherCase : kTasks[t].lists.input, contents[t]);
+        if (present[t])
+            folder.Put(otherCase ? kTasks[t].lists.inputOtherCase : kTasks[t].lists.input,
+                       contents[t]);
         if (stale) folder.Put(kTasks[t].lists.staleResult, kStale);
     }
     if (lookedUpPair) {
@@ -241,7 +246,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         prepared.push_back(t + 1);
         FUZZ_CHECK(result, "no result list " + resultName);
         // The message names the lists by their fixed names, whatever spelling is stored.
-        const std::string expectedMessage = (folder / task.lists.input) + "->" + (folder / task.lists.result);
+        const std::string expectedMessage =
+            (folder / task.lists.input) + "->" + (folder / task.lists.result);
         FUZZ_CHECK(message < host.messages.size() && host.messages[message] == expectedMessage,
                    "the message before task " + std::to_string(t + 1) + ": [" +
                        (message < host.messages.size() ? host.messages[message] : "none") + "], expected [" +
@@ -266,7 +272,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             CheckLine(line, input, read.fields, read.name, task, t + 1, frame.frame, frame.label);
             // A line that writes the name (not the bad-record line, which repeats the input).
-            if (read.name.size() > 16 && line != std::string(task.lists.badPrefix) + input) ++cutNames;
+            if (read.name.size() > 16 && line != std::string(task.lists.badPrefix) + input)
+                ++cutNames;
         }
         FUZZ_CHECK(k == lines.size(), "task " + std::to_string(t + 1) + ": extra result lines");
         // The events told each record, in order, with what its result line says.
@@ -290,7 +297,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Nothing but the result lists of the tasks run was created.
     std::set<std::string> expectedNames;
     for (const std::string& entry : before) expectedNames.insert(entry.substr(0, entry.find('=')));
-    for (int t : prepared) expectedNames.insert(stale ? kTasks[t - 1].lists.staleResult : kTasks[t - 1].lists.result);
+    for (int t : prepared)
+        expectedNames.insert(stale ? kTasks[t - 1].lists.staleResult : kTasks[t - 1].lists.result);
     const std::vector<std::string> names = folder.Names();
     FUZZ_CHECK(std::set<std::string>(names.begin(), names.end()) == expectedNames, "unexpected lists in the folder");
     return 0;

@@ -28,8 +28,12 @@ struct HeightTaskLists {
     const char* staleResult;
     std::string_view badPrefix;
 };
-inline constexpr std::string_view kBadRecordWithE = "*** B\xB3\xEA" "dny rekord: ";
-inline constexpr std::string_view kBadRecord = "*** B\xB3" "edny rekord: ";
+inline constexpr std::string_view kBadRecordWithE =
+    "*** B\xB3\xEA"
+    "dny rekord: ";
+inline constexpr std::string_view kBadRecord =
+    "*** B\xB3"
+    "edny rekord: ";
 inline constexpr HeightTaskLists kHeightTaskLists[5] = {
     {"bl", "BL", "bln", "BLN", kBadRecordWithE},
     {"blh_e", "Blh_E", "blh_n.1", "BLH_n.1", kBadRecord},

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "etrf/transformation_run.h"
+#include "fuzz/field_reading.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_folder.h"
 #include "fuzz/reference_geodesy.h"
-#include "fuzz/field_reading.h"
 #include "fuzz/reference_text.h"
 #include "fuzz/transformation_events.h"
 #include "fuzz/transformation_lines.h"
@@ -162,7 +162,8 @@ Expected ExpectBlh(const std::vector<std::string_view>& fields) {
     bool bad = !whole[0] || !whole[1] || !whole[2] || !whole[3] || !seconds[0].good || !seconds[1].good;
     long double angles[2] = {0, 0};
     for (int k = 0; k < 2 && !bad; ++k) {
-        const std::optional<long double> arc = fuzz::WholeArcSeconds(*whole[2 * k], *whole[2 * k + 1]);
+        const std::optional<long double> arc =
+            fuzz::WholeArcSeconds(*whole[2 * k], *whole[2 * k + 1]);
         if (!arc) bad = true;
         else angles[k] = *arc + seconds[k].value;
     }
@@ -366,8 +367,9 @@ void CheckPlaneLine(const std::string& line, std::string_view name, const Expect
     }
     FUZZ_CHECK(!outside, where + ": a point outside the range was projected");
     fuzz::LineCursor cursor(std::string_view(line).substr(aligned.size()));
-    const fuzz::WrittenPlaneColumns written = fuzz::ReadWrittenPlaneColumns(
-        cursor, pl2000, pl2000 ? " xy2000" : " xy92", run.out.label, run.in.label, run.decimals, where);
+    const fuzz::WrittenPlaneColumns written =
+        fuzz::ReadWrittenPlaneColumns(cursor, pl2000, pl2000 ? " xy2000" : " xy92", run.out.label,
+                                      run.in.label, run.decimals, where);
     const std::optional<std::int32_t> zone = written.zone;
     fuzz::ZoneRef zoneRef = fuzz::kPuw1992Zone;
     if (pl2000) {
@@ -388,9 +390,11 @@ void CheckPlaneLine(const std::string& line, std::string_view name, const Expect
     FUZZ_CHECK(std::fabs(written.x - ref.x) <= series + position + rounding &&
                    std::fabs(written.y - ref.y) <= series + position + rounding,
                where + ": x, y differ from the series");
-    FUZZ_CHECK(std::fabs(written.sigma - ref.sigma) < 0.05L, where + ": sigma differs from the series");
+    FUZZ_CHECK(std::fabs(written.sigma - ref.sigma) < 0.05L,
+               where + ": sigma differs from the series");
     // The convergence is written with the opposite sign: negative east of the meridian.
-    FUZZ_CHECK(std::fabs(written.gamma + ref.gamma) < 1e-5L + (angles ? 0.0L : 1e-4L), where + ": gamma differs from the series");
+    FUZZ_CHECK(std::fabs(written.gamma + ref.gamma) < 1e-5L + (angles ? 0.0L : 1e-4L),
+               where + ": gamma differs from the series");
 }
 
 struct ListsWritten {
@@ -398,7 +402,8 @@ struct ListsWritten {
 };
 
 // Every input line against its lines; the cut names counted.
-std::uint64_t CheckLines(const std::vector<std::string>& inputLines, const Run& run, const ListsWritten& lists,
+std::uint64_t CheckLines(const std::vector<std::string>& inputLines, const Run& run,
+                         const ListsWritten& lists,
                          const fuzz::TransformationRecordEvents& events) {
     std::uint64_t cutNames = 0;
     std::size_t r = 0, b = 3, p = 3, q = 3;
@@ -463,7 +468,6 @@ std::uint64_t CheckLines(const std::vector<std::string>& inputLines, const Run& 
     FUZZ_CHECK(events.outcomes == outcomes, "the outcomes told are not what the result lines say");
     return cutNames;
 }
-
 
 std::vector<std::string> ListWithHeading(const std::optional<std::string>& bytes, const std::string_view (&heading)[3],
                                          std::string_view list) {
@@ -573,9 +577,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ListsWritten written;
     written.result = fuzz::WrittenLines(*folder.Read(stored[0]), "result list");
-    if (lists.blh) written.blh = ListWithHeading(folder.Read(stored[1]), fuzz::kBlhHeading, "BLH list");
-    if (lists.puw) written.puw = ListWithHeading(folder.Read(stored[2]), fuzz::kPuwHeading, "PUW 1992 list");
-    if (lists.pl2000) written.pl2000 = ListWithHeading(folder.Read(stored[3]), fuzz::kPl2000Heading, "PL-2000 list");
+    if (lists.blh)
+        written.blh = ListWithHeading(folder.Read(stored[1]), fuzz::kBlhHeading, "BLH list");
+    if (lists.puw)
+        written.puw = ListWithHeading(folder.Read(stored[2]), fuzz::kPuwHeading, "PUW 1992 list");
+    if (lists.pl2000)
+        written.pl2000 =
+            ListWithHeading(folder.Read(stored[3]), fuzz::kPl2000Heading, "PL-2000 list");
     const std::uint64_t cutNames = CheckLines(inputLines, run, written, events);
     // A form's headings and short lines are no records and are not counted as skipped.
     FUZZ_CHECK(outcome.passedOver.skippedLines == 0 && outcome.passedOver.cutNames == cutNames,

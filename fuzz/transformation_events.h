@@ -30,8 +30,8 @@ public:
 
 // The run after the fault flags were raised when `staleFlags` says so; it must close every
 // descriptor it opened.
-inline etrf::RunOutcome RunWatched(const etrf::RunSettings& settings, TransformationRecordEvents& events,
-                                   bool staleFlags) {
+inline etrf::RunOutcome RunWatched(const etrf::RunSettings& settings,
+                                   TransformationRecordEvents& events, bool staleFlags) {
     const int descriptors = OpenDescriptorCount();
     StartWithFaultFlags(staleFlags);
     const etrf::RunOutcome outcome = etrf::RunTransformation(settings, events);

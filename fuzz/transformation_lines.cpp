@@ -6,8 +6,9 @@
 
 namespace fuzz {
 
-std::array<long double, 3> ReadWrittenXyz(LineCursor& cursor, int decimals, std::string_view inLabel,
-                                          std::string_view outLabel, const std::string& where) {
+std::array<long double, 3> ReadWrittenXyz(LineCursor& cursor, int decimals,
+                                          std::string_view inLabel, std::string_view outLabel,
+                                          const std::string& where) {
     std::array<long double, 3> values{};
     for (int k = 0; k < 3; ++k) {
         const auto token = cursor.Aligned(15);
@@ -17,7 +18,8 @@ std::array<long double, 3> ReadWrittenXyz(LineCursor& cursor, int decimals, std:
         values[static_cast<std::size_t>(k)] = *value;
         FUZZ_CHECK(cursor.Literal(" "), where + ": no blank after a coordinate");
     }
-    FUZZ_CHECK(cursor.Literal(inLabel) && cursor.Literal(outLabel) && cursor.AtEnd(), where + ": labels");
+    FUZZ_CHECK(cursor.Literal(inLabel) && cursor.Literal(outLabel) && cursor.AtEnd(),
+               where + ": labels");
     return values;
 }
 
@@ -31,7 +33,8 @@ long double ReadWrittenDms(LineCursor& cursor, const std::string& where) {
     const auto d = WrittenInteger(*degrees), m = WrittenInteger(*minutes);
     const auto s = WrittenNumber(*seconds, 6);
     FUZZ_CHECK(d && m && s, where + ": angle fields are not numbers");
-    FUZZ_CHECK(*m > -60 && *m < 60 && std::fabs(*s) <= 60.0L, where + ": minutes or seconds out of range");
+    FUZZ_CHECK(*m > -60 && *m < 60 && std::fabs(*s) <= 60.0L,
+               where + ": minutes or seconds out of range");
     const bool anyPositive = *d > 0 || *m > 0 || *s > 0;
     const bool anyNegative = *d < 0 || *m < 0 || *s < 0;
     FUZZ_CHECK(!(anyPositive && anyNegative), where + ": parts of one angle with different signs");
@@ -52,13 +55,15 @@ void CheckBlhLineEnd(LineCursor& cursor, const WrittenAngles& angles, std::strin
     FUZZ_CHECK(cursor.Literal(" ") && cursor.Literal(outLabel) && cursor.Literal("z") &&
                    cursor.Literal(inLabel) && cursor.AtEnd(),
                where + ": labels");
-    FUZZ_CHECK(std::fabs(angles.B) <= 324000.0L + 1e-5L && angles.L >= -1e-5L && angles.L <= 1296000.0L + 1e-5L,
+    FUZZ_CHECK(std::fabs(angles.B) <= 324000.0L + 1e-5L && angles.L >= -1e-5L &&
+                   angles.L <= 1296000.0L + 1e-5L,
                where + ": B or L out of range");
 }
 
-WrittenPlaneColumns ReadWrittenPlaneColumns(LineCursor& cursor, bool zoned, std::string_view listLabel,
-                                            std::string_view outLabel, std::string_view inLabel,
-                                            int decimals, const std::string& where) {
+WrittenPlaneColumns ReadWrittenPlaneColumns(LineCursor& cursor, bool zoned,
+                                            std::string_view listLabel, std::string_view outLabel,
+                                            std::string_view inLabel, int decimals,
+                                            const std::string& where) {
     FUZZ_CHECK(cursor.Literal(" "), where + ": blank after the name");
     const auto x = cursor.Aligned(15);
     FUZZ_CHECK(x && cursor.Literal(" "), where + ": x");
@@ -74,8 +79,9 @@ WrittenPlaneColumns ReadWrittenPlaneColumns(LineCursor& cursor, bool zoned, std:
     const auto sigma = cursor.Aligned(9);
     FUZZ_CHECK(sigma && cursor.Literal(" [cm/km] "), where + ": sigma");
     const auto gamma = cursor.Aligned(11);
-    FUZZ_CHECK(gamma && cursor.Literal(" [g] ") && cursor.Literal(listLabel) && cursor.Literal(outLabel) &&
-                   cursor.Literal("z") && cursor.Literal(inLabel) && cursor.AtEnd(),
+    FUZZ_CHECK(gamma && cursor.Literal(" [g] ") && cursor.Literal(listLabel) &&
+                   cursor.Literal(outLabel) && cursor.Literal("z") && cursor.Literal(inLabel) &&
+                   cursor.AtEnd(),
                where + ": gamma and labels");
     const auto xv = WrittenNumber(*x, decimals), yv = WrittenNumber(*y, decimals);
     const auto sv = WrittenNumber(*sigma, 3), gv = WrittenNumber(*gamma, 7);

@@ -28,8 +28,9 @@ inline constexpr std::string_view kPl2000Heading[3] = {
 
 // X, Y, Z in metres, each in 15 columns with `decimals` decimals and a blank after, then the
 // input frame's label, the output frame's and the end of the line.
-std::array<long double, 3> ReadWrittenXyz(LineCursor& cursor, int decimals, std::string_view inLabel,
-                                          std::string_view outLabel, const std::string& where);
+std::array<long double, 3> ReadWrittenXyz(LineCursor& cursor, int decimals,
+                                          std::string_view inLabel, std::string_view outLabel,
+                                          const std::string& where);
 
 // Degrees, minutes and seconds as written in a BLH line (3, 3 and 9 columns, a blank
 // between), in seconds of arc.
@@ -57,8 +58,9 @@ struct WrittenPlaneColumns {
 // A blank, x and y (15 columns, `decimals` decimals), the zone (6 columns, 5 to 8) when
 // `zoned`, sigma " [cm/km] ", gamma " [g] ", the list's label (" xy92"), the output frame's
 // label, "z", the input frame's and the end of the line.
-WrittenPlaneColumns ReadWrittenPlaneColumns(LineCursor& cursor, bool zoned, std::string_view listLabel,
-                                            std::string_view outLabel, std::string_view inLabel,
-                                            int decimals, const std::string& where);
+WrittenPlaneColumns ReadWrittenPlaneColumns(LineCursor& cursor, bool zoned,
+                                            std::string_view listLabel, std::string_view outLabel,
+                                            std::string_view inLabel, int decimals,
+                                            const std::string& where);
 
 }  // namespace fuzz

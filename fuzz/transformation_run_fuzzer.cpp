@@ -7,8 +7,8 @@
 // else and leaves no descriptor open.
 #include <array>
 #include <cctype>
-#include <cmath>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "etrf/transformation_run.h"
-#include "platform/run_events.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_folder.h"
 #include "fuzz/reference_geodesy.h"
@@ -25,6 +24,7 @@
 #include "fuzz/transformation_events.h"
 #include "fuzz/transformation_lines.h"
 #include "fuzz/written_lines.h"
+#include "platform/run_events.h"
 
 namespace {
 
@@ -106,7 +106,8 @@ std::optional<Written> CheckResultLine(const std::string& line, const Record& re
     }
     FUZZ_CHECK(record.expect != Expect::Defect, where + ": a defective record got a result line");
     fuzz::LineCursor cursor(std::string_view(line).substr(name.size()));
-    const std::array<long double, 3> values = fuzz::ReadWrittenXyz(cursor, decimals, in.label, out.label, where);
+    const std::array<long double, 3> values =
+        fuzz::ReadWrittenXyz(cursor, decimals, in.label, out.label, where);
 
     const long double read[3] = {record.X, record.Y, record.Z};
     const long double largest = std::fmax(std::fabs(read[0]), std::fmax(std::fabs(read[1]), std::fabs(read[2])));
@@ -195,9 +196,11 @@ void CheckPuwLine(const std::string& line, const Record& record, const std::opti
     const fuzz::Puw1992Ref ref = fuzz::ReferencePuw1992(B, L);
     FUZZ_CHECK(std::fabs(written.x - ref.x) < 1.0L && std::fabs(written.y - ref.y) < 1.0L,
                where + ": x, y differ from the series");
-    FUZZ_CHECK(std::fabs(written.sigma - ref.sigma) < 0.05L, where + ": sigma differs from the series");
+    FUZZ_CHECK(std::fabs(written.sigma - ref.sigma) < 0.05L,
+               where + ": sigma differs from the series");
     // The convergence is written with the opposite sign: negative east of 19 deg E.
-    FUZZ_CHECK(std::fabs(written.gamma + ref.gamma) < 1e-5L, where + ": gamma differs from the series");
+    FUZZ_CHECK(std::fabs(written.gamma + ref.gamma) < 1e-5L,
+               where + ": gamma differs from the series");
 }
 
 // Each record told once, in order, a defect line exactly for a bad record; the fingerprint
@@ -237,8 +240,10 @@ PassedOverCount CheckRun(const std::vector<std::string>& inputLines, const Frame
     const std::vector<std::string> puw = fuzz::WrittenLines(puwBytes, "PUW 1992 list");
     FUZZ_CHECK(blh.size() >= 3 && puw.size() >= 3, "an additional list lacks its heading");
     for (int k = 0; k < 3; ++k) {
-        FUZZ_CHECK(blh[static_cast<std::size_t>(k)] == fuzz::kBlhHeading[k], "BLH heading line " + std::to_string(k + 1));
-        FUZZ_CHECK(puw[static_cast<std::size_t>(k)] == fuzz::kPuwHeading[k], "PUW 1992 heading line " + std::to_string(k + 1));
+        FUZZ_CHECK(blh[static_cast<std::size_t>(k)] == fuzz::kBlhHeading[k],
+                   "BLH heading line " + std::to_string(k + 1));
+        FUZZ_CHECK(puw[static_cast<std::size_t>(k)] == fuzz::kPuwHeading[k],
+                   "PUW 1992 heading line " + std::to_string(k + 1));
     }
     std::size_t r = 0, b = 3, p = 3;
     std::string storage;
